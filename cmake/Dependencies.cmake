@@ -1,0 +1,23 @@
+# Every library comes from a Debian package (scripts/install-deps.sh installs them).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+find_package(glm REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(CLI11 REQUIRED)
+if(SIDESTEP_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(SIDESTEP_BENCH)
+  find_package(benchmark QUIET)
+endif()
+
+# Dear ImGui's SDL2 and OpenGL3 back-ends ship as sources among the package's examples.
+set(IMGUI_BACKEND_DIR "/usr/share/doc/libimgui-dev/examples/backends" CACHE PATH "Dear ImGui back-end sources")
+if(NOT EXISTS "${IMGUI_BACKEND_DIR}/imgui_impl_opengl3.cpp")
+  message(FATAL_ERROR "Dear ImGui back-end sources not found in ${IMGUI_BACKEND_DIR}: install libimgui-dev")
+endif()

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Sidestep builds and tests with. Safe to run again: it only installs what is missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config git
+  libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
+  libbullet-dev libglm-dev nlohmann-json3-dev libspdlog-dev libcli11-dev
+  libimgui-dev libstb-dev libfontconfig-dev fonts-wqy-microhei
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

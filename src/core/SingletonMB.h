@@ -1,0 +1,51 @@
+#pragma once
+// Base of every manager that lives as a component on a scene object: a lazily resolved, cached,
+// per-type lookup of the one instance in the loaded scenes. The lookup never creates an object;
+// callers test the result where the manager may be absent. A destroyed instance fails the existence
+// test, so the next lookup searches again (this is how a reloaded scene's managers are found).
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TypeName.h"
+
+#include <mutex>
+#include <string>
+
+namespace Sidestep
+{
+template <typename T>
+class SingletonMB : public Component
+{
+public:
+    static T* Instance()
+    {
+        std::lock_guard<std::mutex> lock(s_Lock);
+        if (T* cached = s_Instance.Get())
+            return cached;
+        if (!Engine::HasCurrent())
+            return nullptr;
+        Scene& scene = Engine::Current().GetScene();
+        s_Instance = scene.FindObjectOfType<T>();
+        if (scene.FindObjectsOfType<T>().size() >= 2)
+            Log::Warning("Il y a plusieurs managers du meme type sur la scène : " + std::string(TypeName<T>()));
+        return s_Instance.Get();
+    }
+
+    static void SetActive(bool _Active)
+    {
+        if (T* instance = Instance())
+            instance->GetGameObject().SetActive(_Active);
+    }
+
+    virtual void OnDestroySpecific() {}
+
+protected:
+    void OnDestroy() override { OnDestroySpecific(); }
+
+private:
+    static inline Ref<T> s_Instance;
+    static inline std::mutex s_Lock;
+};
+} // namespace Sidestep

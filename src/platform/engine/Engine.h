@@ -1,0 +1,115 @@
+#pragma once
+// The running engine: the scene, clocks, tasks, systems and the frame loop. One Engine exists at a
+// time; game code reaches it through the static accessors of Time, Input, Scene and SceneManager.
+//
+// One frame, in this order:
+//   systems' BeginFrame (window events) -> input latch -> clocks -> fixed steps (FixedUpdate, then
+//   systems' FixedStep: physics and enter callbacks) -> Start of new components -> Update -> timers
+//   -> coroutines -> LateUpdate -> systems' Render -> end-of-frame coroutines -> deferred destroys
+//   -> a requested scene load.
+
+#include "platform/engine/EngineSystem.h"
+#include "platform/scene/Scene.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "platform/time/Clock.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Sidestep
+{
+struct EngineOptions
+{
+    std::unique_ptr<Clock> m_Clock; // a ManualClock at 1/60 s when empty
+    uint64_t m_Seed = 0;             // the engine generator's seed; the game passes a fresh one unless told
+};
+
+class Engine
+{
+public:
+    explicit Engine(EngineOptions _Options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    Scene& GetScene() { return *m_Scene; }
+    TaskScheduler& Tasks() { return *m_Tasks; }
+    Clock& GetClock() { return *m_Clock; }
+
+    template <typename T, typename... Args>
+    T* AddSystem(Args&&... _Args)
+    {
+        auto system = std::make_unique<T>(std::forward<Args>(_Args)...);
+        T* raw = system.get();
+        m_Systems.push_back(std::move(system));
+        return raw;
+    }
+    template <typename T>
+    T* GetSystem() const
+    {
+        for (const auto& system : m_Systems)
+            if (T* typed = dynamic_cast<T*>(system.get()))
+                return typed;
+        return nullptr;
+    }
+
+    // Scene registry: builders create a scene's objects.
+    using SceneBuilder = std::function<void()>;
+    void RegisterScene(std::string _Name, int _BuildIndex, SceneBuilder _Builder);
+    bool HasScene(const std::string& _Name) const;
+    // Loads at the end of the current frame; false (and a logged error) for an unknown scene.
+    bool RequestLoad(const std::string& _Name);
+    bool RequestLoad(int _BuildIndex);
+    // Loads at once; for start-up, outside the frame loop.
+    bool LoadNow(const std::string& _Name);
+    const std::string& ActiveSceneName() const { return m_ActiveScene; }
+    int ActiveSceneIndex() const;
+    int LoadedSceneCount() const { return m_ActiveScene.empty() ? 0 : 1; }
+
+    void RunFrame();
+    void RunFrames(int _Count);
+    // Runs frames until _Done answers true or _MaxFrames have run; returns whether _Done was reached.
+    bool RunUntil(const std::function<bool()>& _Done, int _MaxFrames);
+
+    void RequestQuit() { m_QuitRequested = true; }
+    bool QuitRequested() const { return m_QuitRequested; }
+
+private:
+    struct SceneEntry
+    {
+        std::string m_Name;
+        int m_BuildIndex;
+        SceneBuilder m_Builder;
+    };
+    const SceneEntry* FindScene(const std::string& _Name) const;
+    const SceneEntry* FindScene(int _BuildIndex) const;
+    void Load(const SceneEntry& _Entry);
+
+    std::unique_ptr<Clock> m_Clock;
+    std::unique_ptr<TaskScheduler> m_Tasks;
+    std::unique_ptr<Scene> m_Scene;
+    std::vector<std::unique_ptr<EngineSystem>> m_Systems;
+    std::vector<SceneEntry> m_SceneEntries;
+    std::string m_ActiveScene;
+    std::optional<std::string> m_PendingLoad;
+    double m_FixedAccumulator = 0.0;
+    bool m_QuitRequested = false;
+};
+
+// Scene loading as game code calls it.
+class SceneManager
+{
+public:
+    static void LoadScene(const std::string& _Name) { Engine::Current().RequestLoad(_Name); }
+    static void LoadScene(int _BuildIndex) { Engine::Current().RequestLoad(_BuildIndex); }
+    static int SceneCount() { return Engine::Current().LoadedSceneCount(); }
+    static const std::string& ActiveSceneName() { return Engine::Current().ActiveSceneName(); }
+    static int ActiveSceneIndex() { return Engine::Current().ActiveSceneIndex(); }
+};
+} // namespace Sidestep

@@ -1,0 +1,79 @@
+#pragma once
+// Behaviour attached to a GameObject, with the engine's lifecycle:
+//   Awake      when added to an active object (or when its object first becomes active)
+//   OnEnable   after Awake, and each time it becomes active and enabled again
+//   Start      once, in the first frame it is active and enabled, before its first Update/FixedUpdate
+//   FixedUpdate, Update, LateUpdate   while active and enabled
+//   OnDisable, OnDestroy              when disabled, deactivated or destroyed
+//   OnTriggerEnter, OnCollisionEnter  when an overlap with another collider begins
+// Timers and coroutines belong to the component and end with it.
+
+#include "platform/scene/Object.h"
+#include "platform/tasks/Coroutine.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Sidestep
+{
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object
+{
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& GetGameObject() const { return *m_GameObject; }
+    Transform& GetTransform() const;
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool _IncludeInactive = false) const;
+
+    bool IsEnabled() const { return m_Enabled; }
+    void SetEnabled(bool _Enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Timers on scaled game time: they freeze while the time scale is 0.
+    void Invoke(std::string _Name, float _Delay, std::function<void()> _Action);
+    void InvokeRepeating(std::string _Name, float _FirstDelay, float _RepeatEvery, std::function<void()> _Action);
+    void CancelInvoke(std::string_view _Name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view _Name) const;
+
+    CoroutineId StartCoroutine(Coroutine _Coroutine);
+    void StopCoroutine(CoroutineId _Id);
+    void StopAllCoroutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+public:
+    virtual void OnTriggerEnter(Collider& _Other) {}
+    virtual void OnCollisionEnter(const Collision& _Collision) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* m_GameObject = nullptr;
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_Started = false;
+    bool m_Destroying = false;
+    bool m_EnableCalled = false;
+};
+} // namespace Sidestep

@@ -1,0 +1,16 @@
+#include "platform/scene/Object.h"
+
+namespace Sidestep
+{
+namespace
+{
+uint64_t s_NextInstanceId = 1;
+}
+
+Object::Object() : m_Liveness(std::make_shared<ObjectLiveness>()), m_InstanceId(s_NextInstanceId++)
+{
+    m_Liveness->m_Object = this;
+}
+
+Object::~Object() { m_Liveness->m_Object = nullptr; }
+} // namespace Sidestep

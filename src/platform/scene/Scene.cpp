@@ -1,0 +1,355 @@
+#include "platform/scene/Scene.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/tasks/TaskScheduler.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace Sidestep
+{
+// [SECTION] GameObject and Component members that need the Scene
+
+GameObject::GameObject(Scene& _Scene, std::string _Name) : m_Scene(&_Scene), m_Name(std::move(_Name)), m_Transform(*this) {}
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string _Name, Transform* _Parent) { return Scene::Current().CreateObject(std::move(_Name), _Parent); }
+
+void GameObject::Destroy(GameObject* _Object)
+{
+    if (_Object)
+        _Object->m_Scene->Destroy(_Object);
+}
+
+void GameObject::Destroy(Component* _Component)
+{
+    if (_Component && _Component->m_GameObject)
+        _Component->m_GameObject->m_Scene->Destroy(_Component);
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* _Object)
+{
+    if (_Object)
+        _Object->GetTransform().Root().GetGameObject().m_DontDestroyOnLoad = true;
+}
+
+bool GameObject::SurvivesSceneLoad() const
+{
+    const Transform* root = &m_Transform;
+    while (root->Parent())
+        root = root->Parent();
+    return root->GetGameObject().m_DontDestroyOnLoad;
+}
+
+bool GameObject::ActiveInHierarchy() const
+{
+    for (const Transform* transform = &m_Transform; transform; transform = transform->Parent())
+        if (!transform->GetGameObject().m_ActiveSelf)
+            return false;
+    return true;
+}
+
+void GameObject::SetActive(bool _Active)
+{
+    if (m_ActiveSelf == _Active)
+        return;
+    const bool wasActive = ActiveInHierarchy();
+    m_ActiveSelf = _Active;
+    m_Scene->ActivationChanged(*this, wasActive);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> _Component)
+{
+    Component& component = *_Component;
+    component.m_GameObject = this;
+    m_Components.push_back(std::move(_Component));
+    m_Scene->Register(component);
+}
+
+Transform& Component::GetTransform() const { return m_GameObject->GetTransform(); }
+
+bool Component::IsActiveAndEnabled() const { return m_Enabled && !m_Destroying && m_GameObject->ActiveInHierarchy(); }
+
+void Component::SetEnabled(bool _Enabled)
+{
+    if (m_Enabled == _Enabled)
+        return;
+    const bool active = m_GameObject->ActiveInHierarchy() && m_Awoken && !m_Destroying;
+    if (!_Enabled && active && m_EnableCalled)
+    {
+        m_Enabled = false;
+        m_EnableCalled = false;
+        OnDisable();
+        return;
+    }
+    m_Enabled = _Enabled;
+    if (_Enabled && active && !m_EnableCalled)
+    {
+        m_EnableCalled = true;
+        OnEnable();
+    }
+}
+
+namespace
+{
+TaskScheduler& Tasks() { return Engine::Current().Tasks(); }
+} // namespace
+
+void Component::Invoke(std::string _Name, float _Delay, std::function<void()> _Action)
+{
+    Tasks().Invoke(this, std::move(_Name), _Delay, -1.0f, std::move(_Action));
+}
+
+void Component::InvokeRepeating(std::string _Name, float _FirstDelay, float _RepeatEvery, std::function<void()> _Action)
+{
+    Tasks().Invoke(this, std::move(_Name), _FirstDelay, _RepeatEvery, std::move(_Action));
+}
+
+void Component::CancelInvoke(std::string_view _Name) { Tasks().CancelInvoke(this, _Name); }
+void Component::CancelInvoke() { Tasks().CancelAllInvokes(this); }
+bool Component::IsInvoking(std::string_view _Name) const { return Tasks().IsInvoking(this, _Name); }
+
+CoroutineId Component::StartCoroutine(Coroutine _Coroutine)
+{
+    // Like a deactivated object, a destroyed one starts nothing.
+    if (m_Destroying || !m_GameObject->ActiveInHierarchy())
+        return 0;
+    return Tasks().StartCoroutine(this, std::move(_Coroutine));
+}
+
+void Component::StopCoroutine(CoroutineId _Id) { Tasks().StopCoroutine(_Id); }
+void Component::StopAllCoroutines() { Tasks().StopAllCoroutines(this); }
+
+// [SECTION] Scene
+
+Scene::~Scene() { Unload(true); }
+
+Scene& Scene::Current() { return Engine::Current().GetScene(); }
+
+GameObject* Scene::CreateObject(std::string _Name, Transform* _Parent)
+{
+    m_Objects.push_back(std::make_unique<GameObject>(*this, std::move(_Name)));
+    GameObject* object = m_Objects.back().get();
+    if (_Parent)
+        object->GetTransform().SetParent(_Parent, false);
+    return object;
+}
+
+void Scene::Register(Component& _Component)
+{
+    m_Components.push_back(&_Component);
+    if (_Component.m_GameObject->ActiveInHierarchy())
+        Awaken(_Component);
+}
+
+void Scene::Awaken(Component& _Component)
+{
+    _Component.m_Awoken = true;
+    m_PendingStart.push_back(&_Component);
+    _Component.Awake();
+    if (_Component.m_Enabled && !_Component.m_Destroying && _Component.m_GameObject->ActiveInHierarchy() && !_Component.m_EnableCalled)
+    {
+        _Component.m_EnableCalled = true;
+        _Component.OnEnable();
+    }
+}
+
+void Scene::CallDisable(Component& _Component)
+{
+    if (_Component.m_EnableCalled)
+    {
+        _Component.m_EnableCalled = false;
+        _Component.OnDisable();
+    }
+}
+
+void Scene::ActivationChanged(GameObject& _Object, bool _WasActive)
+{
+    const bool active = _Object.ActiveInHierarchy();
+    if (active == _WasActive)
+        return;
+    // Components may be added by the callbacks, so take the list first.
+    std::vector<Component*> components;
+    for (const auto& component : _Object.m_Components)
+        components.push_back(component.get());
+    for (Component* component : components)
+    {
+        if (component->m_Destroying)
+            continue;
+        if (active)
+        {
+            if (!component->m_Awoken)
+                Awaken(*component);
+            else if (component->m_Enabled && !component->m_EnableCalled)
+            {
+                component->m_EnableCalled = true;
+                component->OnEnable();
+            }
+        }
+        else
+        {
+            CallDisable(*component);
+            m_Tasks.StopAllCoroutines(component);
+        }
+    }
+    std::vector<Transform*> children = _Object.GetTransform().Children();
+    for (Transform* child : children)
+        if (child->GetGameObject().m_ActiveSelf)
+            ActivationChanged(child->GetGameObject(), _WasActive);
+}
+
+GameObject* Scene::Find(const std::string& _Name) const
+{
+    for (const auto& object : m_Objects)
+        if (!object->m_Destroying && object->Name() == _Name && object->ActiveInHierarchy())
+            return object.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const
+{
+    std::vector<GameObject*> roots;
+    for (const auto& object : m_Objects)
+        if (!object->GetTransform().Parent())
+            roots.push_back(object.get());
+    return roots;
+}
+
+void Scene::RunStarts()
+{
+    if (m_PendingStart.empty())
+        return;
+    std::vector<Component*> pending;
+    pending.swap(m_PendingStart);
+    for (size_t i = 0; i < pending.size(); ++i)
+    {
+        Component* component = pending[i];
+        if (!component || component->m_Destroying || component->m_Started)
+            continue;
+        if (!component->IsActiveAndEnabled())
+        {
+            m_PendingStart.push_back(component); // starts when it is first active and enabled
+            continue;
+        }
+        component->m_Started = true;
+        component->Start();
+    }
+}
+
+void Scene::RunFixedUpdate()
+{
+    const size_t count = m_Components.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* component = m_Components[i]; component && component->m_Started && component->IsActiveAndEnabled())
+            component->FixedUpdate();
+}
+
+void Scene::RunUpdate()
+{
+    const size_t count = m_Components.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* component = m_Components[i]; component && component->m_Started && component->IsActiveAndEnabled())
+            component->Update();
+}
+
+void Scene::RunLateUpdate()
+{
+    const size_t count = m_Components.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* component = m_Components[i]; component && component->m_Started && component->IsActiveAndEnabled())
+            component->LateUpdate();
+}
+
+void Scene::Destroy(GameObject* _Object)
+{
+    if (!_Object || _Object->m_Destroying)
+        return;
+    MarkDestroying(*_Object);
+    m_PendingObjects.push_back(_Object);
+}
+
+void Scene::MarkDestroying(GameObject& _Object)
+{
+    _Object.m_Destroying = true;
+    for (Transform* child : _Object.GetTransform().Children())
+        MarkDestroying(child->GetGameObject());
+}
+
+void Scene::Destroy(Component* _Component)
+{
+    if (!_Component || _Component->m_Destroying)
+        return;
+    _Component->m_Destroying = true;
+    m_PendingComponents.push_back(_Component);
+}
+
+void Scene::DestroyNow(Component& _Component)
+{
+    _Component.m_Destroying = true;
+    CallDisable(_Component);
+    if (_Component.m_Awoken)
+        _Component.OnDestroy();
+    m_Tasks.ForgetOwner(&_Component);
+    std::replace(m_Components.begin(), m_Components.end(), &_Component, static_cast<Component*>(nullptr));
+    std::replace(m_PendingStart.begin(), m_PendingStart.end(), &_Component, static_cast<Component*>(nullptr));
+    m_HasHoles = true;
+}
+
+void Scene::DestroyNow(GameObject& _Object)
+{
+    // Children first, as their OnDestroy may still look at their parent.
+    std::vector<Transform*> children = _Object.GetTransform().Children();
+    for (Transform* child : children)
+        DestroyNow(child->GetGameObject());
+    _Object.m_Destroying = true;
+    for (const auto& component : _Object.m_Components)
+        DestroyNow(*component);
+    _Object.GetTransform().DetachFromParent();
+    auto it = std::find_if(m_Objects.begin(), m_Objects.end(), [&](const auto& _Owned) { return _Owned.get() == &_Object; });
+    assert(it != m_Objects.end());
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    m_Objects.erase(it);
+    // owned dies here: the object's handles now test false.
+}
+
+void Scene::FlushDestroys()
+{
+    // OnDestroy may ask for more destruction; keep going until nothing is pending.
+    while (!m_PendingObjects.empty() || !m_PendingComponents.empty())
+    {
+        std::vector<Component*> components;
+        components.swap(m_PendingComponents);
+        for (Component* component : components)
+        {
+            GameObject& owner = *component->m_GameObject;
+            if (owner.m_Destroying)
+                continue; // goes with its object
+            DestroyNow(*component);
+            std::erase_if(owner.m_Components, [component](const auto& _Owned) { return _Owned.get() == component; });
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(m_PendingObjects);
+        for (GameObject* object : objects)
+        {
+            // A child queued with (or before) its parent may already be gone.
+            const bool stillThere = std::any_of(m_Objects.begin(), m_Objects.end(), [object](const auto& _Owned) { return _Owned.get() == object; });
+            if (stillThere)
+                DestroyNow(*object);
+        }
+    }
+    if (m_HasHoles)
+    {
+        std::erase(m_Components, nullptr);
+        std::erase(m_PendingStart, nullptr);
+        m_HasHoles = false;
+    }
+}
+
+void Scene::Unload(bool _Everything)
+{
+    for (GameObject* root : RootObjects())
+        if (_Everything || !root->m_DontDestroyOnLoad)
+            Destroy(root);
+    FlushDestroys();
+}
+} // namespace Sidestep

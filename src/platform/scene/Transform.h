@@ -1,0 +1,87 @@
+#pragma once
+// Placement of a scene object: local position, rotation and scale under an optional parent.
+//
+// The world is left-handed like the game's documents assume: x to the right, y up, z forward. A
+// rotation of +90 degrees about y turns forward (+z) into right (+x); a positive rotation about x
+// pitches forward downwards.
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Sidestep
+{
+class GameObject;
+
+class Transform
+{
+public:
+    explicit Transform(GameObject& _GameObject) : m_GameObject(&_GameObject) {}
+
+    GameObject& GetGameObject() const { return *m_GameObject; }
+
+    Transform* Parent() const { return m_Parent; }
+    // Keeps the world placement when _WorldPositionStays (the default), as a re-parented object should.
+    void SetParent(Transform* _Parent, bool _WorldPositionStays = true);
+    const std::vector<Transform*>& Children() const { return m_Children; }
+    size_t ChildCount() const { return m_Children.size(); }
+    Transform* GetChild(size_t _Index) const { return m_Children.at(_Index); }
+    Transform* Find(const std::string& _Name) const;
+    Transform& Root();
+
+    const glm::vec3& LocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(const glm::vec3& _Position) { m_LocalPosition = _Position; }
+    const glm::quat& LocalRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(const glm::quat& _Rotation) { m_LocalRotation = _Rotation; }
+    const glm::vec3& LocalScale() const { return m_LocalScale; }
+    void SetLocalScale(const glm::vec3& _Scale) { m_LocalScale = _Scale; }
+
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& _Position);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& _Rotation);
+    void SetPositionAndRotation(const glm::vec3& _Position, const glm::quat& _Rotation);
+    glm::vec3 LossyScale() const;
+
+    // Euler angles in degrees, applied in the order z, x, y.
+    glm::vec3 EulerAngles() const;
+    void SetEulerAngles(const glm::vec3& _Degrees);
+
+    glm::vec3 Forward() const { return Rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
+    glm::vec3 Right() const { return Rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
+    glm::vec3 Up() const { return Rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+    // Turns the object so that its forward axis points along _Forward (ignored when zero).
+    void SetForward(const glm::vec3& _Forward);
+    void LookAt(const glm::vec3& _Target, const glm::vec3& _Up = glm::vec3(0.0f, 1.0f, 0.0f));
+    void Translate(const glm::vec3& _WorldOffset) { SetPosition(Position() + _WorldOffset); }
+    void Rotate(const glm::vec3& _EulerDegrees);
+
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& _Point) const;
+    glm::vec3 TransformDirection(const glm::vec3& _Direction) const { return Rotation() * _Direction; }
+    glm::vec3 InverseTransformPoint(const glm::vec3& _Point) const;
+    glm::vec3 InverseTransformDirection(const glm::vec3& _Direction) const;
+
+    bool IsChildOf(const Transform& _Ancestor) const;
+
+private:
+    friend class Scene;
+    void DetachFromParent();
+
+    GameObject* m_GameObject;
+    Transform* m_Parent = nullptr;
+    std::vector<Transform*> m_Children;
+    glm::vec3 m_LocalPosition{0.0f};
+    glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 m_LocalScale{1.0f};
+};
+
+// Rotation whose forward axis is _Forward and whose up axis is as close to _Up as possible.
+glm::quat LookRotation(const glm::vec3& _Forward, const glm::vec3& _Up = glm::vec3(0.0f, 1.0f, 0.0f));
+glm::quat EulerToQuat(const glm::vec3& _Degrees);
+glm::vec3 QuatToEuler(const glm::quat& _Rotation);
+} // namespace Sidestep
