@@ -51,6 +51,13 @@ public:
         return raw;
     }
     template <typename T>
+    T* AddSystem(std::unique_ptr<T> _System)
+    {
+        T* raw = _System.get();
+        m_Systems.push_back(std::move(_System));
+        return raw;
+    }
+    template <typename T>
     T* GetSystem() const
     {
         for (const auto& system : m_Systems)

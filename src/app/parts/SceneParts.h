@@ -1,0 +1,16 @@
+#pragma once
+// The "Game" scene is assembled from one part per subsystem, added in this order (creation order is
+// also the order of Awake and of every per-frame call). Each part lives in its own file here.
+
+namespace Sidestep::SceneParts
+{
+void AddCoreObjects();         // phase machine, delayed actions
+void AddPersistenceObjects();  // user profile
+void AddItemObjects();         // inventory and unlock tracking
+void AddSimulationObjects();   // spatial map, pitch tuning
+void AddBallObjects();         // ball, pitch limits, touchdown areas
+void AddMatchObjects();        // match, game modes, teams, ranks
+void AddAIObjects();           // AI data
+void AddPresentationObjects(); // camera, pitch, effects
+void AddUIObjects();           // screens and HUD
+} // namespace Sidestep::SceneParts

@@ -1,0 +1,6 @@
+#include "app/parts/SceneParts.h"
+
+namespace Sidestep::SceneParts
+{
+void AddUIObjects() {}
+} // namespace Sidestep::SceneParts
