@@ -1,0 +1,31 @@
+#pragma once
+// The preference store: one string per key, kept in one JSON file in the data directory.
+// Every write replaces the file atomically (temp file in the same directory, fsync, rename, fsync of
+// the directory), so a crash at any moment leaves the old or the new content, never a torn file.
+// Before Open (and in tests that ask for it) the store lives in memory only.
+
+#include <string>
+
+namespace Sidestep
+{
+class PreferenceStore
+{
+public:
+    // Opens (creating if needed) the store in _Directory. On failure returns false with a one-line
+    // reason in _Error and leaves the store in memory. An unreadable store file is kept aside under a
+    // new name and the store starts empty (one log line names both files).
+    static bool Open(const std::string& _Directory, std::string& _Error);
+    // A store in memory only, empty.
+    static void OpenInMemory();
+    // $XDG_DATA_HOME/sidestep, else ~/.local/share/sidestep.
+    static std::string DefaultDirectory();
+    // The store file's path; empty in memory.
+    static std::string FilePath();
+
+    static bool HasKey(const std::string& _Key);
+    static std::string GetString(const std::string& _Key, const std::string& _Default = "");
+    static void SetString(const std::string& _Key, const std::string& _Value);
+    static void DeleteKey(const std::string& _Key);
+    static void DeleteAll();
+};
+} // namespace Sidestep
