@@ -1,0 +1,199 @@
+#include "platform/prefs/PreferenceStore.h"
+
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace Sidestep
+{
+namespace
+{
+constexpr const char* c_FileName = "preferences.json";
+
+struct StoreState
+{
+    std::mutex m_Lock;
+    PreferenceFile::Values m_Values;
+    std::string m_FilePath; // empty: in memory only
+    bool m_LastWriteFailed = false;
+};
+
+StoreState& State()
+{
+    static StoreState s_State;
+    return s_State;
+}
+
+// Called with the lock held. A failed write keeps the value in memory; the log says so once, and
+// once more when writing works again, so a full disk does not flood it.
+void WriteLocked(StoreState& _State)
+{
+    if (_State.m_FilePath.empty())
+        return;
+    std::string error;
+    if (PreferenceFile::WriteAtomically(_State.m_FilePath, PreferenceFile::Serialize(_State.m_Values), error))
+    {
+        if (_State.m_LastWriteFailed)
+            Log::Warning("Preference store: " + _State.m_FilePath + " is written again");
+        _State.m_LastWriteFailed = false;
+        return;
+    }
+    if (!_State.m_LastWriteFailed)
+        Log::Warning("Preference store: the change is kept in memory only, " + error);
+    _State.m_LastWriteFailed = true;
+}
+
+// Probes by creating a file: access(W_OK) says nothing about read-only mounts or full quotas.
+bool CanCreateFilesIn(const std::string& _Directory, std::string& _Error)
+{
+    std::string probe = (std::filesystem::path(_Directory) / ".sidestep-probe-XXXXXX").string();
+    int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+    {
+        _Error = "cannot write in the data directory " + _Directory + ": " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+} // namespace
+
+bool PreferenceStore::Open(const std::string& _Directory, std::string& _Error)
+{
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    state.m_Values.clear();
+    state.m_FilePath.clear();
+    state.m_LastWriteFailed = false;
+
+    if (_Directory.empty())
+    {
+        _Error = "no data directory given";
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::path directory(_Directory);
+    if (std::filesystem::exists(directory, error) && !std::filesystem::is_directory(directory, error))
+    {
+        _Error = "the data directory " + _Directory + " is not a directory";
+        return false;
+    }
+    std::filesystem::create_directories(directory, error);
+    if (error)
+    {
+        _Error = "cannot create the data directory " + _Directory + ": " + error.message();
+        return false;
+    }
+    if (!CanCreateFilesIn(_Directory, _Error))
+        return false;
+
+    std::string path = (directory / c_FileName).string();
+    PreferenceFile::RemoveStaleTemps(path);
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+    {
+        std::string text, reason;
+        bool readable = PreferenceFile::ReadWhole(path, text, reason) && PreferenceFile::Parse(text, state.m_Values, reason);
+        if (!readable)
+        {
+            std::string moveError;
+            std::string aside = PreferenceFile::KeepAside(path, "unreadable", moveError);
+            if (aside.empty())
+            {
+                // Writing now would destroy the only copy of what the user had.
+                _Error = "the preference file " + path + " cannot be read (" + reason + ") and " + moveError;
+                return false;
+            }
+            Log::Warning("Preference store: " + path + " cannot be read (" + reason + "); kept it as " + aside +
+                         " and started with an empty store");
+        }
+    }
+    state.m_FilePath = path;
+    return true;
+}
+
+void PreferenceStore::OpenInMemory()
+{
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    state.m_Values.clear();
+    state.m_FilePath.clear();
+    state.m_LastWriteFailed = false;
+}
+
+std::string PreferenceStore::DefaultDirectory()
+{
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/')
+        return (std::filesystem::path(dataHome) / "sidestep").string();
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] == '\0')
+        if (const passwd* entry = ::getpwuid(::getuid()))
+            home = entry->pw_dir;
+    if (!home || home[0] == '\0')
+        return "sidestep-data";
+    return (std::filesystem::path(home) / ".local" / "share" / "sidestep").string();
+}
+
+std::string PreferenceStore::FilePath()
+{
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    return state.m_FilePath;
+}
+
+bool PreferenceStore::HasKey(const std::string& _Key)
+{
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    return state.m_Values.count(_Key) != 0;
+}
+
+std::string PreferenceStore::GetString(const std::string& _Key, const std::string& _Default)
+{
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    auto found = state.m_Values.find(_Key);
+    return found == state.m_Values.end() ? _Default : found->second;
+}
+
+void PreferenceStore::SetString(const std::string& _Key, const std::string& _Value)
+{
+    // The file is JSON, which holds only UTF-8. Repairing here keeps memory and file equal, so a
+    // value reads the same before and after a restart.
+    std::string key = _Key, value = _Value;
+    if (!PreferenceFile::MakeValidUtf8(key))
+        Log::Warning("Preference store: a key is not valid UTF-8; its invalid bytes are stored as U+FFFD");
+    if (!PreferenceFile::MakeValidUtf8(value))
+        Log::Warning("Preference store: the value of \"" + key + "\" is not valid UTF-8; its invalid bytes are stored as U+FFFD");
+
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    state.m_Values[key] = std::move(value);
+    WriteLocked(state);
+}
+
+void PreferenceStore::DeleteKey(const std::string& _Key)
+{
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    if (state.m_Values.erase(_Key) != 0)
+        WriteLocked(state);
+}
+
+void PreferenceStore::DeleteAll()
+{
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    state.m_Values.clear();
+    WriteLocked(state);
+}
+} // namespace Sidestep
