@@ -1,0 +1,48 @@
+#include "progression/UserInfo.h"
+
+namespace Sidestep
+{
+namespace
+{
+template <typename T, typename TDefault>
+PersistentVariable<T>& Bound(std::optional<PersistentVariable<T>>& _Variable, const char* _Key, TDefault _Default)
+{
+    if (!_Variable)
+        _Variable.emplace(_Key, T(_Default));
+    return *_Variable;
+}
+} // namespace
+
+PersistentVariable<std::string>& UserInfo::PersistentNickname() { return Bound(s_PersistentNickname, c_NamePrefKey, c_DefaultName); }
+PersistentVariable<bool>& UserInfo::PersistentVibration() { return Bound(s_PersistentVibration, c_VibrationPrefKey, c_DefaultVibration); }
+PersistentVariable<int>& UserInfo::PersistentCurrency() { return Bound(s_PersistentCurrency, c_CurrencyPrefKey, c_DefaultCurrency); }
+PersistentVariable<int>& UserInfo::PersistentNbMatchPlayed()
+{
+    return Bound(s_PersistentNbMatchPlayed, c_NbMatchPlayedPrefKey, c_DefaultNbMatchPlayed);
+}
+
+std::string UserInfo::Name() const { return PersistentNickname().Value(); }
+void UserInfo::SetName(const std::string& _Name) { PersistentNickname().SetValue(_Name); }
+
+bool UserInfo::IsVibration() const { return PersistentVibration().Value(); }
+void UserInfo::SetIsVibration(bool _IsVibration) { PersistentVibration().SetValue(_IsVibration); }
+
+int UserInfo::Currency() const { return PersistentCurrency().Value(); }
+void UserInfo::SetCurrency(int _Currency)
+{
+    PersistentCurrency().SetValue(_Currency);
+    OnCurrencyChange.Invoke(_Currency);
+}
+
+int UserInfo::NbMatchPlayed() const { return PersistentNbMatchPlayed().Value(); }
+void UserInfo::SetNbMatchPlayed(int _NbMatchPlayed) { PersistentNbMatchPlayed().SetValue(_NbMatchPlayed); }
+void UserInfo::ResetNbMatch() { SetNbMatchPlayed(0); }
+
+void UserInfo::ReleasePersistentValues()
+{
+    s_PersistentNickname.reset();
+    s_PersistentVibration.reset();
+    s_PersistentCurrency.reset();
+    s_PersistentNbMatchPlayed.reset();
+}
+} // namespace Sidestep
