@@ -1,0 +1,28 @@
+#pragma once
+// The Dear ImGui context and its SDL2 / OpenGL ES 3 back-ends. There is one, owned by the Window;
+// whoever draws with ImGui (the UI toolkit, the debug panel, world labels) does so inside the
+// Window's OnGui event, where a frame is open.
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Sidestep
+{
+class GuiLayer
+{
+public:
+    GuiLayer(SDL_Window* _Window, void* _GlContext);
+    ~GuiLayer();
+    GuiLayer(const GuiLayer&) = delete;
+    GuiLayer& operator=(const GuiLayer&) = delete;
+
+    void ProcessEvent(const SDL_Event& _Event);
+    void BeginFrame();
+    void EndFrameAndDraw();
+    // After fonts were added to the atlas: the font texture is rebuilt at the next frame.
+    void InvalidateFonts();
+
+private:
+    bool m_InFrame = false;
+};
+} // namespace Sidestep

@@ -1,0 +1,260 @@
+#include "platform/window/Window.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/render/FrameTarget.h"
+#include "platform/render/GL.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/GuiLayer.h"
+
+#include <SDL.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace Sidestep
+{
+struct Window::Handles
+{
+    SDL_Window* m_Window = nullptr;
+    SDL_GLContext m_Context = nullptr;
+    bool m_VideoInitialised = false;
+
+    ~Handles()
+    {
+        if (m_Context)
+            SDL_GL_DeleteContext(m_Context);
+        if (m_Window)
+            SDL_DestroyWindow(m_Window);
+        if (m_VideoInitialised)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+namespace
+{
+bool ToKey(SDL_Keycode _Code, Key& _Key)
+{
+    switch (_Code)
+    {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: _Key = Key::Escape; return true; // the phone's back button
+    case SDLK_SPACE: _Key = Key::Space; return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: _Key = Key::Return; return true;
+    case SDLK_BACKSPACE: _Key = Key::Backspace; return true;
+    case SDLK_LEFT: _Key = Key::Left; return true;
+    case SDLK_RIGHT: _Key = Key::Right; return true;
+    case SDLK_UP: _Key = Key::Up; return true;
+    case SDLK_DOWN: _Key = Key::Down; return true;
+    case SDLK_F1: _Key = Key::F1; return true;
+    default: return false;
+    }
+}
+} // namespace
+
+Window::Window(const WindowOptions& _Options) : m_Options(_Options), m_Handles(std::make_unique<Handles>()) {}
+
+Window::~Window()
+{
+    // GL objects go while their context is still current.
+    m_Gui.reset();
+    m_Renderer.reset();
+    m_Target.reset();
+}
+
+std::unique_ptr<Window> Window::Create(const WindowOptions& _Options, std::string& _Error)
+{
+    std::unique_ptr<Window> window(new Window(_Options));
+    Handles& handles = *window->m_Handles;
+
+    if (_Options.m_Offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Touches reach Input as touches, and SDL's mouse events synthesised from the first finger make
+    // it the primary pointer, as on a phone.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        _Error = std::string("Cannot start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    handles.m_VideoInitialised = true;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The frame is drawn into our own target; the window's buffer only receives the result.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!_Options.m_Offscreen)
+        flags |= SDL_WINDOW_RESIZABLE;
+    const int width = std::max(_Options.m_Width, 1);
+    const int height = std::max(_Options.m_Height, 1);
+    handles.m_Window = SDL_CreateWindow(_Options.m_Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!handles.m_Window)
+    {
+        _Error = std::string("Cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    handles.m_Context = SDL_GL_CreateContext(handles.m_Window);
+    if (!handles.m_Context)
+    {
+        _Error = std::string("Cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(handles.m_Window, handles.m_Context);
+    int major = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    if (major < 3)
+    {
+        _Error = "The OpenGL ES driver is older than 3.0";
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(_Options.m_VSync && !_Options.m_Offscreen ? 1 : 0);
+
+    window->m_Target = std::make_unique<FrameTarget>();
+    window->m_Renderer = std::make_unique<Renderer>();
+    window->m_Gui = std::make_unique<GuiLayer>(handles.m_Window, handles.m_Context);
+    window->UpdateDrawableSize();
+    if (!window->m_Target->Resize(window->m_DrawableWidth, window->m_DrawableHeight, _Options.m_Samples))
+    {
+        _Error = "Cannot create the frame buffers";
+        return nullptr;
+    }
+    Log::Info(std::string("Window ") + std::to_string(window->m_DrawableWidth) + "x" + std::to_string(window->m_DrawableHeight) +
+              " pixels, " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+              std::to_string(window->m_Target->Samples()) + "x multisampling");
+    return window;
+}
+
+void Window::UpdateDrawableSize()
+{
+    SDL_GL_GetDrawableSize(m_Handles->m_Window, &m_DrawableWidth, &m_DrawableHeight);
+    SDL_GetWindowSize(m_Handles->m_Window, &m_WindowWidth, &m_WindowHeight);
+    m_DrawableWidth = std::max(m_DrawableWidth, 1);
+    m_DrawableHeight = std::max(m_DrawableHeight, 1);
+    m_WindowWidth = std::max(m_WindowWidth, 1);
+    m_WindowHeight = std::max(m_WindowHeight, 1);
+    Input::SetScreenSize(m_DrawableWidth, m_DrawableHeight);
+}
+
+void Window::BeginFrame()
+{
+    // SDL reports the mouse in window points, top-left origin; the game wants drawable pixels,
+    // bottom-left origin (HiDPI screens have more pixels than points).
+    const auto toPixels = [this](int _X, int _Y) {
+        const float scaleX = float(m_DrawableWidth) / float(m_WindowWidth);
+        const float scaleY = float(m_DrawableHeight) / float(m_WindowHeight);
+        return glm::vec2(float(_X) * scaleX, float(m_DrawableHeight) - float(_Y) * scaleY);
+    };
+    const auto fingerToPixels = [this](float _X, float _Y) {
+        return glm::vec2(_X * float(m_DrawableWidth), (1.0f - _Y) * float(m_DrawableHeight));
+    };
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+    {
+        m_Gui->ProcessEvent(event);
+        switch (event.type)
+        {
+        case SDL_QUIT: Engine::Current().RequestQuit(); break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event)
+            {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateDrawableSize(); break;
+            case SDL_WINDOWEVENT_HIDDEN:
+            case SDL_WINDOWEVENT_MINIMIZED: m_Visible = false; break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_EXPOSED: m_Visible = true; break;
+            case SDL_WINDOWEVENT_CLOSE: Engine::Current().RequestQuit(); break;
+            default: break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: m_Visible = false; break;
+        case SDL_APP_DIDENTERFOREGROUND: m_Visible = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::PointerDown(toPixels(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::PointerUp(toPixels(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION: Input::PointerMove(toPixels(event.motion.x, event.motion.y)); break;
+        case SDL_FINGERDOWN: Input::TouchDown(int(event.tfinger.fingerId), fingerToPixels(event.tfinger.x, event.tfinger.y)); break;
+        case SDL_FINGERMOTION: Input::TouchMove(int(event.tfinger.fingerId), fingerToPixels(event.tfinger.x, event.tfinger.y)); break;
+        case SDL_FINGERUP: Input::TouchUp(int(event.tfinger.fingerId), fingerToPixels(event.tfinger.x, event.tfinger.y)); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        {
+            Key key;
+            if (event.key.repeat == 0 && ToKey(event.key.keysym.sym, key))
+            {
+                if (event.type == SDL_KEYDOWN)
+                    Input::KeyDown(key);
+                else
+                    Input::KeyUp(key);
+            }
+            break;
+        }
+        case SDL_TEXTINPUT: Input::Text(event.text.text); break;
+        default: break;
+        }
+    }
+}
+
+void Window::Render()
+{
+    if (!m_Visible && !m_Options.m_Offscreen)
+        return;
+    SDL_GL_MakeCurrent(m_Handles->m_Window, m_Handles->m_Context);
+    m_Target->Resize(m_DrawableWidth, m_DrawableHeight, m_Options.m_Samples);
+    m_Target->BindForDrawing();
+    m_Renderer->RenderFrame(m_Target->Width(), m_Target->Height());
+
+    m_Gui->BeginFrame();
+    m_OnGui.Invoke();
+    m_Gui->EndFrameAndDraw();
+
+    m_Target->Resolve();
+    m_Target->PresentTo(0, m_DrawableWidth, m_DrawableHeight);
+    SDL_GL_SwapWindow(m_Handles->m_Window);
+    ++m_FramesRendered;
+}
+
+bool Window::SaveScreenshot(const std::string& _Path, std::string& _Error) const
+{
+    if (m_FramesRendered == 0)
+    {
+        _Error = "No frame has been rendered yet";
+        return false;
+    }
+    SDL_GL_MakeCurrent(m_Handles->m_Window, m_Handles->m_Context);
+    std::vector<uint8_t> pixels;
+    if (!m_Target->ReadPixels(pixels))
+    {
+        _Error = "Cannot read the frame back from the GPU";
+        return false;
+    }
+    // The picture is opaque, whatever alpha the blending left behind.
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;
+    if (!stbi_write_png(_Path.c_str(), m_Target->Width(), m_Target->Height(), 4, pixels.data(), m_Target->Width() * 4))
+    {
+        _Error = "Cannot write the screenshot to " + _Path;
+        return false;
+    }
+    return true;
+}
+} // namespace Sidestep

@@ -1,0 +1,76 @@
+#pragma once
+// The game's window and its OpenGL ES 3.0 context, as one engine system.
+//
+// BeginFrame polls the window's events into Input (mouse as the primary pointer, touches, keys,
+// text, the drawable size in pixels); Render draws the frame and presents it. With m_Offscreen the
+// window lives on SDL's "offscreen" video driver: a real GLES3 context and no display, which is how
+// screenshots are taken in tests and CI. While the window is hidden or the app is in the background
+// nothing is drawn (the game keeps running, so the phone saves its battery, not its state).
+
+#include "platform/engine/EngineSystem.h"
+#include "platform/events/Event.h"
+
+#include <memory>
+#include <string>
+
+namespace Sidestep
+{
+class FrameTarget;
+class Renderer;
+class GuiLayer;
+
+struct WindowOptions
+{
+    std::string m_Title = "Sidestep";
+    int m_Width = 540; // portrait, in window points; the drawable may be larger on HiDPI screens
+    int m_Height = 960;
+    bool m_Offscreen = false;
+    bool m_VSync = true;
+    int m_Samples = 4; // multisampling wish; lowered to what the driver supports
+};
+
+class Window : public EngineSystem
+{
+public:
+    // Nullptr and a one-line reason in _Error when no window or no GLES 3 context can be had.
+    static std::unique_ptr<Window> Create(const WindowOptions& _Options, std::string& _Error);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void BeginFrame() override;
+    void Render() override;
+
+    // Writes the last presented frame as a PNG. False and a reason in _Error on failure.
+    bool SaveScreenshot(const std::string& _Path, std::string& _Error) const;
+
+    int DrawableWidth() const { return m_DrawableWidth; }
+    int DrawableHeight() const { return m_DrawableHeight; }
+    bool IsVisible() const { return m_Visible; }
+    bool IsOffscreen() const { return m_Options.m_Offscreen; }
+    long long FramesRendered() const { return m_FramesRendered; }
+
+    Renderer& GetRenderer() { return *m_Renderer; }
+    // Dear ImGui lives here: the UI (and the debug panel) build their draw lists in OnGui, which runs
+    // inside an ImGui frame after the 3D scene is drawn and before the frame is resolved.
+    Event<>& OnGui() { return m_OnGui; }
+
+private:
+    struct Handles;
+    explicit Window(const WindowOptions& _Options);
+    void UpdateDrawableSize();
+
+    WindowOptions m_Options;
+    std::unique_ptr<Handles> m_Handles;
+    std::unique_ptr<FrameTarget> m_Target;
+    std::unique_ptr<Renderer> m_Renderer;
+    std::unique_ptr<GuiLayer> m_Gui;
+    Event<> m_OnGui;
+    int m_DrawableWidth = 0;
+    int m_DrawableHeight = 0;
+    int m_WindowWidth = 0;
+    int m_WindowHeight = 0;
+    bool m_Visible = true;
+    long long m_FramesRendered = 0;
+};
+} // namespace Sidestep

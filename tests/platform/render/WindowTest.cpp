@@ -1,0 +1,86 @@
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/window/Window.h"
+#include "support/EngineFixture.h"
+
+#include <stb/stb_image.h>
+
+#include <filesystem>
+
+namespace Sidestep
+{
+namespace
+{
+class WindowTest : public Testing::EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        m_SavedScreen = {Input::ScreenWidth(), Input::ScreenHeight()};
+    }
+    void TearDown() override
+    {
+        EngineFixture::TearDown();
+        Input::SetScreenSize(m_SavedScreen.x, m_SavedScreen.y);
+    }
+
+    Window* OpenOffscreen(int _Width, int _Height)
+    {
+        WindowOptions options;
+        options.m_Offscreen = true;
+        options.m_Width = _Width;
+        options.m_Height = _Height;
+        std::string error;
+        std::unique_ptr<Window> window = Window::Create(options, error);
+        EXPECT_TRUE(window) << error;
+        return window ? m_Engine->AddSystem(std::move(window)) : nullptr;
+    }
+
+    glm::ivec2 m_SavedScreen{0};
+    Testing::TempDir m_Dir;
+};
+
+TEST_F(WindowTest, OffscreenFramesAreSavedAsPngOfTheDrawableSize)
+{
+    Window* window = OpenOffscreen(90, 160);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Input::ScreenWidth(), window->DrawableWidth());
+    EXPECT_EQ(Input::ScreenHeight(), window->DrawableHeight());
+
+    const std::string path = m_Dir.Path() + "/shot.png";
+    std::string error;
+    EXPECT_FALSE(window->SaveScreenshot(path, error)) << "nothing drawn yet";
+    EXPECT_FALSE(error.empty());
+
+    GameObject* object = GameObject::Create("Camera");
+    Camera* camera = object->AddComponent<Camera>();
+    camera->SetMain(true);
+    camera->SetBackgroundColor({1.0f, 0.0f, 0.0f, 1.0f});
+    Frames(3);
+    EXPECT_EQ(window->FramesRendered(), 3);
+    ASSERT_TRUE(window->SaveScreenshot(path, error)) << error;
+
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(width, window->DrawableWidth());
+    EXPECT_EQ(height, window->DrawableHeight());
+    EXPECT_EQ(pixels[0], 255);
+    EXPECT_EQ(pixels[1], 0);
+    EXPECT_EQ(pixels[3], 255);
+    stbi_image_free(pixels);
+}
+
+TEST_F(WindowTest, ScreenshotToAnUnwritablePlaceFailsWithAReason)
+{
+    Window* window = OpenOffscreen(32, 32);
+    ASSERT_TRUE(window);
+    Frames(1);
+    std::string error;
+    EXPECT_FALSE(window->SaveScreenshot(m_Dir.Path() + "/missing/dir/shot.png", error));
+    EXPECT_NE(error.find("shot.png"), std::string::npos);
+}
+} // namespace
+} // namespace Sidestep
