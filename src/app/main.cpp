@@ -1,1 +1,19 @@
-int main() { return 0; }
+// Sidestep: arcade American football. See README.md for how to play and build, and --help.
+
+#include "app/CommandLine.h"
+#include "app/GameRunner.h"
+
+#include <cstdio>
+
+int main(int _Argc, char** _Argv)
+{
+    const Sidestep::CommandLineResult parsed = Sidestep::ParseCommandLine(_Argc, _Argv);
+    if (parsed.m_HelpShown)
+        return 0;
+    if (!parsed.m_Ok)
+    {
+        std::fprintf(stderr, "sidestep: %s (see sidestep --help)\n", parsed.m_Error.c_str());
+        return 2;
+    }
+    return Sidestep::RunGame(parsed.m_Options);
+}

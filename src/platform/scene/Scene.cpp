@@ -68,7 +68,7 @@ void GameObject::Attach(std::unique_ptr<Component> _Component)
 
 Transform& Component::GetTransform() const { return m_GameObject->GetTransform(); }
 
-bool Component::IsActiveAndEnabled() const { return m_Enabled && !m_Destroying && m_GameObject->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const { return m_Enabled && !m_Destroying && !m_GameObject->IsDestroying() && m_GameObject->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool _Enabled)
 {

@@ -1,0 +1,128 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace Sidestep
+{
+namespace
+{
+bool ParseVideoAnswer(const std::string& _Text, std::optional<bool>& _Answer)
+{
+    if (_Text == "1")
+        _Answer = true;
+    else if (_Text == "0")
+        _Answer = false;
+    else
+        return false;
+    return true;
+}
+} // namespace
+
+CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
+{
+    CommandLineResult result;
+    CommandLineOptions& options = result.m_Options;
+
+    CLI::App app{"Sidestep: arcade American football. Drag to steer your runner, dodge the tackles, score.", "sidestep"};
+    app.set_version_flag("--version", "sidestep 0.1.0");
+    app.footer("With no option, plays in a window. Exit code 0 on success; 2 on bad arguments or bad data.");
+
+    uint64_t seed = 0;
+    std::string videoAnswer;
+    auto* dataDir = app.add_option("--data-dir", options.m_DataDir, "Keep the save in DIR (default $XDG_DATA_HOME/sidestep, else ~/.local/share/sidestep)")->type_name("DIR");
+    auto* cohort = app.add_option("--cohort", options.m_Cohort, "Store NAME as the A/B cohort (key \"Quillet_Cohort\") and play")->type_name("NAME");
+    auto* seedOption = app.add_option("--seed", seed, "Seed the engine's random generator")->type_name("N");
+    bool headlessFlag = false;
+    auto* headless = app.add_flag("--headless", headlessFlag, "Run with no window on the manual clock (needs --frames)");
+    auto* frames = app.add_option("--frames", options.m_Frames, "Number of frames to run (with --headless or --screenshot)")->type_name("N")->check(CLI::Range(1, 100000000));
+    auto* script = app.add_option("--script", options.m_Script, "Feed scripted pointer input from FILE (with --headless)")->type_name("FILE");
+    auto* screenshot = app.add_option("--screenshot", options.m_Screenshot, "Render offscreen, save frame N as a PNG in FILE, exit")->type_name("FILE");
+    auto* width = app.add_option("--width", options.m_Width, "Window or screenshot width in pixels (the height follows at 9:16 unless --height)")->type_name("W")->check(CLI::Range(64, 8192));
+    auto* height = app.add_option("--height", options.m_Height, "Window or screenshot height in pixels")->type_name("H")->check(CLI::Range(64, 8192));
+    app.add_option("--log", options.m_LogFile, "Keep the log on and write it to FILE")->type_name("FILE");
+    auto* video = app.add_option("--video-answer", videoAnswer, "How the headless host answers rewarded videos: 1 watched, 0 closed")->type_name("1|0");
+
+    CLI::App* sim = app.add_subcommand("sim", "Play whole series AI against AI, headless, and print the results and statistics");
+    sim->add_option("--series", options.m_Series, "Number of series to play")->type_name("N")->check(CLI::Range(1, 1000000));
+    sim->add_option("--seed", seed, "Seed of the first series")->type_name("S");
+    sim->add_option("--cohort", options.m_Cohort, "Play every series in cohort C")->type_name("C");
+    sim->add_option("--data-dir", options.m_DataDir, "Keep the save in DIR (default: a fresh save in memory)")->type_name("DIR");
+    sim->add_option("--video-answer", videoAnswer, "Answer to the extra-time video offer: 1 watched, 0 closed")->type_name("1|0");
+    sim->add_flag("--json", options.m_Json, "Print the results as JSON");
+
+    try
+    {
+        app.parse(_Argc, _Argv);
+    }
+    catch (const CLI::CallForHelp& _Help)
+    {
+        std::cout << app.help();
+        result.m_HelpShown = true;
+        return result;
+    }
+    catch (const CLI::CallForVersion&)
+    {
+        std::cout << "sidestep 0.1.0\n";
+        result.m_HelpShown = true;
+        return result;
+    }
+    catch (const CLI::ParseError& _Error)
+    {
+        result.m_Error = _Error.what();
+        return result;
+    }
+    (void)dataDir;
+    (void)cohort;
+    if (width->count() > 0 && height->count() == 0)
+        options.m_Height = options.m_Width * 16 / 9;
+
+    if (seedOption->count() > 0 || sim->count("--seed") > 0)
+        options.m_Seed = seed;
+    if (!videoAnswer.empty() && !ParseVideoAnswer(videoAnswer, options.m_VideoAnswer))
+    {
+        result.m_Error = "--video-answer must be 1 or 0, not '" + videoAnswer + "'";
+        return result;
+    }
+    (void)video;
+
+    const bool isHeadless = headless->count() > 0;
+    const bool isScreenshot = screenshot->count() > 0;
+    if (sim->parsed())
+    {
+        if (isHeadless || isScreenshot || frames->count() > 0)
+        {
+            result.m_Error = "sim runs on its own; it takes no --headless, --screenshot or --frames";
+            return result;
+        }
+        options.m_Mode = CommandLineOptions::Mode::Simulation;
+    }
+    else if (isHeadless && isScreenshot)
+    {
+        result.m_Error = "--headless and --screenshot do not go together (a screenshot renders offscreen)";
+        return result;
+    }
+    else if (isHeadless || isScreenshot)
+    {
+        if (frames->count() == 0)
+        {
+            result.m_Error = std::string(isHeadless ? "--headless" : "--screenshot") + " needs --frames N";
+            return result;
+        }
+        options.m_Mode = isHeadless ? CommandLineOptions::Mode::Headless : CommandLineOptions::Mode::Screenshot;
+    }
+    else if (frames->count() > 0)
+    {
+        result.m_Error = "--frames goes with --headless or --screenshot";
+        return result;
+    }
+    if (script->count() > 0 && options.m_Mode != CommandLineOptions::Mode::Headless)
+    {
+        result.m_Error = "--script goes with --headless";
+        return result;
+    }
+    result.m_Ok = true;
+    return result;
+}
+} // namespace Sidestep

@@ -1,0 +1,44 @@
+#pragma once
+// The command line of the game, parsed into options. Parsing never exits the process: bad arguments
+// come back as one line of error text.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Sidestep
+{
+struct CommandLineOptions
+{
+    enum class Mode
+    {
+        Play,
+        Headless,
+        Screenshot,
+        Simulation,
+    };
+    Mode m_Mode = Mode::Play;
+    std::string m_DataDir;              // empty: the default data directory
+    std::optional<std::string> m_Cohort;
+    std::optional<uint64_t> m_Seed;
+    int m_Frames = 0;
+    std::string m_Script;
+    std::string m_Screenshot;
+    std::string m_LogFile;
+    std::optional<bool> m_VideoAnswer;  // how the headless host answers rewarded videos
+    int m_Series = 1;
+    bool m_Json = false;
+    int m_Width = 540;
+    int m_Height = 960;
+};
+
+struct CommandLineResult
+{
+    CommandLineOptions m_Options;
+    bool m_Ok = false;
+    bool m_HelpShown = false; // --help or --version printed; exit 0
+    std::string m_Error;      // one line, when not ok
+};
+
+CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv);
+} // namespace Sidestep

@@ -1,0 +1,90 @@
+#include "app/GameRunner.h"
+
+#include "app/GameApp.h"
+#include "platform/input/InputScript.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/time/Time.h"
+#include "services/PublisherServices.h"
+
+#include <cstdio>
+#include <random>
+
+namespace Sidestep
+{
+namespace
+{
+constexpr int c_ExitOk = 0;
+constexpr int c_ExitBadInput = 2;
+constexpr int c_ExitFailure = 1;
+
+int Fail(const std::string& _Message, int _Code = c_ExitBadInput)
+{
+    std::fprintf(stderr, "sidestep: %s\n", _Message.c_str());
+    return _Code;
+}
+
+uint64_t PickSeed(const CommandLineOptions& _Options)
+{
+    if (_Options.m_Seed)
+        return *_Options.m_Seed;
+    // Play without --seed is meant to differ from one launch to the next.
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+std::unique_ptr<Engine> MakeEngine(const CommandLineOptions& _Options, std::unique_ptr<Clock> _Clock)
+{
+    EngineOptions engineOptions;
+    engineOptions.m_Clock = std::move(_Clock);
+    engineOptions.m_Seed = PickSeed(_Options);
+    return std::make_unique<Engine>(std::move(engineOptions));
+}
+
+int RunHeadless(const CommandLineOptions& _Options)
+{
+    auto engine = MakeEngine(_Options, std::make_unique<ManualClock>(1.0 / 60.0));
+    if (!_Options.m_Script.empty())
+    {
+        auto script = std::make_unique<InputScript>();
+        std::string error;
+        if (!script->LoadFile(_Options.m_Script, error))
+            return Fail(error);
+        engine->AddSystem(std::move(script));
+    }
+    Input::SetScreenSize(_Options.m_Width, _Options.m_Height);
+    GameApp::Boot(*engine);
+    engine->RunFrames(_Options.m_Frames);
+    Log::Info("Ran " + std::to_string(Time::FrameCount()) + " frames headless");
+    return c_ExitOk;
+}
+} // namespace
+
+int RunGame(const CommandLineOptions& _Options)
+{
+    if (!_Options.m_LogFile.empty() && !Log::SetFile(_Options.m_LogFile))
+        return Fail("cannot write the log file " + _Options.m_LogFile);
+
+    // A simulation must never touch the player's own save unless asked to.
+    if (_Options.m_Mode == CommandLineOptions::Mode::Simulation && _Options.m_DataDir.empty())
+        PreferenceStore::OpenInMemory();
+    else
+    {
+        const std::string directory = _Options.m_DataDir.empty() ? PreferenceStore::DefaultDirectory() : _Options.m_DataDir;
+        std::string error;
+        if (!PreferenceStore::Open(directory, error))
+            return Fail(error);
+    }
+    if (_Options.m_Cohort)
+        PreferenceStore::SetString(c_CohortPreferenceKey, *_Options.m_Cohort);
+
+    switch (_Options.m_Mode)
+    {
+    case CommandLineOptions::Mode::Headless: return RunHeadless(_Options);
+    case CommandLineOptions::Mode::Screenshot: return Fail("--screenshot is not built yet", c_ExitFailure);
+    case CommandLineOptions::Mode::Simulation: return Fail("sim is not built yet", c_ExitFailure);
+    case CommandLineOptions::Mode::Play: return Fail("playing in a window is not built yet", c_ExitFailure);
+    }
+    return c_ExitFailure;
+}
+} // namespace Sidestep
