@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/Time.h"
+#include "platform/window/Window.h"
 #include "services/PublisherServices.h"
 
 #include <cstdio>
@@ -58,6 +59,43 @@ int RunHeadless(const CommandLineOptions& _Options)
     Log::Info("Ran " + std::to_string(Time::FrameCount()) + " frames headless");
     return c_ExitOk;
 }
+int RunScreenshot(const CommandLineOptions& _Options)
+{
+    auto engine = MakeEngine(_Options, std::make_unique<ManualClock>(1.0 / 60.0));
+    WindowOptions windowOptions;
+    windowOptions.m_Width = _Options.m_Width;
+    windowOptions.m_Height = _Options.m_Height;
+    windowOptions.m_Offscreen = true;
+    windowOptions.m_VSync = false;
+    std::string error;
+    std::unique_ptr<Window> window = Window::Create(windowOptions, error);
+    if (!window)
+        return Fail(error, c_ExitFailure);
+    Window* shown = engine->AddSystem(std::move(window));
+    GameApp::Boot(*engine);
+    engine->RunFrames(_Options.m_Frames);
+    if (!shown->SaveScreenshot(_Options.m_Screenshot, error))
+        return Fail(error, c_ExitFailure);
+    Log::Info("Saved frame " + std::to_string(Time::FrameCount()) + " to " + _Options.m_Screenshot);
+    return c_ExitOk;
+}
+
+int RunWindowed(const CommandLineOptions& _Options)
+{
+    auto engine = MakeEngine(_Options, std::make_unique<SystemClock>());
+    WindowOptions windowOptions;
+    windowOptions.m_Width = _Options.m_Width;
+    windowOptions.m_Height = _Options.m_Height;
+    std::string error;
+    std::unique_ptr<Window> window = Window::Create(windowOptions, error);
+    if (!window)
+        return Fail(error, c_ExitFailure);
+    engine->AddSystem(std::move(window));
+    GameApp::Boot(*engine);
+    while (!engine->QuitRequested())
+        engine->RunFrame();
+    return c_ExitOk;
+}
 } // namespace
 
 int RunGame(const CommandLineOptions& _Options)
@@ -81,9 +119,9 @@ int RunGame(const CommandLineOptions& _Options)
     switch (_Options.m_Mode)
     {
     case CommandLineOptions::Mode::Headless: return RunHeadless(_Options);
-    case CommandLineOptions::Mode::Screenshot: return Fail("--screenshot is not built yet", c_ExitFailure);
+    case CommandLineOptions::Mode::Screenshot: return RunScreenshot(_Options);
     case CommandLineOptions::Mode::Simulation: return Fail("sim is not built yet", c_ExitFailure);
-    case CommandLineOptions::Mode::Play: return Fail("playing in a window is not built yet", c_ExitFailure);
+    case CommandLineOptions::Mode::Play: return RunWindowed(_Options);
     }
     return c_ExitFailure;
 }
