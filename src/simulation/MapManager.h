@@ -1,0 +1,65 @@
+#pragma once
+// A uniform grid over the pitch floor answering "who stands within this radius of a point". Every
+// player files itself in one cell and refreshes the cell as it moves; contact detection and the AI's
+// neighbourhood queries then scan a few cells instead of every player.
+//
+// What must hold:
+//  - an entity index is filed in at most one cell, the one under the key its owner last received;
+//  - entity slots are never reused and the registry never shrinks (an index stays meaningful);
+//  - result order is by x offset, then z offset, then order of (re)insertion into a cell. Contact
+//    detection resolves only the first contact, so this order is part of the game's rules.
+
+#include "core/SingletonMB.h"
+#include "platform/scene/GameObject.h"
+
+#include <glm/vec3.hpp>
+
+#include <unordered_map>
+#include <vector>
+
+namespace Sidestep
+{
+class MapManager : public SingletonMB<MapManager>
+{
+public:
+    static constexpr int c_MapComputationFactor = 10000;
+    static inline float s_TileSize = 10.0f;
+
+    // Files nothing: the caller follows with UpdateEntity. Returns the entity's index.
+    int RegisterEntity(GameObject* _Entity);
+    // Re-files the entity under the cell of _Position (removed and appended even when the cell is the
+    // same, so a refreshed entity moves to the end of its cell). Returns the new key.
+    int UpdateEntity(int _LastKey, const glm::vec3& _Position, int _EntityIndex);
+    void UnregisterEntity(int _LastKey, int _EntityIndex);
+
+    // Squared radius; _Self is never part of the answer; _Layer -1 accepts any layer.
+    bool IsEntityPresent(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius, int _Layer = -1) const;
+    // Clears _Results first; the buffer is the caller's, reused from call to call.
+    void FindEntities(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius,
+                      std::vector<Ref<GameObject>>& _Results, int _Layer = -1) const;
+
+    // Half-width, in cells, of the square block a query scans.
+    static int GetPassCount(float _SqrRadius);
+    static int CellIndex(float _Coordinate);
+    static int ComputeKey(const glm::vec3& _Position);
+
+    bool IsInitialized() const { return m_IsInitialized; }
+    int EntityCount() const { return static_cast<int>(m_Entities.size()); }
+    // The cell's list, or null when the cell holds none (tests, debug views).
+    const std::vector<int>* CellAt(int _Key) const;
+
+private:
+    void Init();
+    void RemoveOldKey(int _OldKey, int _EntityIndex);
+    void AddNewKey(int _NewKey, int _EntityIndex);
+
+    // Calls _Visit(entity) for every qualifying entity in result order until it returns false.
+    template <typename Visitor>
+    void Scan(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius, int _Layer, Visitor&& _Visit) const;
+
+    std::vector<Ref<GameObject>> m_Entities;
+    std::unordered_map<int, std::vector<int>> m_Datas; // cell key -> entity indices; emptied cells are erased
+    bool m_IsInitialized = false;
+    float m_SqrTileFactor = 0.0f;
+};
+} // namespace Sidestep

@@ -1,0 +1,212 @@
+#include "simulation/MoveSystem.h"
+
+#include "ai/Controller.h"
+#include "core/FSMManager.h"
+#include "services/PublisherServices.h"
+#include "simulation/BallLink.h"
+#include "simulation/Booster.h"
+#include "simulation/Dash.h"
+#include "simulation/DodgeDetector.h"
+#include "simulation/PhysicBody.h"
+#include "simulation/Player.h"
+
+namespace Sidestep
+{
+namespace
+{
+constexpr float c_DashDuration = 0.2f;
+} // namespace
+
+MoveSystem::MoveSystem() = default;
+MoveSystem::~MoveSystem() = default;
+
+MoveSystem::Hooks& MoveSystem::Seams()
+{
+    static Hooks s_Hooks;
+    return s_Hooks;
+}
+
+void MoveSystem::Awake()
+{
+    // The Player and its PhysicBody are added to the object before the move system.
+    m_FsmManager = FSMManager::Instance();
+    m_Player = GetComponent<Player>();
+    m_PhysicBody = GetComponentInChildren<PhysicBody>(true);
+    m_DodgeDetector = GetComponent<DodgeDetector>();
+    if (m_Player)
+        m_Player->OnStateChange.Add([this](MoveState _State) { OnStateChanged(_State); });
+    if (m_PhysicBody)
+    {
+        m_PhysicBody->OnTackleResult.Add([this](const CollisionData& _Data, TackleResult _Result) { OnTackleResult(_Data, _Result); });
+        m_PhysicBody->OnBallInterception.Add([this](const CollisionData& _Data, PlayerType _Type) { OnBallInterception(_Data, _Type); });
+        m_PhysicBody->OnCollisionAnyDirection.Add([this](const CollisionData& _Data) { OnCollisionFromAnyDirection(_Data); });
+    }
+    if (m_DodgeDetector)
+        m_DodgeDetector->OnDodge.Add([this](Player* _Dodger) { OnDodge(_Dodger); });
+}
+
+void MoveSystem::Initialize(PlayerType _PlayerType, const CharacterData& _CharacterData)
+{
+    if (!m_Player || !m_PhysicBody)
+        return;
+    m_StateDuration = _CharacterData.m_StateDurationCaracs;
+
+    // A second Initialize replaces the subscriptions instead of doubling them.
+    if (Controller* previous = m_Controller.Get())
+    {
+        previous->OnDirectionReceived.Remove(m_DirectionHandle);
+        previous->OnInputUp.Remove(m_InputUpHandle);
+    }
+    m_Controller = GetComponent<Controller>();
+    if (Controller* controller = m_Controller.Get())
+    {
+        m_DirectionHandle = controller->OnDirectionReceived.Add([this](glm::vec2 _Direction) { OnDirectionReceived(_Direction); });
+        m_InputUpHandle = controller->OnInputUp.Add([this](glm::vec2 _ScreenPos) { OnInputUp(_ScreenPos); });
+    }
+
+    // The per-frame selection by speed reads these thresholds (the animator plays what it selects).
+    m_StateTransition = _CharacterData.m_StateTransitionCaracs;
+
+    m_PhysicBody->SetMovementActive(false);
+    m_PhysicBody->Initialize(_CharacterData.m_MovementCaracs, _CharacterData.m_BumpCaracs);
+
+    m_DodgeBooster = std::make_unique<Booster>(*m_PhysicBody, _CharacterData.m_DodgeBoosterData.m_Speed, _CharacterData.m_DodgeBoosterData.m_IsBoostActive);
+    m_BumpBooster = std::make_unique<Booster>(*m_PhysicBody, _CharacterData.m_BumpBoosterData.m_Speed, _CharacterData.m_BumpBoosterData.m_IsBoostActive);
+
+    // The player's own type decides, not the argument.
+    m_Dash.reset();
+    if (PublisherServices::IsCohort(Cohorts::c_DashOnRelease) && m_Player->IsHuman())
+        m_Dash = std::make_unique<Dash>(*m_PhysicBody, m_Controller.Get(), c_DashDuration);
+}
+
+MoveState MoveSystem::State() const { return m_Player ? m_Player->State() : MoveState::Unassigned; }
+
+void MoveSystem::SetState(MoveState _State)
+{
+    if (m_Player)
+        m_Player->SetState(_State);
+}
+
+bool MoveSystem::IsPlaying() const
+{
+    const FSMManager* fsm = m_FsmManager.Get();
+    if (!fsm)
+        fsm = FSMManager::Instance();
+    return fsm && fsm->currentPhase() == GamePhase::KICKOFF;
+}
+
+void MoveSystem::OnDirectionReceived(glm::vec2 _Direction)
+{
+    if (!IsPlaying() || !m_PhysicBody)
+        return;
+    m_PhysicBody->SetDesiredSpeed(m_PhysicBody->MaxSpeed());
+    m_PhysicBody->SetDesiredDirection(glm::vec3(_Direction.x, 0.0f, _Direction.y)); // not normalised
+}
+
+void MoveSystem::OnInputUp(glm::vec2)
+{
+    if (!m_PhysicBody)
+        return;
+    if (const Hooks& hooks = Seams(); hooks.m_IsAutoRun && hooks.m_IsAutoRun())
+        return;
+    if (m_Dash)
+    {
+        m_PhysicBody->SetDesiredDirection(m_PhysicBody->Direction());
+        m_PhysicBody->SetDesiredSpeed(m_PhysicBody->MaxSpeed());
+    }
+    else
+    {
+        m_PhysicBody->SetDesiredDirection(glm::vec3(0.0f));
+        m_PhysicBody->SetDesiredSpeed(0.0f);
+    }
+}
+
+void MoveSystem::OnStateChanged(MoveState _State)
+{
+    if (!m_Player || _State == State())
+        return;
+    if (_State == MoveState::Ragdoll)
+    {
+        BallLink::CheckDropBall(*m_Player);
+        SetUpRagDoll(*m_Player);
+        m_Player->Respawn();
+        Invoke("Reset", m_StateDuration.m_RagDollDuration, [this] { Reset(); });
+    }
+    else if (_State == MoveState::Bumped)
+    {
+        BallLink::CheckDropBall(*m_Player);
+        Invoke("Reset", m_StateDuration.m_BumpDuration, [this] { Reset(); });
+    }
+}
+
+void MoveSystem::Reset()
+{
+    if (m_PhysicBody)
+        m_PhysicBody->SetMovementActive(true);
+    SetState(MoveState::Run);
+}
+
+void MoveSystem::SetUpRagDoll(Player& _Player)
+{
+    if (const Hooks& hooks = Seams(); hooks.m_SetUpRagDoll)
+        hooks.m_SetUpRagDoll(*this, _Player);
+}
+
+void MoveSystem::OnDodge(Player*)
+{
+    if (m_DodgeBooster && (PublisherServices::IsCohort(Cohorts::c_DodgeBoost) || PublisherServices::IsCohort(Cohorts::c_AllBoosts)))
+        m_DodgeBooster->Active();
+}
+
+void MoveSystem::OnBallInterception(const CollisionData&, PlayerType _InterceptorType)
+{
+    if (_InterceptorType == PlayerType::Human)
+        OnInterceptBall.Invoke(m_Player);
+}
+
+void MoveSystem::OnCollisionFromAnyDirection(const CollisionData&)
+{
+    if (m_Player && m_Player->IsHuman())
+        OnTackleOpponent.Invoke();
+}
+
+void MoveSystem::OnTackleResult(const CollisionData&, TackleResult _Result)
+{
+    if (_Result != TackleResult::SuccessInterception && _Result != TackleResult::Success)
+        return;
+    if (m_Player && m_Player->IsHuman())
+        OnBumpEnemy.Invoke(m_Player);
+    if (_Result == TackleResult::Success && m_BumpBooster && !PublisherServices::IsCohort(Cohorts::c_ControlV4))
+        m_BumpBooster->Active();
+}
+
+MoveState MoveSystem::StateForSpeed(MoveState _Current, bool _IsBallHolder, float _Speed, const StateTransitionData& _Transition)
+{
+    if (_Current == MoveState::Ragdoll || _Current == MoveState::Bumped)
+        return _Current;
+    if (_IsBallHolder)
+        return MoveState::BallHolder;
+    if (_Speed <= _Transition.m_IdleSpeed)
+        return MoveState::Idle;
+    if (_Speed <= _Transition.m_SprintSpeed)
+        return MoveState::Run;
+    return MoveState::Sprint;
+}
+
+void MoveSystem::SelectStateBySpeed()
+{
+    if (!m_Player || !m_PhysicBody)
+        return;
+    const MoveState current = m_Player->State();
+    if (current == MoveState::Ragdoll || current == MoveState::Bumped)
+        return;
+    // Through the setter: a BallHolder that no longer holds the ball stays BallHolder until Idle.
+    SetState(StateForSpeed(current, BallLink::IsBallHolder(*m_Player), m_PhysicBody->Speed(), m_StateTransition));
+}
+
+void MoveSystem::Update()
+{
+    if (IsPlaying())
+        SelectStateBySpeed();
+}
+} // namespace Sidestep

@@ -1,0 +1,103 @@
+#pragma once
+// The per-player glue between its controller, its body and the consequences of state changes:
+// direction and release handling, what entering Bumped or Ragdoll does, the scheduled return to Run,
+// the tackle and interception events, and the per-frame choice of state by speed.
+//
+// A scheduled Reset is never cancelled: it runs after its delay whatever happened meanwhile (two
+// bumps in a row schedule two resets; the first already puts the player back to Run).
+
+#include "platform/events/Event.h"
+#include "platform/scene/Component.h"
+#include "simulation/CharacterData.h"
+#include "simulation/CollisionData.h"
+#include "simulation/PlayerTypes.h"
+
+#include <glm/vec2.hpp>
+
+#include <functional>
+#include <memory>
+
+namespace Sidestep
+{
+class Ball;
+class Booster;
+class Controller;
+class Dash;
+class DodgeDetector;
+class FSMManager;
+class PhysicBody;
+class Player;
+
+class MoveSystem : public Component
+{
+public:
+    MoveSystem();
+    ~MoveSystem() override;
+
+    Event<> OnTackleOpponent;        // the human was in a non-ally contact
+    Event<Player*> OnInterceptBall;  // the human took the ball by a tackle
+    Event<Player*> OnBumpEnemy;      // the human won a tackle
+
+    // What the move system reaches outside the simulation: installed by the subsystems that own them
+    // (ragdolls, effects, the debug panel). Missing hooks are skipped.
+    struct Hooks
+    {
+        std::function<void(MoveSystem&, Player&)> m_SetUpRagDoll;
+        std::function<bool()> m_IsAutoRun; // the debug option: lifting the finger keeps the runner going
+    };
+    static Hooks& Seams();
+
+    // Called right after the player is created and again when it is given new data; every call
+    // performs every step, subscriptions included.
+    void Initialize(PlayerType _PlayerType, const CharacterData& _CharacterData);
+
+    MoveState State() const;
+    void SetState(MoveState _State);
+
+    void OnDirectionReceived(glm::vec2 _Direction);
+    void OnInputUp(glm::vec2 _ScreenPos);
+    void OnStateChanged(MoveState _State);
+    // Movement on, then Run.
+    void Reset();
+    void OnDodge(Player* _Dodger);
+    void OnBallInterception(const CollisionData& _CollisionData, PlayerType _InterceptorType);
+    void OnCollisionFromAnyDirection(const CollisionData& _CollisionData);
+    void OnTackleResult(const CollisionData& _CollisionData, TackleResult _Result);
+    void SetUpRagDoll(Player& _Player);
+
+    // The state the body's speed asks for this frame (Ragdoll and Bumped are left alone; a player the
+    // ball reports as holder carries it). Pure: SelectStateBySpeed applies it.
+    static MoveState StateForSpeed(MoveState _Current, bool _IsBallHolder, float _Speed, const StateTransitionData& _Transition);
+    // Applied once per frame during KICKOFF.
+    void SelectStateBySpeed();
+
+    PhysicBody* GetPhysicBody() const { return m_PhysicBody; }
+    Player* GetPlayer() const { return m_Player; }
+    const StateDurationData& StateDuration() const { return m_StateDuration; }
+    const StateTransitionData& StateTransition() const { return m_StateTransition; }
+    Booster* DodgeBooster() const { return m_DodgeBooster.get(); }
+    Booster* BumpBooster() const { return m_BumpBooster.get(); }
+    Dash* GetDash() const { return m_Dash.get(); }
+    DodgeDetector* GetDodgeDetector() const { return m_DodgeDetector; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    bool IsPlaying() const;
+
+    PhysicBody* m_PhysicBody = nullptr;       // same object
+    std::unique_ptr<Booster> m_DodgeBooster;
+    std::unique_ptr<Booster> m_BumpBooster;
+    StateDurationData m_StateDuration;
+    StateTransitionData m_StateTransition;
+    Player* m_Player = nullptr;               // same object
+    Ref<FSMManager> m_FsmManager;
+    DodgeDetector* m_DodgeDetector = nullptr; // same object, when present
+    std::unique_ptr<Dash> m_Dash;
+    Ref<Controller> m_Controller;
+    EventHandle m_DirectionHandle = 0;
+    EventHandle m_InputUpHandle = 0;
+};
+} // namespace Sidestep

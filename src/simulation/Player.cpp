@@ -1,0 +1,74 @@
+#include "simulation/Player.h"
+
+#include "simulation/MoveSystem.h"
+#include "simulation/PhysicBody.h"
+
+namespace Sidestep
+{
+void Player::Awake()
+{
+    MappedObject::Awake();
+    m_MoveSystem = GetComponent<MoveSystem>();
+}
+
+void Player::Start()
+{
+    if (!m_MoveSystem)
+        m_MoveSystem = GetComponent<MoveSystem>();
+    // Skins are refreshed here by the skin controller once players wear skins.
+    RegisterMap();
+    UpdateMap();
+    m_LastPosition = m_Transform->Position();
+}
+
+void Player::Update() { RefreshMapIfMoved(); }
+
+void Player::OnDestroy() { UnregisterMap(); }
+
+void Player::RefreshMapIfMoved()
+{
+    const glm::vec3 position = m_Transform->Position();
+    const glm::vec3 moved = position - m_LastPosition;
+    if (moved.x * moved.x + moved.y * moved.y + moved.z * moved.z > c_SqrMapOffset)
+    {
+        UpdateMap();
+        m_LastPosition = position;
+    }
+}
+
+void Player::SetState(MoveState _State)
+{
+    if (m_State == MoveState::BallHolder && (_State == MoveState::Run || _State == MoveState::Sprint))
+        return;
+    // Listeners run while m_State still holds the previous state: they compare to ignore repeats.
+    OnStateChange.Invoke(_State);
+    if (m_State != _State)
+        m_State = _State;
+}
+
+PhysicBody* Player::GetPhysicBody() const
+{
+    if (MoveSystem* moveSystem = m_MoveSystem.Get())
+        if (PhysicBody* body = moveSystem->GetPhysicBody())
+            return body;
+    return GetComponent<PhysicBody>();
+}
+
+glm::vec3 Player::Position() const { return m_Transform ? m_Transform->Position() : GetTransform().Position(); }
+
+void Player::Respawn()
+{
+    if (PhysicBody* body = GetPhysicBody())
+        body->SetSpeed(0.0f);
+    if (GameObject* spawn = m_SpawnPosition.Get())
+        GetTransform().SetPosition(spawn->GetTransform().Position());
+}
+
+float Player::SqrtDistanceFrom(const GameObject& _Target) const { return SqrtDistanceFrom(_Target.GetTransform().Position()); }
+
+float Player::SqrtDistanceFrom(const glm::vec3& _TargetPosition) const
+{
+    const glm::vec3 offset = Position() - _TargetPosition;
+    return offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
+}
+} // namespace Sidestep
