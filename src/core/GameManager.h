@@ -1,0 +1,109 @@
+#pragma once
+// The match: the clock in game seconds, both scores, touchdown pauses, the end of the clock, golden-goal
+// overtime, extra time after a loss and the final result. The current game mode says whether the series
+// is over and who won it; the phase machine is driven through delayed actions on real time that a tap
+// can skip, while the clock itself is a repeating timer on scaled time (slow motion slows it too).
+
+#include "core/GamePhase.h"
+#include "core/MatchResult.h"
+#include "core/SingletonMB.h"
+#include "platform/events/Event.h"
+#include "simulation/PlayerTypes.h"
+
+#include <functional>
+
+namespace Sidestep
+{
+class Player;
+class GameMode;
+
+class GameManager : public SingletonMB<GameManager>
+{
+public:
+    // Scene data: the match tuning file overrides it.
+    struct Tuning
+    {
+        int m_ExtraTimeDuration = 10; // game seconds of extra time, before the 2 added on top
+    };
+
+    // Where the match reaches screens and objects that other modules own. The HUD, the ball and the
+    // profile install these; an absent one is skipped.
+    struct Hooks
+    {
+        std::function<void()> m_ResetBall;        // ball back to the centre spot, no holder
+        std::function<void()> m_ClearBallHolder;  // the ball leaves its holder's hands
+        std::function<void(int _TimeLeft, bool _IsOverTime)> m_SetProgression;
+        std::function<void(Team _Team, int _Score)> m_SetTeamScore;
+        std::function<void()> m_CountPlayedMatch;
+        std::function<void(int _Value)> m_AddCurrency;
+    };
+    static Hooks& Seams();
+
+    Event<GamePhase> OnGameOver;
+    Event<> OnGameStart;
+
+    void SetTuning(const Tuning& _Tuning) { m_ExtraTimeDuration = _Tuning.m_ExtraTimeDuration; }
+
+    MatchResult GetMatchResult() const;
+    int TimeLeft() const { return m_GameDuration - m_CountDown; }
+    int ScoreTeamA() const { return m_ScoreTeamA; }
+    int ScoreTeamB() const { return m_ScoreTeamB; }
+    int GameDuration() const { return m_GameDuration; }
+    int RealDuration() const { return m_RealDuration; }
+    int ExtraTimeDuration() const { return m_ExtraTimeDuration; }
+    float FakeSecondMultiplier() const { return m_FakeSecondMultiplier; }
+    bool OverTimeActive() const { return m_OverTimeActive; }
+    void SetOverTimeActive(bool _Active) { m_OverTimeActive = _Active; }
+    bool ExtraTimeActive() const { return m_ExtraTimeActive; }
+    void SetExtraTimeActive(bool _Active) { m_ExtraTimeActive = _Active; }
+    bool IsPlaying() const { return m_Playing; }
+    bool IsGoldenGoal() const { return m_IsOverTime; }
+    bool IsClockRunning() const { return IsInvoking(c_TickName); }
+
+    void OnTouchDown(Team _ScoringTeam, Player* _Player);
+    void OnGamePhaseChange(GamePhase _Gamephase);
+
+    void TimerEnd();
+    void GameOver();
+    void OvertimeGoal();
+    void LoadGameOver();
+    void LoadKickOff();
+    void LoadExtraTime();
+    void TransitionTo(GamePhase _Phase);
+
+    void SetTime(int _Time);
+    void ReloadTime() { SetTime(m_GameDuration); }
+    void ResetScore();
+    void ForceGoldenGoal() { m_IsOverTime = true; }
+    void ChangeGameTime(int _RealTime) { ChangeGameTime(_RealTime, _RealTime); }
+    void ChangeGameTime(int _RealTime, int _GameTime);
+    void AddCurrency(int _Value);
+    void GetGameProgress(int& _ScoreA, int& _ScoreB) const;
+
+protected:
+    void Awake() override;
+
+private:
+    static constexpr const char* c_TickName = "MatchClockTick";
+
+    GameMode* CurrentMode() const;
+    void StartClock();
+    void StopClock();
+    void Tick();
+    void ChangePhase(GamePhase _Phase);
+    void Delay(float _Seconds, std::function<void()> _Action);
+    void ResetBallAndPlayers();
+
+    int m_RealDuration = 60;
+    int m_GameDuration = 90;
+    int m_ExtraTimeDuration = 10;
+    int m_ScoreTeamA = 0;
+    int m_ScoreTeamB = 0;
+    bool m_OverTimeActive = true;
+    bool m_ExtraTimeActive = true;
+    int m_CountDown = 0;
+    bool m_IsOverTime = false;
+    bool m_Playing = false;
+    float m_FakeSecondMultiplier = 1.0f;
+};
+} // namespace Sidestep

@@ -1,0 +1,50 @@
+#pragma once
+// One way of grouping matches or periods into a series: it decides when the series is over and who
+// won it. The match manager calls it at fixed points (series start, each touchdown, each end of the
+// clock, each break, extra time); the HUD and the break panels read its progress.
+
+#include "core/MatchResult.h"
+#include "platform/scene/Object.h"
+#include "simulation/PlayerTypes.h"
+
+#include <string>
+
+namespace Sidestep
+{
+class GameManager;
+class GameModeManager;
+
+class GameMode
+{
+public:
+    virtual ~GameMode() = default;
+
+    // Success when team A has won the series, else Defeat: a series never ends drawn by default.
+    virtual MatchResult GetMatchResult() const { return IsWinner(Team::A) ? MatchResult::Success : MatchResult::Defeat; }
+    virtual void Init();
+    virtual void GetGameProgress(int& _ScoreA, int& _ScoreB) const;
+    virtual void OnGameInit() {}
+    virtual void OnTouchDown(Team _Team) {}
+    virtual void OnGameOver() {}
+    virtual void OnGameStopBreak() {}
+    virtual void OnLoadExtraTime() {}
+    virtual std::string GetCurrentStateText() const { return {}; }
+    virtual void OnGameBreak() = 0;
+    virtual bool IsOver() const = 0;
+    virtual bool IsWinner(Team _Team) const = 0;
+    virtual int GetCurrentStep() const = 0;
+    virtual int GetPlayerProgression() const = 0;
+    virtual int GetEnemyProgression() const = 0;
+
+protected:
+    int ScoreA() const;
+    int ScoreB() const;
+    int ModeValue() const;
+
+    Ref<GameManager> m_GameManager;
+    Ref<GameModeManager> m_GameModeManager;
+};
+
+// "1ST", "2ND", "3RD", "4TH", "5TH" ... for a 0-based index.
+std::string OrdinalLabel(int _Index, const std::string& _What);
+} // namespace Sidestep

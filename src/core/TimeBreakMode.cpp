@@ -1,0 +1,48 @@
+#include "core/TimeBreakMode.h"
+
+#include "core/GameManager.h"
+
+namespace Sidestep
+{
+MatchResult TimeBreakMode::GetMatchResult() const
+{
+    if (ScoreA() > ScoreB())
+        return MatchResult::Success;
+    if (ScoreA() < ScoreB())
+        return MatchResult::Defeat;
+    return MatchResult::Draw;
+}
+
+void TimeBreakMode::OnGameStopBreak()
+{
+    if (m_GameManager)
+        m_GameManager->ReloadTime();
+}
+
+bool TimeBreakMode::IsOver() const
+{
+    if (m_CurrentTime < ModeValue())
+        return false;
+    return !m_GameManager || m_GameManager->TimeLeft() <= 0 || m_GameManager->IsGoldenGoal();
+}
+
+bool TimeBreakMode::IsWinner(Team _Team) const
+{
+    if (!IsOver())
+        return false;
+    if (_Team == Team::A)
+        return ScoreA() > ScoreB();
+    if (_Team == Team::B)
+        return ScoreB() > ScoreA();
+    return false;
+}
+
+std::string TimeBreakMode::GetCurrentStateText() const
+{
+    if (ModeValue() == 2)
+        return m_CurrentTime == 0 ? "1ST HALF" : "2ND HALF";
+    if (ModeValue() == 4)
+        return m_CurrentTime < 4 ? OrdinalLabel(m_CurrentTime, "QUARTER") : std::string();
+    return {};
+}
+} // namespace Sidestep

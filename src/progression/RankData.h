@@ -1,0 +1,36 @@
+#pragma once
+// The rank table, lowest rank first; the last row is the champion rank. The arithmetic that turns an
+// experience total into a rank lives here so it can be checked without a scene.
+//
+// A table must hold at least one row and every cost must be positive: a zero-cost last row would make
+// the champion-level walk endless. Load() refuses such tables instead of trusting them.
+
+#include "progression/Rank.h"
+#include "progression/RankingInfo.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Sidestep
+{
+class RankData
+{
+public:
+    std::vector<Rank> m_Ranks;
+
+    // Rank index of _XP; _XP becomes the remainder inside that rank. A negative total is rank 0 and
+    // stays as it is.
+    int DefineRank(int& _XP) const;
+    RankingInfo RankOf(int _XP) const;
+    // The row of _Rank, or the last row for champion levels.
+    const Rank& RowOf(int _Rank) const;
+    int LastIndex() const { return static_cast<int>(m_Ranks.size()) - 1; }
+
+    // The table from a JSON file ({"m_Ranks": [...]}), or nothing with _Error explaining why.
+    static std::optional<RankData> Load(const std::string& _Path, std::string& _Error);
+    static std::optional<RankData> Parse(const std::string& _Text, const std::string& _Origin, std::string& _Error);
+    // A usable table when the authored one is missing.
+    static RankData Fallback();
+};
+} // namespace Sidestep

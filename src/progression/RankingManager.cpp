@@ -1,0 +1,72 @@
+#include "progression/RankingManager.h"
+
+#include "platform/random/Random.h"
+#include "progression/SaveManager.h"
+
+#include <algorithm>
+
+namespace Sidestep
+{
+RankingManager::Hooks& RankingManager::Seams()
+{
+    static Hooks s_Hooks;
+    return s_Hooks;
+}
+
+int RankingManager::XP() const { return SaveManager::Instance().Get<int>(c_XPPrefKey, c_DefaultXP); }
+
+void RankingManager::SetXP(int _XP)
+{
+    int before = XP();
+    const int previousRank = m_RankData.DefineRank(before);
+    SaveManager::Instance().Set<int>(c_XPPrefKey, _XP);
+    int after = _XP;
+    const int newRank = m_RankData.DefineRank(after);
+    if (newRank > previousRank)
+        OnRankUp.Invoke(newRank + 1);
+}
+
+void RankingManager::RefreshXP(GamePhase _Gamephase)
+{
+    int award = 0;
+    if (_Gamephase == GamePhase::SUCCESS)
+        award = Random::Range(m_XpWin - 1, m_XpWin + 3);
+    else if (_Gamephase == GamePhase::FAILURE)
+        award = Random::Range(m_XpLose, m_XpLose + 3);
+    EarnXP(award);
+}
+
+void RankingManager::EarnXP(int _GainXP)
+{
+    const int current = XP();
+    const RankUpInfo info = CheckRankUp(current, _GainXP);
+    // One payment per award, however many ranks it crosses.
+    if (info.NbRankUp > 0 && Seams().m_AddCurrency)
+        Seams().m_AddCurrency(c_NbCxEarnedAtRankUp);
+    SetXP(current + _GainXP);
+    if (Seams().m_DisplayRankUp)
+        Seams().m_DisplayRankUp(info);
+}
+
+RankUpInfo RankingManager::CheckRankUp(int _CurrentXP, int _GainXP) const
+{
+    RankUpInfo info;
+    info.NbXPEarn = _GainXP;
+    info.Current = Rank(_CurrentXP);
+    info.Final = Rank(_CurrentXP + _GainXP);
+    info.NbRankUp = info.Final.Rank - info.Current.Rank;
+    return info;
+}
+
+int RankingManager::DefineRankTeamB(int _RankTeamA) const
+{
+    const int drawn = Random::Range(_RankTeamA - 1, _RankTeamA + 1);
+    return std::clamp(drawn, 0, std::max(0, m_RankData.LastIndex()));
+}
+
+void RankingManager::SetRankData(RankData _RankData)
+{
+    if (!_RankData.m_Ranks.empty())
+        m_RankData = std::move(_RankData);
+}
+} // namespace Sidestep

@@ -1,0 +1,66 @@
+#pragma once
+// The user's experience total and everything derived from it: the rank, champion levels beyond the
+// last row, the end-of-match award and the currency paid when a rank is gained. Only the total is
+// stored; rank and progress are recomputed from it on every request.
+
+#include "core/GamePhase.h"
+#include "core/SingletonMB.h"
+#include "platform/events/Event.h"
+#include "progression/RankData.h"
+#include "progression/RankUpInfo.h"
+
+#include <functional>
+#include <string>
+
+namespace Sidestep
+{
+class RankingManager : public SingletonMB<RankingManager>
+{
+public:
+    static constexpr const char* c_XPPrefKey = "xp";
+    static constexpr int c_DefaultXP = 0;
+    static constexpr int c_NbCxEarnedAtRankUp = 10;
+    static constexpr int c_ChampionXP = 2194;
+
+    // Raised when a write of the total raises the rank; the argument is the new rank index plus one.
+    Event<int> OnRankUp;
+
+    // Where the award is paid and shown: the profile's currency and the ranking view of the result
+    // screen install these; absent ones are skipped.
+    struct Hooks
+    {
+        std::function<void(int _Currency)> m_AddCurrency;
+        std::function<void(const RankUpInfo&)> m_DisplayRankUp;
+    };
+    static Hooks& Seams();
+
+    int m_XpWin = 10;
+    int m_XpLose = 1;
+
+    int XP() const;
+    void SetXP(int _XP);
+
+    // The end-of-match award for SUCCESS or FAILURE (nothing for any other phase), then its display.
+    void RefreshXP(GamePhase _Gamephase);
+    void EarnXP(int _GainXP);
+    RankUpInfo CheckRankUp(int _CurrentXP, int _GainXP) const;
+    RankingInfo Rank(int _XP) const { return m_RankData.RankOf(_XP); }
+    int DefineRank(int& _XP) const { return m_RankData.DefineRank(_XP); }
+    const std::string& DefineRankSprite(int _Rank) const { return m_RankData.RowOf(_Rank).m_RankVisual; }
+    int XpToReach(int _Rank) const { return m_RankData.RowOf(_Rank).m_XP; }
+    // The rank shown for the opponents: the user's or the one below, never beyond the table.
+    int DefineRankTeamB(int _RankTeamA) const;
+    int ChampionRankIndex() const { return m_RankData.LastIndex(); }
+    int RankCount() const { return static_cast<int>(m_RankData.m_Ranks.size()); }
+
+    void ResetXP() { SetXP(0); }
+    void BecomeChampion() { SetXP(c_ChampionXP); }
+
+    // An empty table is never kept: the game always has at least one rank to show.
+    void SetRankData(RankData _RankData);
+    const RankData& GetRankData() const { return m_RankData; }
+
+private:
+    RankData m_RankData = RankData::Fallback();
+};
+} // namespace Sidestep
