@@ -1,0 +1,101 @@
+// Loads arbitrary bytes as the preference store's file and as the save record. Neither may crash,
+// and whatever loads must come back the same after being written and read again.
+
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceFile.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "progression/SaveManager.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+using namespace Sidestep;
+
+void Require(bool _Condition, const char* _What)
+{
+    if (!_Condition)
+    {
+        std::fprintf(stderr, "save_record: %s\n", _What);
+        std::abort();
+    }
+}
+
+const std::string& ScratchDirectory()
+{
+    static const std::string s_Directory = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sidestep-fuzz-XXXXXX").string();
+        const char* made = ::mkdtemp(pattern.data());
+        Require(made != nullptr, "cannot make a scratch directory");
+        std::atexit([] { std::filesystem::remove_all(ScratchDirectory()); });
+        return std::string(made);
+    }();
+    return s_Directory;
+}
+
+void LoadAsStoreFile(const std::string& _Text)
+{
+    PreferenceFile::Values values;
+    std::string error;
+    if (!PreferenceFile::Parse(_Text, values, error))
+    {
+        Require(values.empty(), "a refused store file left values");
+        return;
+    }
+    PreferenceFile::Values again;
+    Require(PreferenceFile::Parse(PreferenceFile::Serialize(values), again, error), "a written store file does not parse");
+    Require(again == values, "a store file changed on rewriting");
+}
+
+// The same through the real file: Open must keep an unreadable file aside, not fail or crash.
+void OpenAsStoreFile(const std::string& _Text)
+{
+    const std::string& directory = ScratchDirectory();
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directory(directory);
+    std::string error;
+    Require(PreferenceFile::WriteAtomically(directory + "/preferences.json", _Text, error), "cannot write the scratch file");
+    Require(PreferenceStore::Open(directory, error), "Open failed on a writable directory");
+}
+
+void LoadAsRecord(const std::string& _Text)
+{
+    PreferenceStore::OpenInMemory();
+    PreferenceStore::SetString(SaveManager::RecordKey(), _Text);
+    SaveManager::ResetInstance();
+    SaveManager& save = SaveManager::Instance();
+    std::vector<SaveDictionnary::Entry> loaded(save.Data().begin(), save.Data().end());
+    for (const auto& [key, value] : loaded)
+    {
+        (void)save.Get(key, 0);
+        (void)save.Get(key, false);
+        (void)save.Get(key, 0.f);
+        Require(save.Get<std::string>(key, "") == value, "a string read differs from the stored text");
+    }
+    save.Save();
+    SaveManager::ResetInstance();
+    std::vector<SaveDictionnary::Entry> reloaded(SaveManager::Instance().Data().begin(), SaveManager::Instance().Data().end());
+    Require(reloaded == loaded, "a record changed on saving and loading again");
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _Data, size_t _Size)
+{
+    static const bool s_Silenced = [] {
+        Log::SetSink([](LogLevel, std::string_view) {});
+        return true;
+    }();
+    (void)s_Silenced;
+    std::string text(reinterpret_cast<const char*>(_Data), _Size);
+    LoadAsStoreFile(text);
+    OpenAsStoreFile(text);
+    LoadAsRecord(text);
+    PreferenceStore::OpenInMemory();
+    return 0;
+}
