@@ -2,6 +2,8 @@
 
 #include "app/parts/SceneParts.h"
 #include "core/Preload.h"
+#include "platform/host/StandInHost.h"
+#include "services/ADManager.h"
 
 namespace Sidestep
 {
@@ -14,6 +16,8 @@ void GameApp::RegisterScenes(Engine& _Engine)
 void GameApp::Boot(Engine& _Engine)
 {
     RegisterScenes(_Engine);
+    if (!_Engine.GetSystem<HostAnswerPump>())
+        _Engine.AddSystem<HostAnswerPump>();
     _Engine.LoadNow(c_BootScene);
 }
 
@@ -22,6 +26,8 @@ void GameApp::BuildBootScene()
     // A second boot object (after a return to the boot scene) must not start a second game.
     if (Preload::Instance())
         return;
+    // The host bridge first: it decides whether the log stays on before anything else speaks.
+    GameObject::Create("ADManager")->AddComponent<ADManager>();
     GameObject::Create("Preload")->AddComponent<Preload>();
 }
 

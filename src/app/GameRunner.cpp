@@ -1,7 +1,9 @@
 #include "app/GameRunner.h"
 
 #include "app/GameApp.h"
+#include "platform/host/StandInHost.h"
 #include "platform/input/InputScript.h"
+#include "services/ADManager.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/Time.h"
@@ -115,6 +117,11 @@ int RunGame(const CommandLineOptions& _Options)
     }
     if (_Options.m_Cohort)
         PreferenceStore::SetString(c_CohortPreferenceKey, *_Options.m_Cohort);
+
+    // A shipped game keeps quiet; the log stays on when asked for and in the developer's runs.
+    ADManager::KeepLog(!_Options.m_LogFile.empty() || _Options.m_Mode != CommandLineOptions::Mode::Play);
+    const bool watched = _Options.m_VideoAnswer.value_or(true);
+    HostActivity::Install(std::make_unique<StandInHost>(watched ? "1" : "0"));
 
     switch (_Options.m_Mode)
     {

@@ -1,5 +1,6 @@
 #include "core/FSMManager.h"
 
+#include "services/ADManager.h"
 #include "services/PublisherServices.h"
 
 #include <string>
@@ -21,8 +22,9 @@ void FSMManager::Start()
 void FSMManager::ReportEndOfPlay(bool _Won)
 {
     Hooks& hooks = SideEffects();
-    if (hooks.m_ShowEndOfPlayAd)
-        hooks.m_ShowEndOfPlayAd();
+    // Without the host bridge (tests, a scene without it) the ad is skipped and the change goes on.
+    if (ADManager* bridge = ADManager::Instance())
+        bridge->ShowCustom(false);
     PublisherServices::OnGameFinished(_Won, hooks.m_TeamAScore ? hooks.m_TeamAScore() : 0.0f);
     if (hooks.m_TrackMatchResult)
         hooks.m_TrackMatchResult(_Won ? "MatchWon" : "MatchLost");

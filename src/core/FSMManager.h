@@ -24,12 +24,11 @@ public:
     // True in the menu phases (MAIN_MENU, SHOP): the only phases in which an automatic ad may show.
     bool CheckCanShow() const { return static_cast<int32_t>(m_CurrentPhase) < static_cast<int32_t>(GamePhase::GAME); }
 
-    // Where the end-of-play report finds team A's score and the result ads and analytics go. The match,
-    // ad and analytics managers install these; absent ones are skipped and the change proceeds.
+    // Where the end-of-play report finds team A's score and where the match result goes for analytics.
+    // The match and analytics managers install these; absent ones are skipped and the change proceeds.
     struct Hooks
     {
         std::function<float()> m_TeamAScore;
-        std::function<void()> m_ShowEndOfPlayAd;
         std::function<void(const char* _Result)> m_TrackMatchResult;
     };
     static Hooks& SideEffects();

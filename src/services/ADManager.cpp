@@ -1,0 +1,120 @@
+#include "services/ADManager.h"
+
+#include "core/FSMManager.h"
+#include "platform/host/HostActivity.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "services/PublisherServices.h"
+
+namespace Sidestep
+{
+namespace
+{
+constexpr float c_AutoCustomFirst = 5.0f;
+constexpr float c_AutoCustomEvery = 40.0f;
+} // namespace
+
+void ADManager::Awake()
+{
+    if (!s_KeepLog)
+        Log::SetEnabled(false);
+    s_Instance = this;
+    GameObject::DontDestroyOnLoad(&GetGameObject());
+    HostActivity::Current().SetAnswerHandler([](const std::string& _Answer) {
+        if (ADManager* bridge = ADManager::Instance())
+            bridge->Video_CallBack(_Answer);
+    });
+    // The publisher's rewarded video is served by this bridge.
+    PublisherServices::SetRewardedVideoProvider([](std::function<void(bool)> _OnComplete) {
+        ADManager* bridge = ADManager::Instance();
+        if (!bridge)
+        {
+            _OnComplete(false);
+            return;
+        }
+        bridge->ShowVideo([_OnComplete] { _OnComplete(true); }, [_OnComplete] { _OnComplete(false); }, false);
+    });
+    InvokeRepeating("AutoCustom", c_AutoCustomFirst, c_AutoCustomEvery, [this] { AutoCustom(); });
+}
+
+void ADManager::OnDestroy()
+{
+    if (s_Instance.Get() == this)
+    {
+        PublisherServices::SetRewardedVideoProvider({});
+        HostActivity::Current().SetAnswerHandler({});
+    }
+}
+
+void ADManager::ShowCustom(bool _BlackAD)
+{
+    Log::Info("Custom Call");
+    HostActivity::Current().Call("loadNative", _BlackAD);
+}
+
+void ADManager::ShowBanner(bool _BlackAD)
+{
+    Log::Info("Banner Call");
+    HostActivity::Current().Call("loadBanner", _BlackAD);
+}
+
+void ADManager::ShowVideo(std::function<void()> _SuccessCallBack, std::function<void()> _FailCallBack, bool _BlackAD)
+{
+    rewardSuccessFunc = std::move(_SuccessCallBack);
+    rewardFailFunc = std::move(_FailCallBack);
+    Log::Info("Video Call");
+    HostActivity::Current().Call("loadVideo", _BlackAD);
+}
+
+void ADManager::showPrivacy()
+{
+    Log::Info("Privacy Show");
+    HostActivity::Current().Call("openPolicy", std::nullopt);
+}
+
+void ADManager::OpenMoreGame()
+{
+    Log::Info("More Game Show");
+    HostActivity::Current().Call("moreGame", std::nullopt);
+}
+
+void ADManager::ExitGame() { HostActivity::Current().Call("exitGame", std::nullopt); }
+
+std::string ADManager::GetCurPlatform() { return HostActivity::Current().CallForString("curPlatform"); }
+
+bool ADManager::CheckIsOppo() { return GetCurPlatform() == "oppo"; }
+
+void ADManager::Video_CallBack(const std::string& _IntStr)
+{
+    if (_IntStr == "1")
+    {
+        if (rewardSuccessFunc)
+        {
+            // Cleared before it runs: the callback may start the next video.
+            std::function<void()> success = std::move(rewardSuccessFunc);
+            rewardSuccessFunc = nullptr;
+            success();
+        }
+    }
+    else if (_IntStr == "0")
+    {
+        if (rewardFailFunc)
+        {
+            std::function<void()> failure = std::move(rewardFailFunc);
+            rewardFailFunc = nullptr;
+            failure();
+        }
+    }
+    else
+        Log::Warning("Video_CallBack: ignored the host's answer '" + _IntStr + "' (expected \"1\" or \"0\")");
+}
+
+void ADManager::AutoCustom()
+{
+    FSMManager* machine = FSMManager::Instance();
+    if (!machine || !machine->CheckCanShow())
+        return;
+    ShowCustom(true);
+    ShowBanner(true);
+}
+} // namespace Sidestep

@@ -1,0 +1,51 @@
+#pragma once
+// The bridge to the phone's host application, which owns the actual ad, privacy-policy, more-games and
+// exit screens. Each operation calls one host method; the host answers rewarded videos through
+// Video_CallBack with "1" (watched) or "0" (failed or abandoned). The bridge lives for the whole run.
+//
+// Creating the bridge switches the engine log off, as a shipped game should; KeepLog (for --log and
+// headless runs, where the log is the output) keeps it on.
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+#include <functional>
+#include <string>
+
+namespace Sidestep
+{
+class ADManager : public Component
+{
+public:
+    static ADManager* Instance() { return s_Instance.Get(); }
+    static void KeepLog(bool _Keep) { s_KeepLog = _Keep; }
+
+    void ShowCustom(bool _BlackAD);
+    void ShowBanner(bool _BlackAD);
+    void ShowVideo(std::function<void()> _SuccessCallBack, std::function<void()> _FailCallBack, bool _BlackAD);
+    void showPrivacy();
+    void OpenMoreGame();
+    void ExitGame();
+    std::string GetCurPlatform();
+    bool CheckIsOppo();
+
+    // The host's answer to the current rewarded video.
+    void Video_CallBack(const std::string& _IntStr);
+    // The automatic ad request: only in the menu phases.
+    void AutoCustom();
+
+    bool HasPendingSuccess() const { return static_cast<bool>(rewardSuccessFunc); }
+    bool HasPendingFailure() const { return static_cast<bool>(rewardFailFunc); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::function<void()> rewardSuccessFunc;
+    std::function<void()> rewardFailFunc;
+
+    static inline Ref<ADManager> s_Instance;
+    static inline bool s_KeepLog = false;
+};
+} // namespace Sidestep

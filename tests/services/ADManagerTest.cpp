@@ -1,0 +1,112 @@
+// The host bridge: rewarded-video answers, the automatic ad request, and the stand-in host.
+
+#include "support/EngineFixture.h"
+
+#include "core/FSMManager.h"
+#include "platform/host/StandInHost.h"
+#include "services/ADManager.h"
+#include "services/PublisherServices.h"
+
+#include <gmock/gmock.h>
+
+namespace Sidestep::Testing
+{
+namespace
+{
+class ADManagerTest : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        auto host = std::make_unique<StandInHost>("1");
+        m_Host = host.get();
+        HostActivity::Install(std::move(host));
+        m_Engine->AddSystem<HostAnswerPump>();
+        ADManager::KeepLog(true);
+        m_Bridge = GameObject::Create("ADManager")->AddComponent<ADManager>();
+    }
+    void TearDown() override
+    {
+        EngineFixture::TearDown();
+        HostActivity::Install(nullptr);
+    }
+    std::vector<std::string> Methods() const
+    {
+        std::vector<std::string> methods;
+        for (const auto& call : m_Host->Calls())
+            methods.push_back(call.m_Method + (call.m_Argument ? (*call.m_Argument ? "(true)" : "(false)") : ""));
+        return methods;
+    }
+
+    StandInHost* m_Host = nullptr;
+    ADManager* m_Bridge = nullptr;
+};
+
+TEST_F(ADManagerTest, EachAnswerRunsItsCallbackOnceAndLeavesTheOtherPending)
+{
+    int successes = 0;
+    int failures = 0;
+    m_Bridge->ShowVideo([&] { ++successes; }, [&] { ++failures; }, false);
+    m_Bridge->Video_CallBack("1");
+    m_Bridge->Video_CallBack("1");
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(m_Bridge->HasPendingFailure()) << "the other kind stays pending until the next video";
+    m_Bridge->Video_CallBack("0");
+    EXPECT_EQ(failures, 1);
+
+    // The currency screen's video has no failure callback: "0" does nothing.
+    m_Bridge->ShowVideo([&] { ++successes; }, nullptr, false);
+    m_Bridge->Video_CallBack("0");
+    m_Bridge->Video_CallBack("yes");
+    m_Bridge->Video_CallBack("");
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(CountLogs("ignored the host's answer 'yes'"), 1);
+}
+
+TEST_F(ADManagerTest, RewardedVideoOfThePublisherIsAnsweredByTheHostNextFrame)
+{
+    std::vector<bool> results;
+    PublisherServices::ShowRewardedVideo([&results](bool _Watched) { results.push_back(_Watched); });
+    EXPECT_TRUE(results.empty()) << "a host answers later, never inside the call";
+    Frames(1);
+    m_Host->SetVideoAnswer("0");
+    PublisherServices::ShowRewardedVideo([&results](bool _Watched) { results.push_back(_Watched); });
+    Frames(1);
+    EXPECT_THAT(results, ::testing::ElementsAre(true, false));
+    EXPECT_THAT(Methods(), ::testing::ElementsAre("loadVideo(false)", "loadVideo(false)"));
+}
+
+TEST_F(ADManagerTest, AutomaticRequestOnlyInTheMenus)
+{
+    FSMManager* machine = GameObject::Create("FSMManager")->AddComponent<FSMManager>();
+    Frames(1); // MAIN_MENU
+    machine->ChangePhase(GamePhase::GAME);
+    m_Host->ClearCalls();
+    m_Bridge->AutoCustom();
+    EXPECT_TRUE(m_Host->Calls().empty()) << "in KICKOFF nothing goes to the host";
+    machine->ChangePhase(GamePhase::MAIN_MENU);
+    m_Bridge->AutoCustom();
+    EXPECT_THAT(Methods(), ::testing::ElementsAre("loadNative(true)", "loadBanner(true)"));
+
+    // The timer: first after 5 s of game time, then every 40 s.
+    m_Host->ClearCalls();
+    Frames(5 * 60 - 2);
+    EXPECT_TRUE(m_Host->Calls().empty());
+    Frames(3);
+    EXPECT_EQ(m_Host->Calls().size(), 2u);
+}
+
+TEST_F(ADManagerTest, ResultPhasesAskForAnAdAndExitQuits)
+{
+    FSMManager* machine = GameObject::Create("FSMManager")->AddComponent<FSMManager>();
+    machine->ChangePhase(GamePhase::SUCCESS);
+    machine->ChangePhase(GamePhase::FAILURE);
+    EXPECT_THAT(Methods(), ::testing::ElementsAre("loadNative(false)", "loadNative(false)"));
+    EXPECT_FALSE(m_Bridge->CheckIsOppo());
+    m_Bridge->ExitGame();
+    EXPECT_TRUE(m_Engine->QuitRequested());
+}
+} // namespace
+} // namespace Sidestep::Testing
