@@ -1,0 +1,71 @@
+#pragma once
+// Base of the shapes that take part in the physics world. A collider on an object with an enabled
+// Rigidbody is that body's shape (the first solid collider only; further solid colliders on the same
+// object follow it without adding to its mass). Every other collider is placed from its Transform at
+// each physics step: static scenery, or a kinematic shape that game code moves (a player's sphere).
+//
+// A trigger never pushes anything; it reports OnTriggerEnter when an overlap with a solid collider
+// begins. Solid colliders meet only when one of them belongs to a dynamic body, which then reports
+// OnCollisionEnter on both sides. Whether two objects meet at all is decided by their layers
+// (Physics::IgnoreLayerCollision) and by Physics::IgnoreCollision for single pairs.
+//
+// Shapes are scaled by the object's world scale when they are built. Changing a collider's shape,
+// trigger flag or centre rebuilds it before the next step.
+
+#include "platform/scene/Component.h"
+
+#include <glm/vec3.hpp>
+
+namespace Sidestep
+{
+class Rigidbody;
+class PhysicsWorld;
+namespace PhysicsDetail
+{
+struct Proxy;
+}
+
+class Collider : public Component
+{
+public:
+    ~Collider() override;
+
+    bool IsTrigger() const { return m_IsTrigger; }
+    void SetIsTrigger(bool _IsTrigger);
+    // Offset of the shape from the object's origin, in the object's own axes.
+    const glm::vec3& Center() const { return m_Center; }
+    void SetCenter(const glm::vec3& _Center);
+    int Layer() const;
+    // The body this collider belongs to: an enabled Rigidbody on the same object, else null.
+    Rigidbody* AttachedRigidbody() const;
+
+    // The shape as the world builds it, before scaling.
+    struct ShapeDesc
+    {
+        enum class Kind
+        {
+            Sphere,
+            Box,
+        };
+        Kind m_Kind = Kind::Sphere;
+        float m_Radius = 0.5f;         // sphere
+        glm::vec3 m_Size{1.0f};        // box, full edge lengths
+    };
+    virtual ShapeDesc Shape() const = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    // Subclasses call this when their shape changes.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsWorld;
+
+    bool m_IsTrigger = false;
+    glm::vec3 m_Center{0.0f};
+    bool m_Registered = false;
+    PhysicsDetail::Proxy* m_Proxy = nullptr; // owned by the world; null until built
+};
+} // namespace Sidestep

@@ -1,0 +1,714 @@
+// [SECTION] Rules: who meets whom
+// [SECTION] Building Bullet objects from components
+// [SECTION] The step: placement, simulation, write-back, enter callbacks
+// [SECTION] Queries and settings
+
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/Proxy.h"
+#include "platform/scene/GameObject.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Sidestep
+{
+using namespace PhysicsDetail;
+
+namespace
+{
+// A manifold point at most this far apart counts as touching. Bullet keeps points a little beyond
+// contact; without this margin a ball resting on the ground would begin touching it again and again.
+constexpr float c_ContactOffset = 0.01f;
+// A placed shape that jumps further than this in one step was put there (a respawn), not moved: it
+// gets no velocity, so it does not fling what it lands on.
+constexpr float c_TeleportDistance = 50.0f;
+constexpr float c_MinimumMass = 1.0e-4f;
+constexpr float c_DefaultFriction = 0.6f;
+
+using PairKey = std::pair<uint64_t, uint64_t>;
+
+PairKey MakeKey(const Collider& _A, const Collider& _B)
+{
+    const uint64_t a = _A.InstanceId();
+    const uint64_t b = _B.InstanceId();
+    return a < b ? PairKey{a, b} : PairKey{b, a};
+}
+
+bool InRange(int _Layer) { return _Layer >= 0 && _Layer < Physics::c_LayerCount; }
+
+float DampingFromDrag(float _Drag) { return std::clamp(1.0f - std::exp(-std::max(_Drag, 0.0f)), 0.0f, 1.0f); }
+
+Proxy* ProxyOf(const btCollisionObject* _Object) { return static_cast<Proxy*>(_Object->getUserPointer()); }
+
+// What can never meet, whatever the layers: decided once per pair when the broadphase finds it.
+bool MayEverMeet(const Proxy& _A, const Proxy& _B)
+{
+    if (&_A == &_B || !_A.m_Collider || !_B.m_Collider || _A.m_GameObject == _B.m_GameObject)
+        return false;
+    const bool triggerA = _A.m_Kind == ProxyKind::Trigger;
+    const bool triggerB = _B.m_Kind == ProxyKind::Trigger;
+    if (triggerA && triggerB)
+        return false;
+    // Two shapes placed by code never push each other; they only matter to triggers.
+    if (!triggerA && !triggerB && _A.m_Kind != ProxyKind::Dynamic && _B.m_Kind != ProxyKind::Dynamic)
+        return false;
+    return true;
+}
+
+struct PairFilter final : btOverlapFilterCallback
+{
+    bool needBroadphaseCollision(btBroadphaseProxy* _A, btBroadphaseProxy* _B) const override
+    {
+        const Proxy* a = ProxyOf(static_cast<btCollisionObject*>(_A->m_clientObject));
+        const Proxy* b = ProxyOf(static_cast<btCollisionObject*>(_B->m_clientObject));
+        return a && b && MayEverMeet(*a, *b);
+    }
+};
+} // namespace
+
+struct PhysicsWorld::Impl
+{
+    // Layers and single pairs change at run time; the dispatcher asks at every step.
+    class Dispatcher final : public btCollisionDispatcher
+    {
+    public:
+        Dispatcher(btCollisionConfiguration* _Config, Impl& _Impl) : btCollisionDispatcher(_Config), m_Impl(_Impl) {}
+        bool needsCollision(const btCollisionObject* _A, const btCollisionObject* _B) override
+        {
+            const Proxy* a = ProxyOf(_A);
+            const Proxy* b = ProxyOf(_B);
+            return a && b && m_Impl.Meets(*a, *b) && btCollisionDispatcher::needsCollision(_A, _B);
+        }
+
+    private:
+        Impl& m_Impl;
+    };
+
+    struct Contact
+    {
+        PairKey m_Key;
+        Ref<Collider> m_First; // the collider with the lower id
+        Ref<Collider> m_Second;
+        glm::vec3 m_Point{0.0f};
+        glm::vec3 m_NormalToFirst{0.0f};
+        glm::vec3 m_FirstVelocity{0.0f};
+        glm::vec3 m_SecondVelocity{0.0f};
+    };
+
+    Impl() : m_Dispatcher(&m_Config, *this), m_World(&m_Dispatcher, &m_Broadphase, &m_Solver, &m_Config)
+    {
+        m_World.setGravity(ToBullet(m_Gravity));
+        m_World.getPairCache()->setOverlapFilterCallback(&m_Filter);
+        m_World.getDispatchInfo().m_deterministicOverlappingPairs = true;
+        m_LayerMasks.fill(0xFFFFFFFFu);
+    }
+
+    ~Impl()
+    {
+        while (!m_Proxies.empty())
+            DestroyProxy(*m_Proxies.back());
+    }
+
+    bool LayersMeet(int _A, int _B) const
+    {
+        if (!InRange(_A) || !InRange(_B))
+            return true;
+        return (m_LayerMasks[_A] >> _B) & 1u;
+    }
+
+    bool Meets(const Proxy& _A, const Proxy& _B) const
+    {
+        if (!MayEverMeet(_A, _B) || !LayersMeet(_A.m_GameObject->Layer(), _B.m_GameObject->Layer()))
+            return false;
+        return m_IgnoredPairs.empty() || !std::binary_search(m_IgnoredPairs.begin(), m_IgnoredPairs.end(), MakeKey(*_A.m_Collider, *_B.m_Collider));
+    }
+
+    // [SECTION] Building Bullet objects from components
+
+    static std::unique_ptr<btCollisionShape> MakeShape(const Collider::ShapeDesc& _Desc, const glm::vec3& _Scale)
+    {
+        if (_Desc.m_Kind == Collider::ShapeDesc::Kind::Sphere)
+        {
+            const float scale = std::max({_Scale.x, _Scale.y, _Scale.z});
+            return std::make_unique<btSphereShape>(std::max(_Desc.m_Radius * scale, 1.0e-3f));
+        }
+        const glm::vec3 half = glm::max(_Desc.m_Size * _Scale * 0.5f, glm::vec3(1.0e-3f));
+        auto box = std::make_unique<btBoxShape>(ToBullet(half));
+        // Bullet keeps the margin inside the box; a thin box must keep a positive core.
+        box->setMargin(std::min(box->getMargin(), 0.2f * std::min({half.x, half.y, half.z})));
+        return box;
+    }
+
+    btTransform PlacementOf(const Proxy& _Proxy, const glm::vec3& _Position, const glm::quat& _Rotation) const
+    {
+        return btTransform(ToBullet(_Rotation), ToBullet(_Position + _Rotation * _Proxy.m_Center));
+    }
+
+    Proxy& NewProxy(GameObject& _Object, ProxyKind _Kind, Collider* _Collider, Rigidbody* _Body)
+    {
+        auto proxy = std::make_unique<Proxy>();
+        proxy->m_Kind = _Kind;
+        proxy->m_GameObject = &_Object;
+        proxy->m_Collider = _Collider;
+        proxy->m_Rigidbody = _Body;
+        Transform& transform = _Object.GetTransform();
+        proxy->m_Scale = glm::abs(transform.LossyScale());
+        proxy->m_SeenPosition = transform.Position();
+        proxy->m_SeenRotation = transform.Rotation();
+        if (_Collider)
+        {
+            proxy->m_Shape = MakeShape(_Collider->Shape(), proxy->m_Scale);
+            proxy->m_Center = _Collider->Center() * proxy->m_Scale;
+        }
+        else
+        {
+            proxy->m_Shape = std::make_unique<btSphereShape>(0.5f); // a body without a collider meets nothing
+        }
+        m_Proxies.push_back(std::move(proxy));
+        return *m_Proxies.back();
+    }
+
+    void AddBody(Proxy& _Proxy, float _Mass)
+    {
+        btVector3 inertia(0.0f, 0.0f, 0.0f);
+        if (_Mass > 0.0f)
+            _Proxy.m_Shape->calculateLocalInertia(_Mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(_Mass, nullptr, _Proxy.m_Shape.get(), inertia);
+        info.m_startWorldTransform = PlacementOf(_Proxy, _Proxy.m_SeenPosition, _Proxy.m_SeenRotation);
+        info.m_friction = c_DefaultFriction;
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setUserPointer(&_Proxy);
+        if (_Proxy.m_Kind != ProxyKind::Dynamic)
+        {
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body->setActivationState(DISABLE_DEACTIVATION);
+        }
+        _Proxy.m_Object = std::move(body);
+    }
+
+    void BuildBody(GameObject& _Object, Rigidbody& _Body, Collider* _Shape)
+    {
+        const ProxyKind kind = _Body.m_IsKinematic ? ProxyKind::Kinematic : ProxyKind::Dynamic;
+        Proxy& proxy = NewProxy(_Object, kind, _Shape, &_Body);
+        AddBody(proxy, kind == ProxyKind::Dynamic ? std::max(_Body.m_Mass, c_MinimumMass) : 0.0f);
+        btRigidBody& body = *proxy.Body();
+        if (kind == ProxyKind::Dynamic)
+        {
+            ApplySettings(proxy);
+            body.setLinearVelocity(ToBullet(_Body.m_Velocity));
+            body.setAngularVelocity(ToBullet(_Body.m_AngularVelocity));
+            // Swept tests keep a fast body (a thrown ragdoll) from passing through the ground.
+            btVector3 centre;
+            btScalar radius;
+            proxy.m_Shape->getBoundingSphere(centre, radius);
+            body.setCcdMotionThreshold(radius * 0.5f);
+            body.setCcdSweptSphereRadius(radius * 0.4f);
+        }
+        m_World.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        if (kind == ProxyKind::Dynamic)
+        {
+            if (_Body.m_PendingForce != glm::vec3(0.0f))
+                body.applyCentralForce(ToBullet(_Body.m_PendingForce));
+            if (_Body.m_PendingTorque != glm::vec3(0.0f))
+                body.applyTorque(ToBullet(_Body.m_PendingTorque));
+        }
+        _Body.m_PendingForce = glm::vec3(0.0f);
+        _Body.m_PendingTorque = glm::vec3(0.0f);
+        _Body.m_Proxy = &proxy;
+        if (_Shape)
+            _Shape->m_Proxy = &proxy;
+    }
+
+    // Parameters Bullet takes in place. Must run before addRigidBody for the gravity flag to hold.
+    void ApplySettings(Proxy& _Proxy)
+    {
+        btRigidBody* body = _Proxy.Body();
+        if (!body || _Proxy.m_Kind != ProxyKind::Dynamic)
+            return;
+        const Rigidbody& settings = *_Proxy.m_Rigidbody;
+        body->setDamping(DampingFromDrag(settings.m_Drag), DampingFromDrag(settings.m_AngularDrag));
+        int flags = body->getFlags();
+        if (settings.m_UseGravity)
+        {
+            body->setFlags(flags & ~BT_DISABLE_WORLD_GRAVITY);
+            body->setGravity(m_World.getGravity());
+        }
+        else
+        {
+            body->setFlags(flags | BT_DISABLE_WORLD_GRAVITY);
+            body->setGravity(btVector3(0.0f, 0.0f, 0.0f));
+        }
+        if (!settings.m_SleepingAllowed)
+            body->setActivationState(DISABLE_DEACTIVATION);
+        else if (body->getActivationState() == DISABLE_DEACTIVATION)
+            body->forceActivationState(ACTIVE_TAG);
+    }
+
+    void BuildCollider(GameObject& _Object, Collider& _Collider)
+    {
+        if (_Collider.IsTrigger())
+        {
+            Proxy& proxy = NewProxy(_Object, ProxyKind::Trigger, &_Collider, nullptr);
+            auto object = std::make_unique<btCollisionObject>();
+            object->setCollisionShape(proxy.m_Shape.get());
+            object->setWorldTransform(PlacementOf(proxy, proxy.m_SeenPosition, proxy.m_SeenRotation));
+            object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            object->setActivationState(DISABLE_DEACTIVATION);
+            object->setUserPointer(&proxy);
+            proxy.m_Object = std::move(object);
+            m_World.addCollisionObject(proxy.m_Object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            _Collider.m_Proxy = &proxy;
+            return;
+        }
+        Proxy& proxy = NewProxy(_Object, ProxyKind::Kinematic, &_Collider, nullptr);
+        AddBody(proxy, 0.0f);
+        m_World.addRigidBody(proxy.Body(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        _Collider.m_Proxy = &proxy;
+    }
+
+    // Keeps what a dynamic body learnt (its velocity) in its component before its Bullet object goes.
+    static void SaveState(Proxy& _Proxy)
+    {
+        if (_Proxy.m_Kind == ProxyKind::Dynamic && _Proxy.m_Rigidbody)
+        {
+            const btRigidBody& body = *_Proxy.Body();
+            _Proxy.m_Rigidbody->m_Velocity = FromBullet(body.getLinearVelocity());
+            _Proxy.m_Rigidbody->m_AngularVelocity = FromBullet(body.getAngularVelocity());
+        }
+    }
+
+    void DestroyProxy(Proxy& _Proxy)
+    {
+        SaveState(_Proxy);
+        if (btRigidBody* body = _Proxy.Body())
+            m_World.removeRigidBody(body);
+        else
+            m_World.removeCollisionObject(_Proxy.m_Object.get());
+        if (_Proxy.m_Rigidbody && _Proxy.m_Rigidbody->m_Proxy == &_Proxy)
+            _Proxy.m_Rigidbody->m_Proxy = nullptr;
+        if (_Proxy.m_Collider && _Proxy.m_Collider->m_Proxy == &_Proxy)
+            _Proxy.m_Collider->m_Proxy = nullptr;
+        auto it = std::find_if(m_Proxies.begin(), m_Proxies.end(), [&](const auto& _Owned) { return _Owned.get() == &_Proxy; });
+        m_Proxies.erase(it);
+    }
+
+    void DestroyProxiesOf(const GameObject& _Object)
+    {
+        for (size_t i = m_Proxies.size(); i-- > 0;)
+            if (m_Proxies[i]->m_GameObject == &_Object)
+                DestroyProxy(*m_Proxies[i]);
+    }
+
+    void MarkDirty(GameObject& _Object)
+    {
+        for (const Ref<GameObject>& dirty : m_Dirty)
+            if (dirty.Get() == &_Object)
+                return;
+        m_Dirty.emplace_back(&_Object);
+    }
+
+    // Makes the object's Bullet objects again from its registered components, in component order.
+    void RebuildObject(GameObject& _Object)
+    {
+        DestroyProxiesOf(_Object);
+        Rigidbody* body = nullptr;
+        std::vector<Collider*> colliders;
+        for (const auto& component : _Object.Components())
+        {
+            if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->m_Registered)
+                colliders.push_back(collider);
+            else if (auto* rigidbody = dynamic_cast<Rigidbody*>(component.get()); rigidbody && rigidbody->m_Registered && !body)
+                body = rigidbody;
+        }
+        Collider* shape = nullptr;
+        if (body)
+        {
+            for (Collider* collider : colliders)
+                if (!collider->IsTrigger())
+                {
+                    shape = collider;
+                    break;
+                }
+            BuildBody(_Object, *body, shape);
+        }
+        for (Collider* collider : colliders)
+            if (collider != shape)
+                BuildCollider(_Object, *collider);
+    }
+
+    void FlushDirty()
+    {
+        while (!m_Dirty.empty())
+        {
+            std::vector<Ref<GameObject>> dirty;
+            dirty.swap(m_Dirty);
+            for (const Ref<GameObject>& object : dirty)
+                if (object)
+                    RebuildObject(*object);
+        }
+    }
+
+    void ForgetCollider(const Collider& _Collider)
+    {
+        const uint64_t id = _Collider.InstanceId();
+        auto involves = [id](const PairKey& _Key) { return _Key.first == id || _Key.second == id; };
+        std::erase_if(m_Touching, involves);
+        std::erase_if(m_IgnoredPairs, involves);
+    }
+
+    // [SECTION] The step: placement, simulation, write-back, enter callbacks
+
+    void PlaceFromTransforms()
+    {
+        bool rescaled = false;
+        for (const auto& owned : m_Proxies)
+        {
+            Proxy& proxy = *owned;
+            if (proxy.m_Kind == ProxyKind::Dynamic)
+                proxy.m_StepStartVelocity = FromBullet(proxy.Body()->getLinearVelocity());
+            const Transform& transform = proxy.m_GameObject->GetTransform();
+            if (proxy.m_Collider && glm::abs(transform.LossyScale()) != proxy.m_Scale)
+            {
+                MarkDirty(*proxy.m_GameObject);
+                rescaled = true;
+                continue;
+            }
+            const glm::vec3 position = transform.Position();
+            const glm::quat rotation = transform.Rotation();
+            if (position == proxy.m_SeenPosition && rotation == proxy.m_SeenRotation)
+                continue;
+            const bool teleport = proxy.m_Kind == ProxyKind::Dynamic || glm::length(position - proxy.m_SeenPosition) > c_TeleportDistance;
+            const btTransform placement = PlacementOf(proxy, position, rotation);
+            proxy.m_Object->setWorldTransform(placement);
+            if (teleport)
+                proxy.m_Object->setInterpolationWorldTransform(placement);
+            if (proxy.m_Kind == ProxyKind::Dynamic)
+                proxy.m_Object->activate(true);
+            proxy.m_SeenPosition = position;
+            proxy.m_SeenRotation = rotation;
+        }
+        if (rescaled)
+            FlushDirty();
+    }
+
+    void WriteBackBodies()
+    {
+        for (const auto& owned : m_Proxies)
+        {
+            Proxy& proxy = *owned;
+            if (proxy.m_Kind != ProxyKind::Dynamic || !proxy.m_Object->isActive())
+                continue;
+            const btTransform& placement = proxy.m_Object->getWorldTransform();
+            const glm::quat rotation = glm::normalize(FromBullet(placement.getRotation()));
+            const glm::vec3 position = FromBullet(placement.getOrigin()) - rotation * proxy.m_Center;
+            Transform& transform = proxy.m_GameObject->GetTransform();
+            transform.SetPositionAndRotation(position, rotation);
+            // What the Transform answers now, so that only a move by game code counts as a teleport.
+            proxy.m_SeenPosition = transform.Position();
+            proxy.m_SeenRotation = transform.Rotation();
+        }
+    }
+
+    // The solver has already answered the contact by now; what a body brought into it is its velocity
+    // from before the step. A placed shape's velocity is its motion over this step.
+    static glm::vec3 VelocityOf(const Proxy& _Proxy)
+    {
+        if (_Proxy.m_Kind == ProxyKind::Dynamic)
+            return _Proxy.m_StepStartVelocity;
+        const btRigidBody* body = _Proxy.Body();
+        return body ? FromBullet(body->getLinearVelocity()) : glm::vec3(0.0f);
+    }
+
+    void CollectContacts()
+    {
+        m_Contacts.clear();
+        const int manifolds = m_Dispatcher.getNumManifolds();
+        for (int i = 0; i < manifolds; ++i)
+        {
+            const btPersistentManifold* manifold = m_Dispatcher.getManifoldByIndexInternal(i);
+            const int points = manifold->getNumContacts();
+            if (points == 0)
+                continue;
+            const Proxy* a = ProxyOf(manifold->getBody0());
+            const Proxy* b = ProxyOf(manifold->getBody1());
+            // A pair now kept apart may still hold the points of its last contact.
+            if (!a || !b || !Meets(*a, *b))
+                continue;
+            int deepest = 0;
+            for (int p = 1; p < points; ++p)
+                if (manifold->getContactPoint(p).getDistance() < manifold->getContactPoint(deepest).getDistance())
+                    deepest = p;
+            const btManifoldPoint& point = manifold->getContactPoint(deepest);
+            if (point.getDistance() > c_ContactOffset)
+                continue;
+            Contact contact;
+            contact.m_Key = MakeKey(*a->m_Collider, *b->m_Collider);
+            const bool aFirst = a->m_Collider->InstanceId() < b->m_Collider->InstanceId();
+            const Proxy& first = aFirst ? *a : *b;
+            const Proxy& second = aFirst ? *b : *a;
+            contact.m_First = first.m_Collider;
+            contact.m_Second = second.m_Collider;
+            contact.m_Point = (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
+            // Bullet's normal points from body 1 towards body 0.
+            const glm::vec3 towardsA = FromBullet(point.m_normalWorldOnB);
+            contact.m_NormalToFirst = aFirst ? towardsA : -towardsA;
+            contact.m_FirstVelocity = VelocityOf(first);
+            contact.m_SecondVelocity = VelocityOf(second);
+            m_Contacts.push_back(std::move(contact));
+        }
+        std::sort(m_Contacts.begin(), m_Contacts.end(), [](const Contact& _A, const Contact& _B) { return _A.m_Key < _B.m_Key; });
+    }
+
+    template <typename Call>
+    void Notify(GameObject& _Object, const Call& _Call)
+    {
+        // A callback may add components; the snapshot keeps the walk valid. Destruction is deferred to
+        // the end of the frame, so every pointer taken here outlives the walk.
+        std::vector<Component*> receivers;
+        receivers.reserve(_Object.Components().size());
+        for (const auto& component : _Object.Components())
+            receivers.push_back(component.get());
+        for (Component* receiver : receivers)
+            if (receiver->IsActiveAndEnabled())
+                _Call(*receiver);
+    }
+
+    static Collision Seen(const Contact& _Contact, bool _ByFirst)
+    {
+        Collider& other = _ByFirst ? *_Contact.m_Second : *_Contact.m_First;
+        Collision collision;
+        collision.m_GameObject = &other.GetGameObject();
+        collision.m_Collider = &other;
+        collision.m_Rigidbody = other.AttachedRigidbody();
+        collision.m_Point = _Contact.m_Point;
+        collision.m_Normal = _ByFirst ? _Contact.m_NormalToFirst : -_Contact.m_NormalToFirst;
+        collision.m_RelativeVelocity = _ByFirst ? _Contact.m_FirstVelocity - _Contact.m_SecondVelocity
+                                                : _Contact.m_SecondVelocity - _Contact.m_FirstVelocity;
+        return collision;
+    }
+
+    static bool StillThere(const Ref<Collider>& _Collider)
+    {
+        return _Collider && _Collider->m_Registered && !_Collider->GetGameObject().IsDestroying();
+    }
+
+    void DispatchBegins()
+    {
+        std::vector<PairKey> touching;
+        touching.reserve(m_Contacts.size());
+        std::vector<Contact> begun;
+        for (Contact& contact : m_Contacts)
+        {
+            touching.push_back(contact.m_Key);
+            if (!std::binary_search(m_Touching.begin(), m_Touching.end(), contact.m_Key))
+                begun.push_back(std::move(contact));
+        }
+        // Stored before any callback: a callback that disables a collider removes its pairs from here.
+        m_Touching = std::move(touching);
+        for (const Contact& contact : begun)
+        {
+            // An earlier callback may have switched off or destroyed one side.
+            if (!StillThere(contact.m_First) || !StillThere(contact.m_Second))
+                continue;
+            Collider& first = *contact.m_First;
+            Collider& second = *contact.m_Second;
+            if (first.IsTrigger() || second.IsTrigger())
+            {
+                Notify(first.GetGameObject(), [&](Component& _Receiver) { _Receiver.OnTriggerEnter(second); });
+                Notify(second.GetGameObject(), [&](Component& _Receiver) { _Receiver.OnTriggerEnter(first); });
+                continue;
+            }
+            const Collision byFirst = Seen(contact, true);
+            const Collision bySecond = Seen(contact, false);
+            Notify(first.GetGameObject(), [&](Component& _Receiver) { _Receiver.OnCollisionEnter(byFirst); });
+            Notify(second.GetGameObject(), [&](Component& _Receiver) { _Receiver.OnCollisionEnter(bySecond); });
+        }
+    }
+
+    void Step(float _Step)
+    {
+        FlushDirty();
+        PlaceFromTransforms();
+        m_World.stepSimulation(_Step, 0, _Step);
+        WriteBackBodies();
+        CollectContacts();
+        DispatchBegins();
+    }
+
+    glm::vec3 m_Gravity{0.0f, -9.81f, 0.0f};
+    PairFilter m_Filter; // before the world: the world's pair cache points at it
+    btDefaultCollisionConfiguration m_Config;
+    Dispatcher m_Dispatcher;
+    btDbvtBroadphase m_Broadphase;
+    btSequentialImpulseConstraintSolver m_Solver;
+    btDiscreteDynamicsWorld m_World;
+    std::vector<std::unique_ptr<Proxy>> m_Proxies; // in creation order: the order of every walk
+    std::vector<Ref<GameObject>> m_Dirty;
+    std::array<uint32_t, Physics::c_LayerCount> m_LayerMasks{};
+    std::vector<PairKey> m_IgnoredPairs; // sorted
+    std::vector<PairKey> m_Touching;     // sorted
+    std::vector<Contact> m_Contacts;     // this step's, reused
+};
+
+PhysicsWorld::PhysicsWorld() : m_Impl(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::Existing()
+{
+    if (!Engine::HasCurrent())
+        return nullptr;
+    return Engine::Current().GetSystem<PhysicsWorld>();
+}
+
+PhysicsWorld& PhysicsWorld::Current()
+{
+    if (PhysicsWorld* world = Existing())
+        return *world;
+    return *Engine::Current().AddSystem<PhysicsWorld>();
+}
+
+void PhysicsWorld::FixedStep(float _Step) { m_Impl->Step(_Step); }
+
+void PhysicsWorld::Register(Collider& _Collider)
+{
+    _Collider.m_Registered = true;
+    m_Impl->MarkDirty(_Collider.GetGameObject());
+}
+
+void PhysicsWorld::Unregister(Collider& _Collider)
+{
+    _Collider.m_Registered = false;
+    m_Impl->ForgetCollider(_Collider);
+    if (Proxy* proxy = _Collider.m_Proxy)
+    {
+        const bool wasBodyShape = proxy->m_Rigidbody != nullptr;
+        m_Impl->DestroyProxy(*proxy);
+        if (wasBodyShape)
+            m_Impl->MarkDirty(_Collider.GetGameObject()); // the body goes on without this shape
+    }
+}
+
+void PhysicsWorld::Register(Rigidbody& _Body)
+{
+    _Body.m_Registered = true;
+    m_Impl->MarkDirty(_Body.GetGameObject());
+}
+
+void PhysicsWorld::Unregister(Rigidbody& _Body)
+{
+    _Body.m_Registered = false;
+    if (Proxy* proxy = _Body.m_Proxy)
+    {
+        m_Impl->DestroyProxy(*proxy);
+        m_Impl->MarkDirty(_Body.GetGameObject()); // its collider stays, placed from the Transform
+    }
+}
+
+void PhysicsWorld::Rebuild(Component& _Changed) { m_Impl->MarkDirty(_Changed.GetGameObject()); }
+
+void PhysicsWorld::Refresh(Rigidbody& _Body)
+{
+    if (Proxy* proxy = _Body.m_Proxy)
+        m_Impl->ApplySettings(*proxy);
+}
+
+// [SECTION] Queries and settings
+
+glm::vec3 PhysicsWorld::Gravity() const { return m_Impl->m_Gravity; }
+
+void PhysicsWorld::SetGravity(const glm::vec3& _Gravity)
+{
+    m_Impl->m_Gravity = _Gravity;
+    m_Impl->m_World.setGravity(ToBullet(_Gravity));
+    for (const auto& proxy : m_Impl->m_Proxies)
+        m_Impl->ApplySettings(*proxy);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int _A, int _B, bool _Ignore)
+{
+    if (!InRange(_A) || !InRange(_B))
+    {
+        Log::Warning("Physics: no layer pair " + std::to_string(_A) + ", " + std::to_string(_B) + " (layers are 0 to 31)");
+        return;
+    }
+    if (_Ignore)
+    {
+        m_Impl->m_LayerMasks[_A] &= ~(1u << _B);
+        m_Impl->m_LayerMasks[_B] &= ~(1u << _A);
+    }
+    else
+    {
+        m_Impl->m_LayerMasks[_A] |= 1u << _B;
+        m_Impl->m_LayerMasks[_B] |= 1u << _A;
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int _A, int _B) const { return !m_Impl->LayersMeet(_A, _B); }
+
+void PhysicsWorld::IgnoreCollision(const Collider& _A, const Collider& _B, bool _Ignore)
+{
+    std::vector<PairKey>& ignored = m_Impl->m_IgnoredPairs;
+    const PairKey key = MakeKey(_A, _B);
+    auto it = std::lower_bound(ignored.begin(), ignored.end(), key);
+    const bool present = it != ignored.end() && *it == key;
+    if (_Ignore && !present)
+        ignored.insert(it, key);
+    else if (!_Ignore && present)
+        ignored.erase(it);
+}
+
+bool PhysicsWorld::Raycast(const glm::vec3& _Origin, const glm::vec3& _Direction, RaycastHit& _Hit, float _MaxDistance, uint32_t _LayerMask,
+                           bool _QueryTriggers)
+{
+    const float length = glm::length(_Direction);
+    if (length <= 1.0e-5f || !(_MaxDistance > 0.0f))
+        return false;
+    m_Impl->FlushDirty();
+    const glm::vec3 to = _Origin + _Direction / length * _MaxDistance;
+
+    struct Callback final : btCollisionWorld::ClosestRayResultCallback
+    {
+        Callback(const btVector3& _From, const btVector3& _To) : ClosestRayResultCallback(_From, _To) {}
+        bool needsCollision(btBroadphaseProxy* _Proxy) const override
+        {
+            const Proxy* proxy = ProxyOf(static_cast<btCollisionObject*>(_Proxy->m_clientObject));
+            if (!proxy || !proxy->m_Collider || (proxy->m_Kind == ProxyKind::Trigger && !m_QueryTriggers))
+                return false;
+            const int layer = proxy->m_GameObject->Layer();
+            return !InRange(layer) || ((m_LayerMask >> layer) & 1u);
+        }
+        uint32_t m_LayerMask = Physics::c_AllLayers;
+        bool m_QueryTriggers = false;
+    };
+    Callback callback(ToBullet(_Origin), ToBullet(to));
+    callback.m_LayerMask = _LayerMask;
+    callback.m_QueryTriggers = _QueryTriggers;
+    m_Impl->m_World.rayTest(ToBullet(_Origin), ToBullet(to), callback);
+    if (!callback.hasHit())
+        return false;
+    const Proxy& proxy = *ProxyOf(callback.m_collisionObject);
+    _Hit.m_Collider = proxy.m_Collider;
+    _Hit.m_Rigidbody = proxy.m_Collider->AttachedRigidbody();
+    _Hit.m_Point = FromBullet(callback.m_hitPointWorld);
+    _Hit.m_Normal = glm::normalize(FromBullet(callback.m_hitNormalWorld));
+    _Hit.m_Distance = callback.m_closestHitFraction * _MaxDistance;
+    return true;
+}
+
+int PhysicsWorld::ObjectCount() const { return static_cast<int>(m_Impl->m_Proxies.size()); }
+
+int PhysicsWorld::TouchingPairCount() const { return static_cast<int>(m_Impl->m_Touching.size()); }
+} // namespace Sidestep

@@ -1,0 +1,50 @@
+#pragma once
+// One object in the Bullet world and what it stands for. Private to the physics folder.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <memory>
+
+namespace Sidestep
+{
+class Collider;
+class Rigidbody;
+class GameObject;
+
+namespace PhysicsDetail
+{
+enum class ProxyKind
+{
+    Dynamic,   // a Rigidbody moved by Bullet
+    Kinematic, // a kinematic Rigidbody, or a solid collider without a body: placed from its Transform
+    Trigger,   // a trigger volume: placed from its Transform, never pushes
+};
+
+struct Proxy
+{
+    ProxyKind m_Kind = ProxyKind::Kinematic;
+    GameObject* m_GameObject = nullptr;
+    Collider* m_Collider = nullptr;   // the collider whose contacts this object reports; null for a shapeless body
+    Rigidbody* m_Rigidbody = nullptr; // the body, for Dynamic and for kinematic Rigidbodies
+    std::unique_ptr<btCollisionShape> m_Shape;
+    std::unique_ptr<btCollisionObject> m_Object; // a btRigidBody except for triggers
+    glm::vec3 m_Center{0.0f};                    // scaled offset of the shape from the object's origin
+    glm::vec3 m_Scale{1.0f};                     // world scale the shape was built at
+    // The Transform's pose as the world last saw it or wrote it: a difference is game code moving it.
+    glm::vec3 m_SeenPosition{0.0f};
+    glm::quat m_SeenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // A dynamic body's velocity as the step began: the speed at which a contact of this step was met.
+    glm::vec3 m_StepStartVelocity{0.0f};
+
+    btRigidBody* Body() const { return m_Kind == ProxyKind::Trigger ? nullptr : static_cast<btRigidBody*>(m_Object.get()); }
+};
+
+inline btVector3 ToBullet(const glm::vec3& _V) { return btVector3(_V.x, _V.y, _V.z); }
+inline glm::vec3 FromBullet(const btVector3& _V) { return glm::vec3(_V.x(), _V.y(), _V.z()); }
+inline btQuaternion ToBullet(const glm::quat& _Q) { return btQuaternion(_Q.x, _Q.y, _Q.z, _Q.w); }
+inline glm::quat FromBullet(const btQuaternion& _Q) { return glm::quat(_Q.w(), _Q.x(), _Q.y(), _Q.z()); }
+} // namespace PhysicsDetail
+} // namespace Sidestep

@@ -1,0 +1,394 @@
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace Sidestep::Testing
+{
+namespace
+{
+// Counts what an object is told about contacts that begin.
+class ContactRecorder : public Component
+{
+public:
+    void OnTriggerEnter(Collider& _Other) override
+    {
+        m_TriggerOthers.push_back(&_Other);
+        if (m_OnEnter)
+            m_OnEnter();
+    }
+    void OnCollisionEnter(const Collision& _Collision) override
+    {
+        m_Collisions.push_back(_Collision);
+        if (m_OnEnter)
+            m_OnEnter();
+    }
+
+    std::vector<Collider*> m_TriggerOthers;
+    std::vector<Collision> m_Collisions;
+    std::function<void()> m_OnEnter;
+};
+
+class PhysicsWorldTest : public EngineFixture
+{
+protected:
+    // One frame is one fixed step of 0.02 s, so a test can say what each step sees.
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        Clock().SetStep(0.02);
+        Time::SetFixedDeltaTime(0.02f);
+    }
+
+    BoxCollider* MakeGround()
+    {
+        GameObject* ground = GameObject::Create("Ground");
+        ground->GetTransform().SetPosition({0.0f, -1.0f, 0.0f});
+        auto* box = ground->AddComponent<BoxCollider>();
+        box->SetSize({200.0f, 2.0f, 200.0f});
+        ground->AddComponent<ContactRecorder>();
+        return box;
+    }
+
+    Rigidbody* MakeBall(const glm::vec3& _Position, float _Radius = 1.0f)
+    {
+        GameObject* ball = GameObject::Create("Ball");
+        ball->GetTransform().SetPosition(_Position);
+        ball->AddComponent<SphereCollider>()->SetRadius(_Radius);
+        ball->AddComponent<ContactRecorder>();
+        return ball->AddComponent<Rigidbody>();
+    }
+
+    SphereCollider* MakeRunner(const glm::vec3& _Position, float _Radius = 1.0f)
+    {
+        GameObject* runner = GameObject::Create("Runner");
+        runner->GetTransform().SetPosition(_Position);
+        auto* sphere = runner->AddComponent<SphereCollider>();
+        sphere->SetRadius(_Radius);
+        runner->AddComponent<ContactRecorder>();
+        return sphere;
+    }
+
+    BoxCollider* MakeVolume(const glm::vec3& _Position, const glm::vec3& _Size)
+    {
+        GameObject* volume = GameObject::Create("Volume");
+        volume->GetTransform().SetPosition(_Position);
+        auto* box = volume->AddComponent<BoxCollider>();
+        box->SetSize(_Size);
+        box->SetIsTrigger(true);
+        volume->AddComponent<ContactRecorder>();
+        return box;
+    }
+
+    static ContactRecorder& Recorder(Component& _Component) { return *_Component.GetComponent<ContactRecorder>(); }
+
+    void Seconds(float _Seconds) { Frames(static_cast<int>(_Seconds * 50.0f + 0.5f)); }
+};
+
+TEST_F(PhysicsWorldTest, DroppedBallSettlesOnTheGroundAndTouchesItOnce)
+{
+    BoxCollider* ground = MakeGround();
+    Rigidbody* ball = MakeBall({0.0f, 5.0f, 0.0f});
+
+    Seconds(4.0f);
+
+    EXPECT_NEAR(ball->Position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(ball->Position().x, 0.0f, 1e-3f);
+    EXPECT_LT(glm::length(ball->Velocity()), 0.05f);
+    ContactRecorder& seenByBall = Recorder(*ball);
+    ASSERT_EQ(seenByBall.m_Collisions.size(), 1u) << "resting contact must not begin again and again";
+    const Collision& hit = seenByBall.m_Collisions.front();
+    EXPECT_EQ(hit.m_GameObject, &ground->GetGameObject());
+    EXPECT_EQ(hit.m_Collider, ground);
+    EXPECT_EQ(hit.m_Rigidbody, nullptr);
+    EXPECT_NEAR(hit.m_Normal.y, 1.0f, 1e-3f) << "the normal points from the ground towards the ball";
+    EXPECT_LT(hit.m_RelativeVelocity.y, -5.0f) << "the ball was falling onto the ground";
+    ASSERT_EQ(Recorder(*ground).m_Collisions.size(), 1u);
+    EXPECT_EQ(Recorder(*ground).m_Collisions.front().m_Rigidbody, ball);
+    EXPECT_NEAR(Recorder(*ground).m_Collisions.front().m_Normal.y, -1.0f, 1e-3f);
+}
+
+TEST_F(PhysicsWorldTest, ForceModesChangeVelocityAsTheyPromise)
+{
+    struct Case
+    {
+        ForceMode m_Mode;
+        float m_Mass;
+        glm::vec3 m_Push;
+        float m_ExpectedSpeedAfterOneStep;
+    };
+    // Mass 2, one fixed step of 0.02 s.
+    const Case cases[] = {
+        {ForceMode::Impulse, 2.0f, {10.0f, 0.0f, 0.0f}, 5.0f},
+        {ForceMode::VelocityChange, 2.0f, {10.0f, 0.0f, 0.0f}, 10.0f},
+        {ForceMode::Force, 2.0f, {100.0f, 0.0f, 0.0f}, 1.0f},
+        {ForceMode::Acceleration, 2.0f, {100.0f, 0.0f, 0.0f}, 2.0f},
+    };
+    float lane = 0.0f;
+    std::vector<Rigidbody*> balls;
+    for (const Case& test : cases)
+    {
+        Rigidbody* ball = MakeBall({0.0f, 10.0f, lane += 10.0f});
+        ball->SetMass(test.m_Mass);
+        ball->SetUseGravity(false);
+        balls.push_back(ball);
+    }
+    Frames(2); // in the world
+    for (size_t i = 0; i < balls.size(); ++i)
+        balls[i]->AddForce(cases[i].m_Push, cases[i].m_Mode);
+    PhysicsWorld::Current().FixedStep(0.02f);
+    for (size_t i = 0; i < balls.size(); ++i)
+        EXPECT_NEAR(balls[i]->Velocity().x, cases[i].m_ExpectedSpeedAfterOneStep, 1e-3f) << "case " << i;
+    // A force lasts one step only; an impulse keeps its speed.
+    PhysicsWorld::Current().FixedStep(0.02f);
+    EXPECT_NEAR(balls[0]->Velocity().x, 5.0f, 1e-3f);
+    EXPECT_NEAR(balls[2]->Velocity().x, 1.0f, 1e-3f);
+}
+
+TEST_F(PhysicsWorldTest, ImpulseMovesTheBallAndTransformFollows)
+{
+    MakeGround();
+    Rigidbody* ball = MakeBall({0.0f, 1.0f, 0.0f});
+    ball->SetMass(0.5f);
+    ball->AddForce({0.0f, 0.0f, 5.0f}, ForceMode::Impulse); // before it is in the world: kept
+    EXPECT_FLOAT_EQ(ball->Velocity().z, 10.0f);
+
+    Seconds(1.0f);
+
+    EXPECT_GT(ball->GetTransform().Position().z, 7.0f);
+    EXPECT_LT(ball->GetTransform().Position().z, 10.5f);
+}
+
+TEST_F(PhysicsWorldTest, MovingTheTransformTeleportsTheBodyAndKeepsItsVelocity)
+{
+    Rigidbody* ball = MakeBall({0.0f, 50.0f, 0.0f});
+    ball->SetUseGravity(false);
+    ball->SetVelocity({0.0f, 0.0f, 20.0f});
+    Frames(3);
+    ball->GetTransform().SetPosition({100.0f, 50.0f, 0.0f});
+    PhysicsWorld::Current().FixedStep(0.02f);
+    EXPECT_NEAR(ball->Position().x, 100.0f, 1e-4f);
+    EXPECT_NEAR(ball->Position().z, 0.4f, 1e-4f);
+    EXPECT_NEAR(ball->Velocity().z, 20.0f, 1e-4f);
+}
+
+TEST_F(PhysicsWorldTest, PlacedSphereEnteringATriggerIsReportedOncePerEntryOnBothSides)
+{
+    BoxCollider* volume = MakeVolume({0.0f, 0.0f, 0.0f}, {10.0f, 10.0f, 10.0f});
+    SphereCollider* runner = MakeRunner({-20.0f, 0.0f, 0.0f});
+    Transform& placement = runner->GetTransform();
+
+    // Walk through the volume and out, then back in: two entries.
+    const float path[] = {-20.0f, -8.0f, -5.5f, -3.0f, 0.0f, 3.0f, 8.0f, 20.0f, 3.0f, 0.0f, 1.0f};
+    std::vector<size_t> countAfter;
+    for (float x : path)
+    {
+        placement.SetPosition({x, 0.0f, 0.0f});
+        Frames(1);
+        countAfter.push_back(Recorder(*volume).m_TriggerOthers.size());
+    }
+
+    EXPECT_EQ(countAfter, (std::vector<size_t>{0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2}));
+    ASSERT_EQ(Recorder(*runner).m_TriggerOthers.size(), 2u);
+    EXPECT_EQ(Recorder(*runner).m_TriggerOthers[0], volume);
+    EXPECT_EQ(Recorder(*volume).m_TriggerOthers[0], runner);
+    EXPECT_TRUE(Recorder(*runner).m_Collisions.empty()) << "a trigger never reports a collision";
+}
+
+TEST_F(PhysicsWorldTest, PlacedShapesDoNotReportEachOther)
+{
+    SphereCollider* first = MakeRunner({0.0f, 0.0f, 0.0f});
+    SphereCollider* second = MakeRunner({0.5f, 0.0f, 0.0f});
+    Frames(5);
+    EXPECT_TRUE(Recorder(*first).m_Collisions.empty());
+    EXPECT_TRUE(Recorder(*second).m_Collisions.empty());
+}
+
+TEST_F(PhysicsWorldTest, IgnoredLayersDoNotMeetUntilAllowedAgain)
+{
+    constexpr int c_Runners = 8;
+    constexpr int c_Volumes = 9;
+    BoxCollider* volume = MakeVolume({0.0f, 0.0f, 0.0f}, {10.0f, 10.0f, 10.0f});
+    volume->GetGameObject().SetLayer(c_Volumes);
+    SphereCollider* runner = MakeRunner({0.0f, 0.0f, 0.0f});
+    runner->GetGameObject().SetLayer(c_Runners);
+    Physics::IgnoreLayerCollision(c_Runners, c_Volumes);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(c_Volumes, c_Runners));
+
+    Frames(5);
+    EXPECT_TRUE(Recorder(*volume).m_TriggerOthers.empty());
+
+    // Allowed again while they overlap: the overlap begins now.
+    Physics::IgnoreLayerCollision(c_Runners, c_Volumes, false);
+    Frames(2);
+    EXPECT_EQ(Recorder(*volume).m_TriggerOthers.size(), 1u);
+
+    // Ignoring the ground's layer lets a ball fall through it.
+    BoxCollider* ground = MakeGround();
+    Rigidbody* ball = MakeBall({50.0f, 3.0f, 0.0f});
+    ball->GetGameObject().SetLayer(c_Runners);
+    ground->GetGameObject().SetLayer(c_Volumes);
+    Physics::IgnoreLayerCollision(c_Runners, c_Volumes);
+    Seconds(1.5f);
+    EXPECT_LT(ball->Position().y, -1.0f);
+    EXPECT_TRUE(Recorder(*ball).m_Collisions.empty());
+}
+
+TEST_F(PhysicsWorldTest, IgnoredPairStopsPushingAndIsForgottenWithItsCollider)
+{
+    // A ball held inside a placed sphere: ignored, it stays where code puts it.
+    SphereCollider* carrier = MakeRunner({0.0f, 10.0f, 0.0f}, 3.0f);
+    Rigidbody* ball = MakeBall({0.5f, 10.0f, 0.0f});
+    ball->SetUseGravity(false);
+    Physics::IgnoreCollision(*ball->GetComponent<Collider>(), *carrier);
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        ball->GetTransform().SetPosition({0.5f, 10.0f, 0.0f});
+        Frames(1);
+    }
+    EXPECT_NEAR(ball->Position().x, 0.5f, 1e-3f);
+    EXPECT_TRUE(Recorder(*ball).m_Collisions.empty());
+
+    // Let go: the overlap begins, and the ball is pushed out.
+    Physics::IgnoreCollision(*ball->GetComponent<Collider>(), *carrier, false);
+    Frames(30);
+    EXPECT_EQ(Recorder(*ball).m_Collisions.size(), 1u);
+    EXPECT_GT(ball->Position().x, 3.5f);
+}
+
+TEST_F(PhysicsWorldTest, DestroyingObjectsMidOverlapIsSafe)
+{
+    BoxCollider* volume = MakeVolume({0.0f, 0.0f, 0.0f}, {10.0f, 10.0f, 10.0f});
+    SphereCollider* selfDestroying = MakeRunner({0.0f, 0.0f, 0.0f});
+    SphereCollider* destroyedByOther = MakeRunner({1.0f, 0.0f, 0.0f});
+    Ref<GameObject> first = &selfDestroying->GetGameObject();
+    Ref<GameObject> second = &destroyedByOther->GetGameObject();
+    // The first runner's callback destroys itself and the second runner, whose own overlap began in the
+    // same step.
+    Recorder(*selfDestroying).m_OnEnter = [&] {
+        GameObject::Destroy(first.Get());
+        GameObject::Destroy(second.Get());
+    };
+    Frames(1);
+
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    ASSERT_EQ(Recorder(*volume).m_TriggerOthers.size(), 1u) << "the pair of an object already going is not reported";
+    EXPECT_EQ(PhysicsWorld::Current().ObjectCount(), 1) << "only the volume is left in the world";
+    EXPECT_EQ(PhysicsWorld::Current().TouchingPairCount(), 0);
+
+    // Destroyed while overlapping, outside any callback; a newcomer in the same place begins afresh.
+    SphereCollider* lingering = MakeRunner({0.0f, 0.0f, 0.0f});
+    Frames(2);
+    EXPECT_EQ(Recorder(*volume).m_TriggerOthers.size(), 2u);
+    GameObject::Destroy(&lingering->GetGameObject());
+    Frames(2);
+    MakeRunner({0.0f, 0.0f, 0.0f});
+    Frames(2);
+    EXPECT_EQ(Recorder(*volume).m_TriggerOthers.size(), 3u);
+    // The volume itself may go while overlapped.
+    GameObject::Destroy(&volume->GetGameObject());
+    Frames(2);
+    EXPECT_EQ(PhysicsWorld::Current().TouchingPairCount(), 0);
+}
+
+TEST_F(PhysicsWorldTest, BodyKeepsWhatItWasToldWhileInactive)
+{
+    Rigidbody* ball = MakeBall({0.0f, 20.0f, 0.0f});
+    ball->SetUseGravity(false);
+    Frames(2);
+    ball->GetGameObject().SetActive(false);
+    ball->SetVelocity({3.0f, 0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(ball->Velocity().x, 3.0f);
+    ball->GetGameObject().SetActive(true);
+    Seconds(1.0f);
+    EXPECT_NEAR(ball->Position().x, 3.0f, 0.1f);
+    // Kinematic: placed by code, not moved by its velocity.
+    ball->SetIsKinematic(true);
+    Seconds(1.0f);
+    EXPECT_NEAR(ball->Position().x, 3.0f, 0.1f);
+    EXPECT_EQ(ball->Velocity(), glm::vec3(0.0f));
+}
+
+TEST_F(PhysicsWorldTest, ScaledObjectScalesItsShape)
+{
+    MakeGround();
+    Rigidbody* ball = MakeBall({0.0f, 10.0f, 0.0f});
+    ball->GetTransform().SetLocalScale(glm::vec3(3.0f));
+    Seconds(3.0f);
+    EXPECT_NEAR(ball->Position().y, 3.0f, 0.05f);
+}
+
+TEST_F(PhysicsWorldTest, RaycastFindsTheClosestSolidColliderOnTheAskedLayers)
+{
+    BoxCollider* ground = MakeGround();
+    MakeVolume({0.0f, 5.0f, 0.0f}, {4.0f, 4.0f, 4.0f});
+    SphereCollider* runner = MakeRunner({0.0f, 10.0f, 0.0f});
+    runner->GetGameObject().SetLayer(3);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.0f, 20.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, hit));
+    EXPECT_EQ(hit.m_Collider, runner);
+    EXPECT_NEAR(hit.m_Distance, 9.0f, 1e-3f);
+
+    ASSERT_TRUE(Physics::Raycast({0.0f, 20.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, hit, 100.0f, Physics::c_AllLayers & ~(1u << 3)));
+    EXPECT_EQ(hit.m_Collider, ground) << "triggers are skipped unless asked for";
+    EXPECT_NEAR(hit.m_Point.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(hit.m_Normal.y, 1.0f, 1e-3f);
+
+    ASSERT_TRUE(Physics::Raycast({0.0f, 20.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, hit, 100.0f, Physics::c_AllLayers & ~(1u << 3), true));
+    EXPECT_NEAR(hit.m_Point.y, 7.0f, 1e-3f);
+
+    EXPECT_FALSE(Physics::Raycast({0.0f, 20.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, hit));
+    EXPECT_FALSE(Physics::Raycast({0.0f, 20.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, hit));
+}
+} // namespace
+
+// Two engines fed the same play end in the same state, to the bit.
+TEST(PhysicsDeterminism, SamePlayGivesTheSameWorldTwice)
+{
+    auto play = [] {
+        auto clock = std::make_unique<ManualClock>(1.0 / 60.0);
+        EngineOptions options;
+        options.m_Clock = std::move(clock);
+        Engine engine(std::move(options));
+        GameObject* ground = GameObject::Create("Ground");
+        ground->GetTransform().SetPosition({0.0f, -1.0f, 0.0f});
+        ground->AddComponent<BoxCollider>()->SetSize({400.0f, 2.0f, 400.0f});
+        GameObject* ball = GameObject::Create("Ball");
+        ball->GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
+        ball->AddComponent<SphereCollider>()->SetRadius(1.5f);
+        Rigidbody* body = ball->AddComponent<Rigidbody>();
+        body->SetVelocity({7.0f, 3.0f, 11.0f});
+        std::vector<Transform*> runners;
+        for (int i = 0; i < 12; ++i)
+        {
+            GameObject* runner = GameObject::Create("Runner");
+            runner->GetTransform().SetPosition({static_cast<float>(i % 4) * 6.0f, 2.0f, static_cast<float>(i / 4) * 8.0f});
+            runner->AddComponent<SphereCollider>()->SetRadius(2.0f);
+            runners.push_back(&runner->GetTransform());
+        }
+        for (int frame = 0; frame < 300; ++frame)
+        {
+            for (size_t i = 0; i < runners.size(); ++i)
+                runners[i]->Translate({0.05f * static_cast<float>(i % 3), 0.0f, 0.1f});
+            engine.RunFrame();
+        }
+        return std::make_pair(body->Position(), body->Velocity());
+    };
+    const auto first = play();
+    const auto second = play();
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_EQ(first.second, second.second);
+}
+} // namespace Sidestep::Testing
