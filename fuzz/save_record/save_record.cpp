@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -27,17 +28,23 @@ void Require(bool _Condition, const char* _What)
     }
 }
 
-const std::string& ScratchDirectory()
+// Removed at exit.
+struct ScratchDirectory
 {
-    static const std::string s_Directory = [] {
+    ScratchDirectory()
+    {
         std::string pattern = (std::filesystem::temp_directory_path() / "sidestep-fuzz-XXXXXX").string();
         const char* made = ::mkdtemp(pattern.data());
         Require(made != nullptr, "cannot make a scratch directory");
-        std::atexit([] { std::filesystem::remove_all(ScratchDirectory()); });
-        return std::string(made);
-    }();
-    return s_Directory;
-}
+        m_Path = made;
+    }
+    ~ScratchDirectory()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(m_Path, error);
+    }
+    std::filesystem::path m_Path;
+};
 
 void LoadAsStoreFile(const std::string& _Text)
 {
@@ -56,12 +63,14 @@ void LoadAsStoreFile(const std::string& _Text)
 // The same through the real file: Open must keep an unreadable file aside, not fail or crash.
 void OpenAsStoreFile(const std::string& _Text)
 {
-    const std::string& directory = ScratchDirectory();
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directory(directory);
-    std::string error;
-    Require(PreferenceFile::WriteAtomically(directory + "/preferences.json", _Text, error), "cannot write the scratch file");
-    Require(PreferenceStore::Open(directory, error), "Open failed on a writable directory");
+    static const ScratchDirectory s_Scratch;
+    const std::filesystem::path& directory = s_Scratch.m_Path;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error))
+        std::filesystem::remove(entry.path(), error);
+    std::ofstream(directory / "preferences.json", std::ios::binary) << _Text;
+    std::string reason;
+    Require(PreferenceStore::Open(directory.string(), reason), "Open failed on a writable directory");
 }
 
 void LoadAsRecord(const std::string& _Text)
