@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "platform/resources/FieldReader.h"
+
 namespace Sidestep
 {
 struct CharacterData
@@ -21,5 +23,16 @@ struct CharacterData
     StateTransitionData m_StateTransitionCaracs;
     BoosterData m_DodgeBoosterData;
     BoosterData m_BumpBoosterData;
+
+    // The name is the file's; every record may be left out and keeps its defaults.
+    void Read(FieldReader& _Reader)
+    {
+        _Reader.ReadOptional("m_BumpCaracs", m_BumpCaracs);
+        _Reader.ReadOptional("m_MovementCaracs", m_MovementCaracs);
+        _Reader.ReadOptional("m_StateDurationCaracs", m_StateDurationCaracs);
+        _Reader.ReadOptional("m_StateTransitionCaracs", m_StateTransitionCaracs);
+        _Reader.ReadOptional("m_DodgeBoosterData", m_DodgeBoosterData);
+        _Reader.ReadOptional("m_BumpBoosterData", m_BumpBoosterData);
+    }
 };
 } // namespace Sidestep

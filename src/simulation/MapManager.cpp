@@ -1,5 +1,8 @@
 #include "simulation/MapManager.h"
 
+#include <glm/common.hpp>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -41,6 +44,8 @@ void MapManager::Init()
     m_IsInitialized = true;
     m_Datas.clear();
     m_Entities.clear();
+    m_MinCell = glm::ivec2(INT32_MAX);
+    m_MaxCell = glm::ivec2(INT32_MIN);
     const float factor = s_TileSize / 1.7724539f;
     m_SqrTileFactor = factor * factor;
 }
@@ -55,7 +60,10 @@ int MapManager::RegisterEntity(GameObject* _Entity)
 
 int MapManager::UpdateEntity(int _LastKey, const glm::vec3& _Position, int _EntityIndex)
 {
-    const int newKey = ComputeKey(_Position);
+    const glm::ivec2 cell(CellIndex(_Position.x), CellIndex(_Position.z));
+    m_MinCell = glm::min(m_MinCell, cell);
+    m_MaxCell = glm::max(m_MaxCell, cell);
+    const int newKey = MakeKey(cell.x, cell.y);
     RemoveOldKey(_LastKey, _EntityIndex);
     AddNewKey(newKey, _EntityIndex);
     return newKey;
@@ -95,22 +103,28 @@ const std::vector<int>* MapManager::CellAt(int _Key) const
 template <typename Visitor>
 void MapManager::Scan(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius, int _Layer, Visitor&& _Visit) const
 {
-    if (!m_IsInitialized)
+    if (!m_IsInitialized || !(_SqrRadius > 0.0f))
         return;
-    const int passes = GetPassCount(_SqrRadius);
-    const int cx = CellIndex(_Position.x);
-    const int cz = CellIndex(_Position.z);
-    // Squared quantities are added, not radii: the culling is generous, the exact test below decides.
-    const float cullSqr = m_SqrTileFactor + _SqrRadius;
-    for (int i = -passes; i <= passes; ++i)
+    // Cells are visited by x offset, then z offset, as the pass-count block would visit them, but
+    // only those the disc can reach: a cell is skipped when its square lies at or beyond the radius.
+    // (Testing the cell's centre against the radius plus a cell-sized disc, squared terms added,
+    // misses players standing just across a cell border.) The occupied extent bounds the block, so
+    // a very large radius costs no more than the cells that were ever used.
+    const float radius = std::sqrt(_SqrRadius);
+    const int loX = std::max(CellIndex(_Position.x - radius), m_MinCell.x);
+    const int hiX = std::min(CellIndex(_Position.x + radius), m_MaxCell.x);
+    const int loZ = std::max(CellIndex(_Position.z - radius), m_MinCell.y);
+    const int hiZ = std::min(CellIndex(_Position.z + radius), m_MaxCell.y);
+    const float half = s_TileSize * 0.5f;
+    for (int64_t cellX = loX; cellX <= hiX; ++cellX) // 64-bit: an extent may reach the int limits
     {
-        const float dx = _Position.x - s_TileSize * static_cast<float>(cx + i);
-        for (int j = -passes; j <= passes; ++j)
+        const float gapX = std::max(std::abs(_Position.x - s_TileSize * static_cast<float>(cellX)) - half, 0.0f);
+        for (int64_t cellZ = loZ; cellZ <= hiZ; ++cellZ)
         {
-            const float dz = _Position.z - s_TileSize * static_cast<float>(cz + j);
-            if (dx * dx + dz * dz > cullSqr)
+            const float gapZ = std::max(std::abs(_Position.z - s_TileSize * static_cast<float>(cellZ)) - half, 0.0f);
+            if (gapX * gapX + gapZ * gapZ >= _SqrRadius)
                 continue;
-            const auto cell = m_Datas.find(MakeKey(cx + i, cz + j));
+            const auto cell = m_Datas.find(MakeKey(static_cast<int>(cellX), static_cast<int>(cellZ)));
             if (cell == m_Datas.end())
                 continue;
             for (int index : cell->second)

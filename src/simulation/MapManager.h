@@ -12,7 +12,10 @@
 #include "core/SingletonMB.h"
 #include "platform/scene/GameObject.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include <cstdint>
 
 #include <unordered_map>
 #include <vector>
@@ -38,7 +41,8 @@ public:
     void FindEntities(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius,
                       std::vector<Ref<GameObject>>& _Results, int _Layer = -1) const;
 
-    // Half-width, in cells, of the square block a query scans.
+    // Half-width, in cells, of the block of cells the grid was designed to scan for this squared
+    // radius. Queries visit exactly the cells the disc reaches instead, in the same order.
     static int GetPassCount(float _SqrRadius);
     static int CellIndex(float _Coordinate);
     static int ComputeKey(const glm::vec3& _Position);
@@ -60,6 +64,8 @@ private:
     std::vector<Ref<GameObject>> m_Entities;
     std::unordered_map<int, std::vector<int>> m_Datas; // cell key -> entity indices; emptied cells are erased
     bool m_IsInitialized = false;
-    float m_SqrTileFactor = 0.0f;
+    float m_SqrTileFactor = 0.0f; // squared radius of a disc with one cell's area
+    glm::ivec2 m_MinCell{INT32_MAX};  // extent (x, z) of every cell ever filed
+    glm::ivec2 m_MaxCell{INT32_MIN};
 };
 } // namespace Sidestep

@@ -2,6 +2,8 @@
 // How one character runs and turns. Speeds in world units per second; rates are fractions of the
 // remaining gap closed per second. Authored values come from data; these defaults stand in.
 
+#include "platform/resources/FieldReader.h"
+
 namespace Sidestep
 {
 struct MovementCaracData
@@ -14,5 +16,26 @@ struct MovementCaracData
     float m_Deceleration = 2.0f;
     float m_Acceleration = 1.0f;
     float m_AccelerationWithBall = 20.0f;
+
+    void Read(FieldReader& _Reader)
+    {
+        _Reader.ReadOptional("m_MaxSpeed", m_MaxSpeed);
+        _Reader.ReadOptional("m_MaxSpeedWithBall", m_MaxSpeedWithBall);
+        _Reader.ReadOptional("m_AngularSpeedMin", m_AngularSpeedMin);
+        _Reader.ReadOptional("m_AngularSpeedMax", m_AngularSpeedMax);
+        _Reader.ReadOptional("m_AngularSpeedWithBall", m_AngularSpeedWithBall);
+        _Reader.ReadOptional("m_Deceleration", m_Deceleration);
+        _Reader.ReadOptional("m_Acceleration", m_Acceleration);
+        _Reader.ReadOptional("m_AccelerationWithBall", m_AccelerationWithBall);
+        // The turning rate divides by the speed range: a zero maximum would leave no range at all.
+        _Reader.Check(m_MaxSpeed > 0.0f, "m_MaxSpeed", "must be above 0");
+        _Reader.Check(m_MaxSpeedWithBall > 0.0f, "m_MaxSpeedWithBall", "must be above 0");
+        _Reader.Check(m_AngularSpeedMin >= 0.0f, "m_AngularSpeedMin", "must not be negative");
+        _Reader.Check(m_AngularSpeedMax >= m_AngularSpeedMin, "m_AngularSpeedMax", "must not be below m_AngularSpeedMin");
+        _Reader.Check(m_AngularSpeedWithBall >= 0.0f, "m_AngularSpeedWithBall", "must not be negative");
+        _Reader.Check(m_Deceleration >= 0.0f, "m_Deceleration", "must not be negative");
+        _Reader.Check(m_Acceleration >= 0.0f, "m_Acceleration", "must not be negative");
+        _Reader.Check(m_AccelerationWithBall >= 0.0f, "m_AccelerationWithBall", "must not be negative");
+    }
 };
 } // namespace Sidestep

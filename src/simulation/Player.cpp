@@ -8,13 +8,17 @@ namespace Sidestep
 void Player::Awake()
 {
     MappedObject::Awake();
-    m_MoveSystem = GetComponent<MoveSystem>();
+}
+
+MoveSystem* Player::GetMoveSystem() const
+{
+    if (!m_MoveSystem)
+        m_MoveSystem = GetComponent<MoveSystem>();
+    return m_MoveSystem.Get();
 }
 
 void Player::Start()
 {
-    if (!m_MoveSystem)
-        m_MoveSystem = GetComponent<MoveSystem>();
     // Skins are refreshed here by the skin controller once players wear skins.
     RegisterMap();
     UpdateMap();

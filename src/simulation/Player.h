@@ -43,7 +43,7 @@ public:
     GameObject* BallPosition() const { return m_BallPosition.Get(); }
     void SetBallPosition(GameObject* _Anchor) { m_BallPosition = _Anchor; }
 
-    MoveSystem* GetMoveSystem() const { return m_MoveSystem.Get(); }
+    MoveSystem* GetMoveSystem() const;
     PhysicBody* GetPhysicBody() const;
 
     glm::vec3 Position() const;
@@ -69,7 +69,7 @@ private:
     Sidestep::PlayerType m_PlayerType = Sidestep::PlayerType::IA;
     Ref<GameObject> m_SpawnPosition;
     Ref<GameObject> m_BallPosition;
-    Ref<MoveSystem> m_MoveSystem;
+    mutable Ref<MoveSystem> m_MoveSystem; // resolved on first use: it is added after the Player
     glm::vec3 m_LastPosition{0.0f};
     bool m_Registered = false;
 };

@@ -1,6 +1,15 @@
 #include "app/parts/SceneParts.h"
 
+#include "platform/scene/GameObject.h"
+#include "simulation/MapManager.h"
+#include "simulation/SimulationTuning.h"
+
 namespace Sidestep::SceneParts
 {
-void AddSimulationObjects() {}
+void AddSimulationObjects()
+{
+    GameObject* simulation = GameObject::Create("Simulation");
+    simulation->AddComponent<SimulationTuning>();
+    simulation->AddComponent<MapManager>();
+}
 } // namespace Sidestep::SceneParts

@@ -1,0 +1,13 @@
+#include "simulation/PitchLayers.h"
+
+#include "platform/physics/Physics.h"
+
+namespace Sidestep
+{
+void PitchLayers::Apply()
+{
+    Physics::IgnoreLayerCollision(c_Pitch, c_Pitch);
+    Physics::IgnoreLayerCollision(c_CarriedBall, c_Default);
+    Physics::IgnoreLayerCollision(c_CarriedBall, c_Ball);
+}
+} // namespace Sidestep
