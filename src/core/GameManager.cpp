@@ -13,6 +13,7 @@
 #include "core/GameModeManager.h"
 #include "platform/log/Log.h"
 #include "progression/RankingManager.h"
+#include "progression/UserInfo.h"
 #include "services/PublisherServices.h"
 #include "teams/PlayerManager.h"
 
@@ -95,8 +96,8 @@ void GameManager::OnGamePhaseChange(GamePhase _Gamephase)
     {
     case GamePhase::SUCCESS:
     case GamePhase::FAILURE:
-        if (Seams().m_CountPlayedMatch)
-            Seams().m_CountPlayedMatch();
+        if (UserInfo* user = UserInfo::Instance())
+            user->SetNbMatchPlayed(user->NbMatchPlayed() + 1);
         break;
     case GamePhase::GAME:
         if (GameMode* mode = CurrentMode())
@@ -305,8 +306,8 @@ void GameManager::ChangeGameTime(int _RealTime, int _GameTime)
 
 void GameManager::AddCurrency(int _Value)
 {
-    if (Seams().m_AddCurrency)
-        Seams().m_AddCurrency(_Value);
+    if (UserInfo* user = UserInfo::Instance())
+        user->SetCurrency(user->Currency() + _Value);
 }
 
 void GameManager::GetGameProgress(int& _ScoreA, int& _ScoreB) const

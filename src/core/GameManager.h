@@ -8,6 +8,7 @@
 #include "core/MatchResult.h"
 #include "core/SingletonMB.h"
 #include "platform/events/Event.h"
+#include "platform/resources/FieldReader.h"
 #include "simulation/PlayerTypes.h"
 
 #include <functional>
@@ -23,19 +24,25 @@ public:
     // Scene data: the match tuning file overrides it.
     struct Tuning
     {
+        static constexpr const char* c_ResourcePath = "Match/GameManager";
+
         int m_ExtraTimeDuration = 10; // game seconds of extra time, before the 2 added on top
+
+        void Read(FieldReader& _Reader)
+        {
+            if (_Reader.ReadOptional("m_ExtraTimeDuration", m_ExtraTimeDuration))
+                _Reader.Check(m_ExtraTimeDuration >= 0 && m_ExtraTimeDuration <= 600, "m_ExtraTimeDuration", "must lie in [0, 600]");
+        }
     };
 
-    // Where the match reaches screens and objects that other modules own. The HUD, the ball and the
-    // profile install these; an absent one is skipped.
+    // Where the match reaches screens and objects that other modules own. The HUD and the ball install
+    // these; an absent one is skipped.
     struct Hooks
     {
         std::function<void()> m_ResetBall;        // ball back to the centre spot, no holder
         std::function<void()> m_ClearBallHolder;  // the ball leaves its holder's hands
         std::function<void(int _TimeLeft, bool _IsOverTime)> m_SetProgression;
         std::function<void(Team _Team, int _Score)> m_SetTeamScore;
-        std::function<void()> m_CountPlayedMatch;
-        std::function<void(int _Value)> m_AddCurrency;
     };
     static Hooks& Seams();
 

@@ -3,12 +3,11 @@
 // experience total into a rank lives here so it can be checked without a scene.
 //
 // A table must hold at least one row and every cost must be positive: a zero-cost last row would make
-// the champion-level walk endless. Load() refuses such tables instead of trusting them.
+// the champion-level walk endless. Reading refuses such tables instead of trusting them.
 
 #include "progression/Rank.h"
 #include "progression/RankingInfo.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +26,13 @@ public:
     const Rank& RowOf(int _Rank) const;
     int LastIndex() const { return static_cast<int>(m_Ranks.size()) - 1; }
 
-    // The table from a JSON file ({"m_Ranks": [...]}), or nothing with _Error explaining why.
-    static std::optional<RankData> Load(const std::string& _Path, std::string& _Error);
-    static std::optional<RankData> Parse(const std::string& _Text, const std::string& _Origin, std::string& _Error);
+    static constexpr const char* c_ResourcePath = "Ranks/RankData";
+
+    void Read(FieldReader& _Reader)
+    {
+        if (_Reader.Read("m_Ranks", m_Ranks))
+            _Reader.Check(!m_Ranks.empty(), "m_Ranks", "must hold at least one rank");
+    }
     // A usable table when the authored one is missing.
     static RankData Fallback();
 };

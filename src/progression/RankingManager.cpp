@@ -1,7 +1,7 @@
 #include "progression/RankingManager.h"
 
 #include "platform/random/Random.h"
-#include "progression/SaveManager.h"
+#include "progression/UserInfo.h"
 
 #include <algorithm>
 
@@ -13,13 +13,20 @@ RankingManager::Hooks& RankingManager::Seams()
     return s_Hooks;
 }
 
-int RankingManager::XP() const { return SaveManager::Instance().Get<int>(c_XPPrefKey, c_DefaultXP); }
+PersistentVariable<int>& RankingManager::PersistentXP()
+{
+    if (!s_PersistentXP)
+        s_PersistentXP.emplace(c_XPPrefKey, c_DefaultXP);
+    return *s_PersistentXP;
+}
+
+int RankingManager::XP() { return PersistentXP().Value(); }
 
 void RankingManager::SetXP(int _XP)
 {
     int before = XP();
     const int previousRank = m_RankData.DefineRank(before);
-    SaveManager::Instance().Set<int>(c_XPPrefKey, _XP);
+    PersistentXP().SetValue(_XP);
     int after = _XP;
     const int newRank = m_RankData.DefineRank(after);
     if (newRank > previousRank)
@@ -41,8 +48,9 @@ void RankingManager::EarnXP(int _GainXP)
     const int current = XP();
     const RankUpInfo info = CheckRankUp(current, _GainXP);
     // One payment per award, however many ranks it crosses.
-    if (info.NbRankUp > 0 && Seams().m_AddCurrency)
-        Seams().m_AddCurrency(c_NbCxEarnedAtRankUp);
+    if (info.NbRankUp > 0)
+        if (UserInfo* user = UserInfo::Instance())
+            user->SetCurrency(user->Currency() + c_NbCxEarnedAtRankUp);
     SetXP(current + _GainXP);
     if (Seams().m_DisplayRankUp)
         Seams().m_DisplayRankUp(info);

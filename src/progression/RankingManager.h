@@ -6,10 +6,12 @@
 #include "core/GamePhase.h"
 #include "core/SingletonMB.h"
 #include "platform/events/Event.h"
+#include "progression/PersistentVariable.h"
 #include "progression/RankData.h"
 #include "progression/RankUpInfo.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Sidestep
@@ -25,11 +27,10 @@ public:
     // Raised when a write of the total raises the rank; the argument is the new rank index plus one.
     Event<int> OnRankUp;
 
-    // Where the award is paid and shown: the profile's currency and the ranking view of the result
-    // screen install these; absent ones are skipped.
+    // Where the award is shown: the ranking view of the result screen installs this; without it the
+    // award is still counted and paid.
     struct Hooks
     {
-        std::function<void(int _Currency)> m_AddCurrency;
         std::function<void(const RankUpInfo&)> m_DisplayRankUp;
     };
     static Hooks& Seams();
@@ -37,7 +38,8 @@ public:
     int m_XpWin = 10;
     int m_XpLose = 1;
 
-    int XP() const;
+    // The total lives in the save record; the handle is process-wide and bound on first use.
+    static int XP();
     void SetXP(int _XP);
 
     // The end-of-match award for SUCCESS or FAILURE (nothing for any other phase), then its display.
@@ -60,7 +62,13 @@ public:
     void SetRankData(RankData _RankData);
     const RankData& GetRankData() const { return m_RankData; }
 
+    // Forgets the binding, as a new process would (tests that restart the game).
+    static void ReleasePersistentValues() { s_PersistentXP.reset(); }
+
 private:
+    static PersistentVariable<int>& PersistentXP();
+    static inline std::optional<PersistentVariable<int>> s_PersistentXP;
+
     RankData m_RankData = RankData::Fallback();
 };
 } // namespace Sidestep

@@ -1,16 +1,110 @@
 #pragma once
-// Builds both teams when the game scene starts and acts on all players at once afterwards.
+// Builds both teams when the game scene starts (team A first, each in creation order; team A's first
+// player is the user's runner) and acts on all players at once afterwards: resets and releases them
+// at kick-offs, swaps the opponents' data, switches contacts off during a touchdown celebration and
+// hides everybody at the end.
+//
+// The opponent swap re-initialises team B's move systems, which switches their bodies off; the match
+// manager therefore calls ChooseOpponentTeamType() itself, right before Reset() and
+// AllowPlayersMovement(), instead of relying on the order in which the two managers subscribed.
 
+#include "ai/BehaviourCaracsData.h"
+#include "core/GamePhase.h"
 #include "core/SingletonMB.h"
+#include "simulation/PlayerTypes.h"
+#include "teams/StringPool.h"
+#include "teams/TeamData.h"
+
+#include <glm/vec4.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Sidestep
 {
+class Player;
+class TeamGenerator;
+class TeamRandomizer;
+
 class PlayerManager : public SingletonMB<PlayerManager>
 {
 public:
+    // The scene-configured values.
+    struct Setup
+    {
+        TeamData m_TeamA;
+        TeamData m_TeamB;
+        BehaviourCaracsData m_GlobalBehaviourCaracs;
+        bool m_BossTeamActive = false;
+        StringPool m_Names;
+        std::vector<std::string> m_Flags;
+    };
+
+    // Where players meet modules that are not the simulation's: skins and colours, the HUD banners,
+    // the camera and ball indicator, the result screens' statistics, the debug flag for names. Absent
+    // hooks are skipped (names are then shown).
+    struct Hooks
+    {
+        std::function<void(PlayerManager&)> m_RefreshLooks;
+        std::function<void(Team _Team, const std::string& _RankImage, const std::string& _Name)> m_DisplayBanner;
+        std::function<void(Player& _User)> m_UserCreated;
+        std::function<void(GamePhase _Result, Player& _User)> m_DisplayStats;
+        std::function<bool()> m_ShowNames;
+    };
+    static Hooks& Seams();
+
+    void Configure(Setup _Setup) { m_Setup = std::move(_Setup); }
+
+    const std::vector<Ref<Player>>& GetPlayers() const { return m_Players; }
+    std::vector<Player*> GetPlayersFrom(Team _Team) const;
+    Player* User() const { return m_User.Get(); }
+    const TeamData& TeamA() const { return m_Setup.m_TeamA; }
+    const TeamData& TeamB() const { return m_Setup.m_TeamB; }
+    const std::string& TeamBName() const { return m_TeamBName; }
+    bool IsBetweenGame2And4() const;
+
     void Reset();
     void AllowPlayersMovement();
-    // The opponent swap of each kick-off; the match manager calls it before Reset().
+    void AllowPlayersCollision(bool _IsAllowed);
+    void DisplayNames(bool _IsActive);
+    void ScaleCharacters(float _Size);
+    void HidePlayers();
+    void BumpPlayersAwayFromTarget(const std::vector<Player*>& _Players, const Player& _Target, float _Strength);
+
+    // The opponent swap of each kick-off.
     void ChooseOpponentTeamType();
+
+    // Team looks the presentation reads (team colours are picked by the inventory).
+    glm::vec4 m_TeamAMaterial{0.1f, 0.3f, 0.9f, 1.0f};
+    glm::vec4 m_TeamBMaterial{0.9f, 0.2f, 0.1f, 1.0f};
+    int m_TeamASkinIndex = 0;
+    int m_TeamBSkinIndex = 0;
+
+    static constexpr int c_NbPlayerA = 6;
+    static constexpr int c_NbPlayerB = 6;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void Initialize();
+    void BuildRandomTeams();
+    void BuildPremadeTeams();
+    Player* CreatePlayer(Team _Team, PlayerType _Type, int _Index, const std::string& _Name);
+    void Label(Player& _Player, const std::string& _Name);
+    void CreateBanners();
+    void OnGameStart();
+    void OnGamePhaseChanged(GamePhase _Phase);
+    void ApplyTeamB(const TeamData& _Team);
+    bool ShowNames() const;
+
+    Setup m_Setup;
+    std::vector<Ref<Player>> m_Players;
+    Ref<Player> m_User;
+    Ref<TeamGenerator> m_TeamGenerator;
+    Ref<TeamRandomizer> m_TeamRandomizer;
+    std::string m_TeamBName;
 };
 } // namespace Sidestep

@@ -10,6 +10,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "progression/RankingManager.h"
 #include "progression/SaveManager.h"
+#include "progression/UserInfo.h"
 #include "services/PublisherServices.h"
 #include "support/EngineFixture.h"
 
@@ -27,7 +28,7 @@ protected:
         PreferenceStore::OpenInMemory();
         if (_Cohort)
             PreferenceStore::SetString(c_CohortPreferenceKey, *_Cohort);
-        SaveManager::ResetInstance();
+        ResetSave();
         GameManager::Seams() = {};
         RankingManager::Seams() = {};
         GameObject* core = GameObject::Create("Core");
@@ -37,6 +38,7 @@ protected:
         m_Game = match->AddComponent<GameManager>();
         m_Modes = match->AddComponent<GameModeManager>();
         m_Ranking = match->AddComponent<RankingManager>();
+        m_User = match->AddComponent<UserInfo>();
         m_Fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { m_Phases.push_back(_Phase); });
         Frames(1);
         m_Phases.clear();
@@ -48,7 +50,14 @@ protected:
         RankingManager::Seams() = {};
         EngineFixture::TearDown();
         PreferenceStore::OpenInMemory();
+        ResetSave();
+    }
+
+    static void ResetSave()
+    {
         SaveManager::ResetInstance();
+        UserInfo::ReleasePersistentValues();
+        RankingManager::ReleasePersistentValues();
     }
 
     void Play()
@@ -94,6 +103,7 @@ protected:
     GameManager* m_Game = nullptr;
     GameModeManager* m_Modes = nullptr;
     RankingManager* m_Ranking = nullptr;
+    UserInfo* m_User = nullptr;
     std::vector<GamePhase> m_Phases;
 };
 } // namespace Sidestep::Testing

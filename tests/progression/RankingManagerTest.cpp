@@ -1,5 +1,6 @@
 #include "core/MatchFixture.h"
 
+#include "platform/resources/Resources.h"
 #include "progression/RankData.h"
 
 #include <climits>
@@ -43,19 +44,44 @@ TEST(RankData, TotalsMapToRanksAndChampionLevels)
     EXPECT_EQ(data.RankOf(INT32_MAX).ChampionLevel, (INT32_MAX - 30) / 30) << "a huge total is cheap";
 }
 
-TEST(RankData, LoadingRefusesTablesThatCouldNotBeClimbed)
+TEST(RankData, ReadingRefusesTablesThatCouldNotBeClimbed)
 {
-    std::string error;
-    EXPECT_FALSE(RankData::Parse("{\"m_Ranks\": []}", "Ranks/RankData.json", error));
-    EXPECT_NE(error.find("m_Ranks"), std::string::npos);
-    EXPECT_FALSE(RankData::Parse("{\"m_Ranks\": [{\"m_XP\": 0}]}", "Ranks/RankData.json", error));
-    EXPECT_NE(error.find("m_Ranks[0].m_XP"), std::string::npos);
-    EXPECT_FALSE(RankData::Parse("{\"m_Ranks\": [{\"m_RankName\": 3}]}", "x", error));
-    EXPECT_FALSE(RankData::Parse("not json", "x", error));
-    const auto parsed = RankData::Parse(R"({"m_Ranks": [{"m_RankName": "A", "m_XP": 5, "m_RankColor": [1, 0, 0, 1]}, {}]})", "x", error);
-    ASSERT_TRUE(parsed);
-    EXPECT_EQ(parsed->m_Ranks[0].m_XP, 5);
-    EXPECT_EQ(parsed->m_Ranks[1].m_XP, 10) << "an absent field keeps its default";
+    const char* const bad[] = {
+        R"({"m_Ranks": []})",
+        R"({"m_Ranks": [{"m_RankName": "A", "m_XP": 0}]})",
+        R"({"m_Ranks": [{"m_RankName": 3, "m_XP": 10}]})",
+        R"({"m_Ranks": [{"m_RankName": "A"}]})",
+        "not json",
+    };
+    for (const char* text : bad)
+    {
+        SCOPED_TRACE(text);
+        const auto result = Resources::Parse<RankData>(text, "Ranks/RankData.json");
+        EXPECT_FALSE(result.Ok());
+        EXPECT_TRUE(result.m_Data.m_Ranks.empty()) << "a bad table is never half-used";
+    }
+    const auto parsed = Resources::Parse<RankData>(R"({"m_Ranks": [{"m_RankName": "A", "m_XP": 5, "m_RankColor": "#FF0000"}]})", "x");
+    ASSERT_TRUE(parsed.Ok());
+    EXPECT_EQ(parsed.m_Data.m_Ranks[0].m_XP, 5);
+    EXPECT_FLOAT_EQ(parsed.m_Data.m_Ranks[0].m_RankColor.x, 1.0f);
+}
+
+TEST(RankData, TheShippedTableMakesEarlyRanksQuickAndTheChampionReachable)
+{
+    const auto table = Resources::Load<RankData>(RankData::c_ResourcePath);
+    ASSERT_TRUE(table.m_Found && table.Ok());
+    const std::vector<Rank>& ranks = table.m_Data.m_Ranks;
+    ASSERT_GE(ranks.size(), 8u);
+    // A win pays about 10 and a loss about 2: the first rank-up within two or three matches...
+    EXPECT_LE(ranks[0].m_XP, 30);
+    int total = 0;
+    for (size_t i = 0; i + 1 < ranks.size(); ++i)
+        total += ranks[i].m_XP;
+    // ...and the champion rank after some hundreds of matches, weeks of play at a few a day.
+    EXPECT_GE(total, 1000);
+    EXPECT_LE(total, 4000);
+    EXPECT_EQ(table.m_Data.RankOf(RankingManager::c_ChampionXP).Rank, static_cast<int>(ranks.size()) - 1)
+        << "the development command makes the user a champion";
 }
 
 class RankingManagerTest : public MatchFixture
@@ -66,11 +92,10 @@ protected:
         MatchFixture::SetUp();
         Build();
         m_Ranking->SetRankData(ThreeRanks());
-        RankingManager::Seams().m_AddCurrency = [this](int _Value) { m_Currency += _Value; };
         RankingManager::Seams().m_DisplayRankUp = [this](const RankUpInfo& _Info) { m_Shown.push_back(_Info); };
         m_Ranking->OnRankUp.Add([this](int _NewRank) { m_RankUps.push_back(_NewRank); });
     }
-    int m_Currency = 0;
+    int Currency() const { return m_User->Currency(); }
     std::vector<RankUpInfo> m_Shown;
     std::vector<int> m_RankUps;
 };
@@ -80,7 +105,7 @@ TEST_F(RankingManagerTest, AnAwardCrossingTwoRanksPaysOnceAndAnnouncesOnce)
     m_Ranking->SetXP(5);
     m_Ranking->EarnXP(30); // 35: from rank 0 to rank 2
     EXPECT_EQ(m_Ranking->XP(), 35);
-    EXPECT_EQ(m_Currency, RankingManager::c_NbCxEarnedAtRankUp);
+    EXPECT_EQ(Currency(), RankingManager::c_NbCxEarnedAtRankUp);
     EXPECT_EQ(m_RankUps, (std::vector<int>{3}));
     ASSERT_EQ(m_Shown.size(), 1u);
     EXPECT_EQ(m_Shown[0].NbRankUp, 2);
@@ -91,10 +116,10 @@ TEST_F(RankingManagerTest, AnAwardCrossingTwoRanksPaysOnceAndAnnouncesOnce)
     // Champion levels count as rank-ups too.
     m_Ranking->EarnXP(30);
     EXPECT_EQ(m_RankUps, (std::vector<int>{3, 4}));
-    EXPECT_EQ(m_Currency, 2 * RankingManager::c_NbCxEarnedAtRankUp);
+    EXPECT_EQ(Currency(), 2 * RankingManager::c_NbCxEarnedAtRankUp);
     // An award inside a rank pays nothing.
     m_Ranking->EarnXP(1);
-    EXPECT_EQ(m_Currency, 2 * RankingManager::c_NbCxEarnedAtRankUp);
+    EXPECT_EQ(Currency(), 2 * RankingManager::c_NbCxEarnedAtRankUp);
     EXPECT_EQ(m_RankUps.size(), 2u);
 }
 
@@ -106,7 +131,7 @@ TEST_F(RankingManagerTest, ResettingLowersTheRankSilentlyAndTheTotalIsSaved)
     EXPECT_TRUE(m_RankUps.empty());
     EXPECT_EQ(m_Ranking->XP(), 0);
     m_Ranking->SetXP(42);
-    SaveManager::ResetInstance();
+    ResetSave();
     EXPECT_EQ(m_Ranking->XP(), 42) << "read back from the save record";
 }
 

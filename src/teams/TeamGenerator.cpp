@@ -1,0 +1,76 @@
+#include "teams/TeamGenerator.h"
+
+#include "core/GameManager.h"
+#include "progression/RankingManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Sidestep
+{
+std::function<void(const std::string&)>& TeamGenerator::DebugLine()
+{
+    static std::function<void(const std::string&)> s_DebugLine;
+    return s_DebugLine;
+}
+
+void TeamGenerator::Awake()
+{
+    if (RankingManager* ranking = RankingManager::Instance())
+    {
+        m_PlayerRank = ranking->Rank(RankingManager::XP()).Rank;
+        m_ChampionRank = ranking->RankCount() - 1;
+    }
+}
+
+IAProgress TeamGenerator::DefineIAProgress(int _ScoreDifTargeted) const
+{
+    const int difference = ScoreA - ScoreB;
+    if (difference > _ScoreDifTargeted)
+        return m_LastTouchdownScorer == Team::B ? IAProgress::Same : IAProgress::Harder;
+    if (difference == _ScoreDifTargeted)
+        return m_LastTouchdownScorer == Team::B ? IAProgress::Easier : IAProgress::Same;
+    return m_LastTouchdownScorer == Team::A ? IAProgress::Same : IAProgress::Easier;
+}
+
+int TeamGenerator::StartIndex(int _ListLength) const
+{
+    const float quotient = static_cast<float>(m_PlayerRank) * static_cast<float>(_ListLength) / static_cast<float>(m_ChampionRank);
+    if (!std::isfinite(quotient))
+        return 0;
+    // Champion levels push the quotient past the list; a float beyond int range must not be cast.
+    const float floored = std::floor(std::clamp(quotient, 0.0f, static_cast<float>(_ListLength)));
+    return std::clamp(static_cast<int>(floored), 0, std::max(0, _ListLength - 1));
+}
+
+const TeamData* TeamGenerator::DefineTeam(bool _IsEasy)
+{
+    const std::vector<TeamData>& list = _IsEasy ? m_OpponentTeamsEasy : m_OpponentTeamsHard;
+    if (list.empty())
+        return nullptr;
+    if (GameManager* gameManager = GameManager::Instance())
+        gameManager->GetGameProgress(ScoreA, ScoreB);
+
+    int index = 0;
+    if (!m_CurrentOpponent)
+    {
+        index = StartIndex(static_cast<int>(list.size()));
+    }
+    else
+    {
+        index = m_CurrentOpponentIndex;
+        switch (DefineIAProgress(1))
+        {
+        case IAProgress::Harder: ++index; break;
+        case IAProgress::Easier: --index; break;
+        case IAProgress::Same: break;
+        }
+    }
+    index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    m_CurrentOpponentIndex = index;
+    m_CurrentOpponent = list[static_cast<size_t>(index)];
+    if (DebugLine())
+        DebugLine()(m_CurrentOpponent->m_TeamName);
+    return &list[static_cast<size_t>(index)];
+}
+} // namespace Sidestep

@@ -1,0 +1,50 @@
+#pragma once
+// The adaptive opponent: at a kick-off the player manager may ask for team B's data, and the generator
+// walks up or down an ordered list of premade teams (weakest first) so that the user keeps a lead of
+// about one touchdown. The first choice of a match comes from the user's rank.
+
+#include "platform/scene/Component.h"
+#include "simulation/PlayerTypes.h"
+#include "teams/IAProgress.h"
+#include "teams/TeamData.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Sidestep
+{
+class Player;
+
+class TeamGenerator : public Component
+{
+public:
+    static constexpr const char* c_PlayerDatasPath = "IA/PlayerDatas";
+
+    int m_PlayerRank = 0;
+    int m_ChampionRank = 0;
+    int ScoreA = 0;
+    int ScoreB = 0;
+    Team m_LastTouchdownScorer = Team::None;
+    std::vector<PlayerData> m_PlayerDatas; // kept for reference
+    std::vector<TeamData> m_OpponentTeamsEasy;
+    std::vector<TeamData> m_OpponentTeamsHard;
+    std::optional<TeamData> m_CurrentOpponent;
+    int m_CurrentOpponentIndex = 0;
+
+    // The HUD's debug line shows the chosen team's name.
+    static std::function<void(const std::string&)>& DebugLine();
+
+    // The opponent for the coming kick-off, or none when the list is empty (team B then keeps its data).
+    const TeamData* DefineTeam(bool _IsEasy);
+    IAProgress DefineIAProgress(int _ScoreDifTargeted) const;
+    // The index the rank formula starts a match from, clamped to the list.
+    int StartIndex(int _ListLength) const;
+
+    void OnTouchDown(Team _ScoringTeam, Player* _Player) { m_LastTouchdownScorer = _ScoringTeam; }
+
+protected:
+    void Awake() override;
+};
+} // namespace Sidestep
