@@ -1,0 +1,43 @@
+#include "services/AdsManager.h"
+
+#include "core/GameManager.h"
+#include "progression/RankingManager.h"
+#include "services/PublisherServices.h"
+
+namespace Sidestep
+{
+namespace
+{
+constexpr int c_GameSceneBuildIndex = 1;
+}
+
+void AdsManager::Start() { PublisherServices::ShowBanner(); }
+
+void AdsManager::ShowFS()
+{
+    PublisherServices::ShowInterstitial([] { SceneManager::LoadScene(c_GameSceneBuildIndex); });
+}
+
+void AdsManager::ShowRV(GamePhase _GameState)
+{
+    // The answer may come after this scene is gone (a reload): find the managers again then.
+    PublisherServices::ShowRewardedVideo([_GameState](bool _Watched) {
+        if (!_Watched)
+        {
+            if (AdsManager* ads = AdsManager::Instance())
+                ads->OnBonusButtonOffered.Invoke();
+            return;
+        }
+        if (_GameState == GamePhase::SUCCESS)
+        {
+            if (RankingManager* ranking = RankingManager::Instance())
+                ranking->RefreshXP(GamePhase::SUCCESS);
+        }
+        else if (_GameState == GamePhase::FAILURE)
+        {
+            if (GameManager* match = GameManager::Instance())
+                match->LoadExtraTime();
+        }
+    });
+}
+} // namespace Sidestep

@@ -1,0 +1,25 @@
+#pragma once
+// Places the ads of the result screens: the interstitial that precedes a new series and the rewarded
+// video that grants the win bonus or extra time, through the publisher service.
+
+#include "core/GamePhase.h"
+#include "core/SingletonMB.h"
+#include "platform/events/Event.h"
+
+namespace Sidestep
+{
+class AdsManager : public SingletonMB<AdsManager>
+{
+public:
+    // The interstitial; when it completes the game scene reloads and a fresh series starts from the menu.
+    void ShowFS();
+    // The rewarded video of the win (SUCCESS) or loss (FAILURE) screen.
+    void ShowRV(GamePhase _GameState);
+
+    // A refused or failed video: the win screen offers its bonus button again.
+    Event<> OnBonusButtonOffered;
+
+protected:
+    void Start() override;
+};
+} // namespace Sidestep
