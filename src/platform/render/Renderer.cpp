@@ -1,22 +1,681 @@
+// The forward renderer.
+//
+// [SECTION] GPU resources: meshes and textures uploaded on first use, dropped with their owners
+// [SECTION] Gathering: MeshRenderers into instanced batches
+// [SECTION] Shadow map of the key light
+// [SECTION] Main pass: sky, opaque, transparent
+// [SECTION] Sprites: particles and trails
+// [SECTION] Labels
+
 #include "platform/render/Renderer.h"
 
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GL.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/TextLabel.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
 
 namespace Sidestep
 {
-Renderer::Renderer() = default;
+namespace
+{
+struct GpuMesh
+{
+    std::weak_ptr<Mesh> m_Owner;
+    uint64_t m_Version = 0;
+    GLuint m_Vao = 0;
+    GLuint m_VertexBuffer = 0;
+    GLuint m_IndexBuffer = 0;
+    GLsizei m_IndexCount = 0;
+};
+
+struct GpuTexture
+{
+    std::weak_ptr<Texture> m_Owner;
+    uint64_t m_Version = 0;
+    GLuint m_Texture = 0;
+};
+
+// What one MeshRenderer adds to its batch; laid out as the lit shader's per-instance attributes.
+struct Instance
+{
+    glm::mat4 m_Model;
+    glm::vec4 m_Color;
+    glm::vec4 m_Params;
+};
+static_assert(sizeof(Instance) == 24 * sizeof(float));
+
+struct Batch
+{
+    Mesh* m_Mesh = nullptr;
+    Texture* m_Texture = nullptr;
+    BlendMode m_Blend = BlendMode::Opaque;
+    size_t m_First = 0; // into the frame's instance array
+    size_t m_Count = 0;
+    float m_Distance = 0.0f; // nearest instance, for ordering transparent batches
+};
+
+struct SpriteVertex
+{
+    glm::vec3 m_Position;
+    glm::vec2 m_Uv;
+    glm::vec4 m_Color;
+};
+
+constexpr GLuint c_InstanceAttribute = 4;
+} // namespace
+
+struct Renderer::State
+{
+    ShaderProgram m_Lit;
+    ShaderProgram m_Shadow;
+    ShaderProgram m_Sprite;
+    ShaderProgram m_Sky;
+    bool m_Ready = false;
+
+    std::unordered_map<uint64_t, GpuMesh> m_Meshes;
+    std::unordered_map<uint64_t, GpuTexture> m_Textures;
+    GLuint m_InstanceBuffer = 0;
+    GLuint m_SpriteBuffer = 0;
+    GLuint m_SpriteVao = 0;
+    GLuint m_EmptyVao = 0;
+    GLuint m_WhiteTexture = 0;
+    GLuint m_SoftTexture = 0;
+
+    GLuint m_ShadowTexture = 0;
+    GLuint m_ShadowFramebuffer = 0;
+    int m_ShadowSize = 0;
+
+    // Per-frame scratch, kept to avoid reallocating every frame.
+    struct Entry
+    {
+        Mesh* m_Mesh;
+        Texture* m_Texture;
+        BlendMode m_Blend;
+        bool m_Shadow;
+        Instance m_Instance;
+        float m_Distance;
+    };
+    std::vector<Entry> m_Entries;
+    std::vector<Instance> m_InstanceData;
+    std::vector<Batch> m_Batches;
+    std::vector<Batch> m_ShadowBatches;
+    std::vector<SpriteVertex> m_SpriteData;
+    std::vector<std::shared_ptr<void>> m_KeepAlive; // meshes and textures referenced by this frame
+
+    ~State()
+    {
+        for (auto& [id, mesh] : m_Meshes)
+        {
+            glDeleteVertexArrays(1, &mesh.m_Vao);
+            glDeleteBuffers(1, &mesh.m_VertexBuffer);
+            glDeleteBuffers(1, &mesh.m_IndexBuffer);
+        }
+        for (auto& [id, texture] : m_Textures)
+            glDeleteTextures(1, &texture.m_Texture);
+        const GLuint buffers[] = {m_InstanceBuffer, m_SpriteBuffer};
+        glDeleteBuffers(2, buffers);
+        const GLuint arrays[] = {m_SpriteVao, m_EmptyVao};
+        glDeleteVertexArrays(2, arrays);
+        const GLuint textures[] = {m_WhiteTexture, m_SoftTexture, m_ShadowTexture};
+        glDeleteTextures(3, textures);
+        if (m_ShadowFramebuffer)
+            glDeleteFramebuffers(1, &m_ShadowFramebuffer);
+    }
+
+    // [SECTION] GPU resources -----------------------------------------------------------------
+
+    GpuMesh* Upload(Mesh& _Mesh, const std::shared_ptr<Mesh>& _Owner)
+    {
+        GpuMesh& gpu = m_Meshes[_Mesh.Id()];
+        if (gpu.m_Vao && gpu.m_Version == _Mesh.Version())
+            return &gpu;
+        if (!gpu.m_Vao)
+        {
+            glGenVertexArrays(1, &gpu.m_Vao);
+            glGenBuffers(1, &gpu.m_VertexBuffer);
+            glGenBuffers(1, &gpu.m_IndexBuffer);
+            glBindVertexArray(gpu.m_Vao);
+            glBindBuffer(GL_ARRAY_BUFFER, gpu.m_VertexBuffer);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, m_Position));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, m_Normal));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, m_Uv));
+            glEnableVertexAttribArray(3);
+            glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, m_Tint));
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.m_IndexBuffer);
+            for (GLuint i = 0; i < 6; ++i)
+            {
+                glEnableVertexAttribArray(c_InstanceAttribute + i);
+                glVertexAttribDivisor(c_InstanceAttribute + i, 1);
+            }
+        }
+        glBindVertexArray(gpu.m_Vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.m_VertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_Mesh.Vertices().size() * sizeof(MeshVertex)), _Mesh.Vertices().data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_Mesh.Indices().size() * sizeof(uint32_t)), _Mesh.Indices().data(), GL_STATIC_DRAW);
+        glBindVertexArray(0);
+        gpu.m_IndexCount = GLsizei(_Mesh.Indices().size());
+        gpu.m_Version = _Mesh.Version();
+        gpu.m_Owner = _Owner;
+        return &gpu;
+    }
+
+    GLuint Upload(Texture& _Texture, const std::shared_ptr<Texture>& _Owner)
+    {
+        GpuTexture& gpu = m_Textures[_Texture.Id()];
+        if (gpu.m_Texture && gpu.m_Version == _Texture.Version())
+            return gpu.m_Texture;
+        if (!gpu.m_Texture)
+            glGenTextures(1, &gpu.m_Texture);
+        glBindTexture(GL_TEXTURE_2D, gpu.m_Texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _Texture.Width(), _Texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, _Texture.Pixels().data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        const GLint wrap = _Texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        gpu.m_Version = _Texture.Version();
+        gpu.m_Owner = _Owner;
+        return gpu.m_Texture;
+    }
+
+    // GPU copies whose mesh or texture is gone; unordered iteration is harmless here (nothing of
+    // play depends on which goes first).
+    void CollectGarbage()
+    {
+        for (auto it = m_Meshes.begin(); it != m_Meshes.end();)
+        {
+            if (it->second.m_Owner.expired())
+            {
+                glDeleteVertexArrays(1, &it->second.m_Vao);
+                glDeleteBuffers(1, &it->second.m_VertexBuffer);
+                glDeleteBuffers(1, &it->second.m_IndexBuffer);
+                it = m_Meshes.erase(it);
+            }
+            else
+                ++it;
+        }
+        for (auto it = m_Textures.begin(); it != m_Textures.end();)
+        {
+            if (it->second.m_Owner.expired())
+            {
+                glDeleteTextures(1, &it->second.m_Texture);
+                it = m_Textures.erase(it);
+            }
+            else
+                ++it;
+        }
+    }
+
+    static GLuint MakeTexture(int _Size, bool _Soft)
+    {
+        std::vector<uint8_t> pixels(size_t(_Size) * size_t(_Size) * 4, 255);
+        if (_Soft)
+            for (int y = 0; y < _Size; ++y)
+                for (int x = 0; x < _Size; ++x)
+                {
+                    const float dx = (float(x) + 0.5f) / float(_Size) * 2.0f - 1.0f;
+                    const float dy = (float(y) + 0.5f) / float(_Size) * 2.0f - 1.0f;
+                    const float r = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
+                    const float alpha = std::pow(1.0f - r, 1.6f);
+                    pixels[(size_t(y) * size_t(_Size) + size_t(x)) * 4 + 3] = uint8_t(alpha * 255.0f);
+                }
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _Size, _Size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return texture;
+    }
+
+    void EnsureShadowMap(int _Size)
+    {
+        if (m_ShadowSize == _Size && m_ShadowTexture)
+            return;
+        if (!m_ShadowTexture)
+            glGenTextures(1, &m_ShadowTexture);
+        glBindTexture(GL_TEXTURE_2D, m_ShadowTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _Size, _Size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        if (!m_ShadowFramebuffer)
+            glGenFramebuffers(1, &m_ShadowFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_ShadowFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_ShadowTexture, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        m_ShadowSize = _Size;
+    }
+
+    void BindInstances(size_t _First) const
+    {
+        glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
+        const size_t base = _First * sizeof(Instance);
+        for (GLuint column = 0; column < 4; ++column)
+            glVertexAttribPointer(c_InstanceAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  (void*)(base + column * sizeof(glm::vec4)));
+        glVertexAttribPointer(c_InstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)(base + offsetof(Instance, m_Color)));
+        glVertexAttribPointer(c_InstanceAttribute + 5, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)(base + offsetof(Instance, m_Params)));
+    }
+};
+
+Renderer::Renderer(std::string _ShaderDirectory) : m_State(std::make_unique<State>())
+{
+    if (_ShaderDirectory.empty())
+        _ShaderDirectory = Resources::Root() + "/shaders";
+    State& state = *m_State;
+    std::string error;
+    state.m_Ready = state.m_Lit.Load(_ShaderDirectory, "lit", error) && state.m_Shadow.Load(_ShaderDirectory, "shadow", error) &&
+                    state.m_Sprite.Load(_ShaderDirectory, "sprite", error) && state.m_Sky.Load(_ShaderDirectory, "sky", error);
+    if (!state.m_Ready)
+    {
+        m_ShaderError = error;
+        Log::Error("Renderer | " + error);
+    }
+    glGenBuffers(1, &state.m_InstanceBuffer);
+    glGenBuffers(1, &state.m_SpriteBuffer);
+    glGenVertexArrays(1, &state.m_EmptyVao);
+    glGenVertexArrays(1, &state.m_SpriteVao);
+    glBindVertexArray(state.m_SpriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, state.m_SpriteBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), (void*)offsetof(SpriteVertex, m_Position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), (void*)offsetof(SpriteVertex, m_Uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), (void*)offsetof(SpriteVertex, m_Color));
+    glBindVertexArray(0);
+    state.m_WhiteTexture = State::MakeTexture(4, false);
+    state.m_SoftTexture = State::MakeTexture(64, true);
+}
+
 Renderer::~Renderer() = default;
 
 void Renderer::RenderFrame(int _Width, int _Height)
 {
+    State& state = *m_State;
     m_DrawCalls = 0;
-    glm::vec4 background{0.05f, 0.07f, 0.12f, 1.0f};
-    if (Camera* camera = Camera::Main())
-        background = camera->BackgroundColor();
+    m_Instances = 0;
+    m_Particles = 0;
+    // The caller's framebuffer; the shadow pass binds its own and we come back to this one.
+    GLint targetFramebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &targetFramebuffer);
+
+    Camera* camera = Camera::Main();
+    if (!camera && Engine::HasCurrent())
+        camera = Scene::Current().FindObjectOfType<Camera>(false);
+    const glm::vec4 background = camera ? camera->BackgroundColor() : glm::vec4(0.05f, 0.07f, 0.12f, 1.0f);
     glViewport(0, 0, _Width, _Height);
-    glClearColor(background.x, background.y, background.z, background.w);
+    glDepthMask(GL_TRUE);
+    glClearColor(background.x, background.y, background.z, 1.0f);
     glClearDepthf(1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!camera || !state.m_Ready)
+        return;
+
+    const RenderSettings& settings = RenderSettings::Current();
+    const glm::mat4 view = camera->ViewMatrix();
+    const glm::mat4 projection = camera->ProjectionMatrix();
+    const glm::mat4 viewProjection = projection * view;
+    const glm::vec3 cameraPosition = camera->GetTransform().Position();
+    const glm::vec3 cameraForward = camera->GetTransform().Forward();
+
+    // [SECTION] Gathering ---------------------------------------------------------------------
+    state.m_Entries.clear();
+    state.m_KeepAlive.clear();
+    for (MeshRenderer* renderer : Scene::Current().FindObjectsOfType<MeshRenderer>(false))
+    {
+        const std::shared_ptr<Mesh>& mesh = renderer->GetMesh();
+        const std::shared_ptr<Material>& material = renderer->GetMaterial();
+        if (!mesh || !material || mesh->Indices().empty())
+            continue;
+        State::Entry entry;
+        entry.m_Mesh = mesh.get();
+        entry.m_Texture = material->MainTexture().get();
+        entry.m_Blend = material->Blend();
+        entry.m_Shadow = renderer->CastsShadows() && material->Blend() == BlendMode::Opaque;
+        entry.m_Instance.m_Model = renderer->GetTransform().LocalToWorldMatrix();
+        entry.m_Instance.m_Color = material->Color();
+        entry.m_Instance.m_Params = glm::vec4(material->Glossiness(), material->IsUnlit() ? 1.0f : 0.0f, 0.0f, 0.0f);
+        entry.m_Distance = glm::dot(glm::vec3(entry.m_Instance.m_Model[3]) - cameraPosition, cameraForward);
+        state.m_Entries.push_back(entry);
+        state.Upload(*mesh, mesh);
+        if (material->MainTexture())
+            state.Upload(*material->MainTexture(), material->MainTexture());
+    }
+    // Batches: equal (blend, mesh, texture) side by side; transparent ones back to front inside.
+    std::sort(state.m_Entries.begin(), state.m_Entries.end(), [](const State::Entry& _A, const State::Entry& _B) {
+        if (_A.m_Blend != _B.m_Blend)
+            return _A.m_Blend < _B.m_Blend;
+        if (_A.m_Mesh->Id() != _B.m_Mesh->Id())
+            return _A.m_Mesh->Id() < _B.m_Mesh->Id();
+        const uint64_t textureA = _A.m_Texture ? _A.m_Texture->Id() : 0;
+        const uint64_t textureB = _B.m_Texture ? _B.m_Texture->Id() : 0;
+        if (textureA != textureB)
+            return textureA < textureB;
+        return _A.m_Distance > _B.m_Distance;
+    });
+    state.m_InstanceData.clear();
+    state.m_Batches.clear();
+    state.m_ShadowBatches.clear();
+    for (const State::Entry& entry : state.m_Entries)
+    {
+        Batch* last = state.m_Batches.empty() ? nullptr : &state.m_Batches.back();
+        if (!last || last->m_Mesh != entry.m_Mesh || last->m_Texture != entry.m_Texture || last->m_Blend != entry.m_Blend)
+        {
+            state.m_Batches.push_back({entry.m_Mesh, entry.m_Texture, entry.m_Blend, state.m_InstanceData.size(), 0, entry.m_Distance});
+            last = &state.m_Batches.back();
+        }
+        ++last->m_Count;
+        last->m_Distance = std::min(last->m_Distance, entry.m_Distance);
+        state.m_InstanceData.push_back(entry.m_Instance);
+    }
+    // Shadow casters per mesh, whatever their texture, after the main instances in the same buffer.
+    for (const State::Entry& entry : state.m_Entries)
+    {
+        if (!entry.m_Shadow)
+            continue;
+        Batch* found = nullptr;
+        for (Batch& batch : state.m_ShadowBatches)
+            if (batch.m_Mesh == entry.m_Mesh)
+                found = &batch;
+        if (!found)
+        {
+            state.m_ShadowBatches.push_back({entry.m_Mesh, nullptr, BlendMode::Opaque, 0, 0, 0.0f});
+            found = &state.m_ShadowBatches.back();
+        }
+        ++found->m_Count;
+    }
+    {
+        size_t next = state.m_InstanceData.size();
+        for (Batch& batch : state.m_ShadowBatches)
+        {
+            batch.m_First = next;
+            next += batch.m_Count;
+            batch.m_Count = 0;
+        }
+        state.m_InstanceData.resize(next);
+        for (const State::Entry& entry : state.m_Entries)
+            if (entry.m_Shadow)
+                for (Batch& batch : state.m_ShadowBatches)
+                    if (batch.m_Mesh == entry.m_Mesh)
+                        state.m_InstanceData[batch.m_First + batch.m_Count++] = entry.m_Instance;
+    }
+    m_Instances = int(state.m_Entries.size());
+    glBindBuffer(GL_ARRAY_BUFFER, state.m_InstanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(state.m_InstanceData.size() * sizeof(Instance)), state.m_InstanceData.data(), GL_STREAM_DRAW);
+
+    // [SECTION] Shadow map --------------------------------------------------------------------
+    Light* light = Light::Main();
+    glm::vec3 lightForward = light ? light->GetTransform().Forward() : glm::normalize(glm::vec3(0.3f, -1.0f, 0.4f));
+    if (glm::length(lightForward) < 1e-4f)
+        lightForward = glm::vec3(0.0f, -1.0f, 0.0f);
+    lightForward = glm::normalize(lightForward);
+    const glm::vec3 lightColor = light ? light->m_Color * light->m_Intensity : glm::vec3(0.9f);
+    const bool shadows = light && light->m_Shadows && !state.m_ShadowBatches.empty();
+    glm::mat4 lightViewProjection(1.0f);
+    if (shadows)
+    {
+        // Centred where the camera looks at the ground, snapped to whole texels so that the shadow
+        // edges do not crawl as the camera follows the runner.
+        glm::vec3 focus = cameraPosition + cameraForward * 150.0f;
+        if (cameraForward.y < -0.05f)
+            focus = cameraPosition + cameraForward * (-cameraPosition.y / cameraForward.y);
+        const float halfSize = std::max(settings.m_ShadowHalfSize, 10.0f);
+        const float depth = halfSize * 4.0f;
+        const glm::vec3 up = std::abs(lightForward.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        glm::mat4 lightView = glm::lookAtLH(glm::vec3(0.0f), lightForward, up);
+        const float texel = 2.0f * halfSize / float(settings.m_ShadowMapSize);
+        glm::vec3 focusInLight = glm::vec3(lightView * glm::vec4(focus, 1.0f));
+        focusInLight.x = std::floor(focusInLight.x / texel) * texel;
+        focusInLight.y = std::floor(focusInLight.y / texel) * texel;
+        const glm::mat4 projectionLight = glm::orthoLH_NO(focusInLight.x - halfSize, focusInLight.x + halfSize, focusInLight.y - halfSize,
+                                                          focusInLight.y + halfSize, focusInLight.z - depth, focusInLight.z + depth);
+        lightViewProjection = projectionLight * lightView;
+
+        state.EnsureShadowMap(std::clamp(settings.m_ShadowMapSize, 256, 4096));
+        glBindFramebuffer(GL_FRAMEBUFFER, state.m_ShadowFramebuffer);
+        glViewport(0, 0, state.m_ShadowSize, state.m_ShadowSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE); // thin scenery (flat plates) must cast from both sides
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.0f);
+        state.m_Shadow.Use();
+        state.m_Shadow.Set("u_LightViewProjection", lightViewProjection);
+        for (const Batch& batch : state.m_ShadowBatches)
+        {
+            const GpuMesh& gpu = state.m_Meshes[batch.m_Mesh->Id()];
+            glBindVertexArray(gpu.m_Vao);
+            state.BindInstances(batch.m_First);
+            glDrawElementsInstanced(GL_TRIANGLES, gpu.m_IndexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.m_Count));
+            ++m_DrawCalls;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
+    // [SECTION] Main pass ---------------------------------------------------------------------
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(targetFramebuffer));
+    glViewport(0, 0, _Width, _Height);
+
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    state.m_Sky.Use();
+    state.m_Sky.Set("u_InverseViewProjection", glm::inverse(viewProjection));
+    state.m_Sky.Set("u_CameraPosition", cameraPosition);
+    state.m_Sky.Set("u_SkyTop", settings.m_SkyTop);
+    state.m_Sky.Set("u_SkyHorizon", settings.m_SkyHorizon);
+    state.m_Sky.Set("u_FogColor", settings.m_FogColor);
+    glBindVertexArray(state.m_EmptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++m_DrawCalls;
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    state.m_Lit.Use();
+    state.m_Lit.Set("u_ViewProjection", viewProjection);
+    state.m_Lit.Set("u_LightViewProjection", lightViewProjection);
+    state.m_Lit.Set("u_LightDirection", -lightForward);
+    state.m_Lit.Set("u_LightColor", lightColor);
+    state.m_Lit.Set("u_AmbientSky", settings.m_AmbientSky);
+    state.m_Lit.Set("u_AmbientGround", settings.m_AmbientGround);
+    state.m_Lit.Set("u_CameraPosition", cameraPosition);
+    state.m_Lit.Set("u_FogColor", settings.m_FogColor);
+    state.m_Lit.Set("u_FogRange", glm::vec2(settings.m_FogStart, settings.m_FogEnd));
+    state.m_Lit.Set("u_HasShadows", shadows ? 1 : 0);
+    state.m_Lit.Set("u_ShadowStrength", light ? std::clamp(light->m_ShadowStrength, 0.0f, 1.0f) : 0.0f);
+    state.m_Lit.Set("u_ShadowTexel", 1.0f / float(std::max(state.m_ShadowSize, 1)));
+    state.m_Lit.Set("u_Texture", 0);
+    state.m_Lit.Set("u_ShadowMap", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? state.m_ShadowTexture : 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    // Opaque first (the sort put them first), then transparent batches from far to near.
+    std::vector<const Batch*> order;
+    order.reserve(state.m_Batches.size());
+    for (const Batch& batch : state.m_Batches)
+        order.push_back(&batch);
+    std::stable_sort(order.begin(), order.end(), [](const Batch* _A, const Batch* _B) {
+        const bool opaqueA = _A->m_Blend == BlendMode::Opaque;
+        const bool opaqueB = _B->m_Blend == BlendMode::Opaque;
+        if (opaqueA != opaqueB)
+            return opaqueA;
+        return !opaqueA && _A->m_Distance > _B->m_Distance;
+    });
+    for (const Batch* batch : order)
+    {
+        const bool opaque = batch->m_Blend == BlendMode::Opaque;
+        glDepthMask(opaque ? GL_TRUE : GL_FALSE);
+        if (opaque)
+            glDisable(GL_BLEND);
+        else
+        {
+            glEnable(GL_BLEND);
+            if (batch->m_Blend == BlendMode::Additive)
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            else
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        const GpuMesh& gpu = state.m_Meshes[batch->m_Mesh->Id()];
+        state.m_Lit.Set("u_HasTexture", batch->m_Texture ? 1 : 0);
+        if (batch->m_Texture)
+            glBindTexture(GL_TEXTURE_2D, state.m_Textures[batch->m_Texture->Id()].m_Texture);
+        glBindVertexArray(gpu.m_Vao);
+        state.BindInstances(batch->m_First);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.m_IndexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch->m_Count));
+        ++m_DrawCalls;
+    }
+
+    // [SECTION] Sprites -----------------------------------------------------------------------
+    const glm::vec3 right = camera->GetTransform().Right();
+    const glm::vec3 up = camera->GetTransform().Up();
+    for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
+    {
+        state.m_SpriteData.clear();
+        for (ParticleSystem* system : Scene::Current().FindObjectsOfType<ParticleSystem>(false))
+        {
+            if (system->Settings().m_Blend != blend)
+                continue;
+            for (const Particle& particle : system->Particles())
+            {
+                const glm::vec3 centre = system->WorldPosition(particle);
+                const float half = system->SizeAt(particle) * 0.5f;
+                const glm::vec4 color = system->ColorAt(particle);
+                const glm::vec3 corners[4] = {centre + (-right - up) * half, centre + (right - up) * half, centre + (right + up) * half,
+                                              centre + (-right + up) * half};
+                const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                for (int corner : {0, 1, 2, 0, 2, 3})
+                    state.m_SpriteData.push_back({corners[corner], uvs[corner], color});
+                ++m_Particles;
+            }
+        }
+        for (TrailRenderer* trail : Scene::Current().FindObjectsOfType<TrailRenderer>(false))
+        {
+            const auto& points = trail->Points();
+            if (trail->m_Blend != blend || points.size() < 2)
+                continue;
+            // A ribbon across the camera's view; its soft edges come from the middle column of
+            // the round sprite texture.
+            for (size_t i = 0; i + 1 < points.size(); ++i)
+            {
+                glm::vec3 ends[2][2];
+                glm::vec4 colors[2];
+                for (size_t k = 0; k < 2; ++k)
+                {
+                    const TrailPoint& point = points[i + k];
+                    const float t = std::clamp(point.m_Age / std::max(trail->m_Time, 1e-4f), 0.0f, 1.0f);
+                    const glm::vec3 along = points[std::min(i + 1, points.size() - 1)].m_Position - points[i].m_Position;
+                    glm::vec3 side = glm::cross(along, point.m_Position - cameraPosition);
+                    side = glm::length(side) > 1e-6f ? glm::normalize(side) : right;
+                    const float width = glm::mix(trail->m_StartWidth, trail->m_EndWidth, t) * 0.5f;
+                    ends[k][0] = point.m_Position - side * width;
+                    ends[k][1] = point.m_Position + side * width;
+                    colors[k] = glm::mix(trail->m_StartColor, trail->m_EndColor, t);
+                }
+                const SpriteVertex quad[4] = {{ends[0][0], {0.5f, 0.0f}, colors[0]}, {ends[0][1], {0.5f, 1.0f}, colors[0]},
+                                              {ends[1][1], {0.5f, 1.0f}, colors[1]}, {ends[1][0], {0.5f, 0.0f}, colors[1]}};
+                for (int corner : {0, 1, 2, 0, 2, 3})
+                    state.m_SpriteData.push_back(quad[corner]);
+            }
+        }
+        if (state.m_SpriteData.empty())
+            continue;
+        glEnable(GL_BLEND);
+        if (blend == BlendMode::Additive)
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        state.m_Sprite.Use();
+        state.m_Sprite.Set("u_ViewProjection", viewProjection);
+        state.m_Sprite.Set("u_Texture", 0);
+        glBindTexture(GL_TEXTURE_2D, state.m_SoftTexture);
+        glBindVertexArray(state.m_SpriteVao);
+        glBindBuffer(GL_ARRAY_BUFFER, state.m_SpriteBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(state.m_SpriteData.size() * sizeof(SpriteVertex)), state.m_SpriteData.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(state.m_SpriteData.size()));
+        ++m_DrawCalls;
+    }
+
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    state.CollectGarbage();
+}
+
+// [SECTION] Labels ----------------------------------------------------------------------------
+void Renderer::DrawLabels(float _PixelsPerPointX, float _PixelsPerPointY)
+{
+    Camera* camera = Camera::Main();
+    if (!camera || !Engine::HasCurrent())
+        return;
+    ImDrawList* drawList = ImGui::GetBackgroundDrawList();
+    ImFont* font = ImGui::GetFont();
+    const float screenHeight = camera->PixelSize().y;
+    for (TextLabel* label : Scene::Current().FindObjectsOfType<TextLabel>(false))
+    {
+        if (label->m_Text.empty())
+            continue;
+        const glm::vec3 screen = camera->WorldToScreenPoint(label->GetTransform().Position() + label->m_Offset);
+        if (screen.z <= camera->NearClipPlane())
+            continue;
+        const float pixels = label->m_PixelHeight > 0.0f ? label->m_PixelHeight : screenHeight * 0.022f;
+        const float size = pixels / _PixelsPerPointY;
+        const ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0.0f, label->m_Text.c_str());
+        const ImVec2 position(screen.x / _PixelsPerPointX - extent.x * 0.5f, (screenHeight - screen.y) / _PixelsPerPointY - extent.y);
+        const ImU32 color = ImGui::ColorConvertFloat4ToU32(ImVec4(label->m_Color.x, label->m_Color.y, label->m_Color.z, label->m_Color.w));
+        if (label->m_Outline)
+        {
+            const ImU32 outline = IM_COL32(0, 0, 0, int(200 * label->m_Color.w));
+            for (const ImVec2 offset : {ImVec2(-1, 0), ImVec2(1, 0), ImVec2(0, -1), ImVec2(0, 1)})
+                drawList->AddText(font, size, ImVec2(position.x + offset.x, position.y + offset.y), outline, label->m_Text.c_str());
+        }
+        drawList->AddText(font, size, position, color, label->m_Text.c_str());
+    }
 }
 } // namespace Sidestep

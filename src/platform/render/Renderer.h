@@ -1,26 +1,44 @@
 #pragma once
-// Draws the running scene's renderers as the main camera sees them into the bound framebuffer.
-// Created by the Window once a GLES3 context exists; all GL objects it makes die with it.
+// Draws the running scene as the main camera sees it into the bound framebuffer: the sky, a
+// shadow map of the key light, every MeshRenderer batched by (mesh, texture, blend) into instanced
+// calls, then particles and trails in one call per blend mode. World labels are drawn separately,
+// inside the window's ImGui frame. Created by the Window once a GLES3 context exists; every GL object
+// it makes dies with it, and scene objects hold none (meshes and textures are uploaded on first use).
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Sidestep
 {
 class Renderer
 {
 public:
-    Renderer();
+    // _ShaderDirectory holds the GLSL ES 3.00 sources (assets/shaders by default).
+    explicit Renderer(std::string _ShaderDirectory = {});
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     // Draws one frame of _Width x _Height pixels.
     void RenderFrame(int _Width, int _Height);
+    // Screen-space labels of the scene's TextLabels; call inside an ImGui frame. _PixelsPerPoint
+    // converts the game's drawable pixels to ImGui's window points (HiDPI).
+    void DrawLabels(float _PixelsPerPointX, float _PixelsPerPointY);
 
-    // Draw calls issued by the last RenderFrame (the budget is well under 100).
+    // Figures of the last RenderFrame (the draw-call budget is well under 100).
     int DrawCalls() const { return m_DrawCalls; }
+    int Instances() const { return m_Instances; }
+    int Particles() const { return m_Particles; }
+    // Empty when every shader compiled; otherwise the reason, and frames show only the clear colour.
+    const std::string& ShaderError() const { return m_ShaderError; }
 
 private:
+    struct State;
+    std::unique_ptr<State> m_State;
+    std::string m_ShaderError;
     int m_DrawCalls = 0;
+    int m_Instances = 0;
+    int m_Particles = 0;
 };
 } // namespace Sidestep

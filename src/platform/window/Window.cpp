@@ -224,6 +224,7 @@ void Window::Render()
     m_Renderer->RenderFrame(m_Target->Width(), m_Target->Height());
 
     m_Gui->BeginFrame();
+    m_Renderer->DrawLabels(float(m_DrawableWidth) / float(m_WindowWidth), float(m_DrawableHeight) / float(m_WindowHeight));
     m_OnGui.Invoke();
     m_Gui->EndFrameAndDraw();
 

@@ -1,0 +1,35 @@
+#pragma once
+// Shows a mesh with a material at its object's placement. The renderer draws every active, enabled
+// MeshRenderer of the scene each frame; those sharing a mesh, texture and blend mode go in one call.
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+
+namespace Sidestep
+{
+class MeshRenderer : public Component
+{
+public:
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<Mesh> _Mesh, std::shared_ptr<Material> _Material)
+        : m_Mesh(std::move(_Mesh)), m_Material(std::move(_Material))
+    {
+    }
+
+    const std::shared_ptr<Mesh>& GetMesh() const { return m_Mesh; }
+    void SetMesh(std::shared_ptr<Mesh> _Mesh) { m_Mesh = std::move(_Mesh); }
+    const std::shared_ptr<Material>& GetMaterial() const { return m_Material; }
+    void SetMaterial(std::shared_ptr<Material> _Material) { m_Material = std::move(_Material); }
+
+    bool CastsShadows() const { return m_CastShadows; }
+    void SetCastShadows(bool _Cast) { m_CastShadows = _Cast; }
+
+private:
+    std::shared_ptr<Mesh> m_Mesh;
+    std::shared_ptr<Material> m_Material;
+    bool m_CastShadows = true;
+};
+} // namespace Sidestep

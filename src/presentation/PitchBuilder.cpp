@@ -1,0 +1,457 @@
+// [SECTION] Painted textures: grass, crowd, end-zone turf
+// [SECTION] Markings: lines, hash marks, numbers
+// [SECTION] Goal posts, boards, stands, floodlights
+// [SECTION] Build
+
+#include "presentation/PitchBuilder.h"
+
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace Sidestep
+{
+namespace
+{
+constexpr float c_YardsBetweenGoalLines = 100.0f;
+constexpr float c_LineWidth = 1.6f;
+constexpr float c_MarkingHeight = 0.12f; // above the grass, enough for the depth buffer at play distance
+
+// A fixed integer hash (Wang): scenery variety that is the same every launch.
+uint32_t Hash(uint32_t _Value)
+{
+    _Value = (_Value ^ 61u) ^ (_Value >> 16);
+    _Value *= 9u;
+    _Value ^= _Value >> 4;
+    _Value *= 0x27d4eb2du;
+    _Value ^= _Value >> 15;
+    return _Value;
+}
+float Hash01(uint32_t _A, uint32_t _B = 0, uint32_t _C = 0) { return float(Hash(_A * 73856093u ^ Hash(_B * 19349663u ^ Hash(_C)))) / 4294967296.0f; }
+
+glm::mat4 Place(const glm::vec3& _Position, const glm::vec3& _Scale, float _YawDegrees = 0.0f)
+{
+    glm::mat4 placement = glm::translate(glm::mat4(1.0f), _Position);
+    if (_YawDegrees != 0.0f)
+        placement = glm::rotate(placement, glm::radians(_YawDegrees), glm::vec3(0, 1, 0));
+    return glm::scale(placement, _Scale);
+}
+
+GameObject* AddRenderer(const std::string& _Name, GameObject* _Parent, std::shared_ptr<Mesh> _Mesh, std::shared_ptr<Material> _Material,
+                        bool _CastShadows = true)
+{
+    GameObject* object = GameObject::Create(_Name, &_Parent->GetTransform());
+    MeshRenderer* renderer = object->AddComponent<MeshRenderer>(std::move(_Mesh), std::move(_Material));
+    renderer->SetCastShadows(_CastShadows);
+    return object;
+}
+
+// [SECTION] Painted textures --------------------------------------------------------------------
+
+// The playing field between the goal lines, painted with mowing stripes every five yards. One texel
+// row per fifth of a yard keeps the stripe edges crisp; fine blade noise breaks up flat colour.
+std::shared_ptr<Texture> PaintField(const PitchDimensions& _Dimensions)
+{
+    const int width = 128;
+    const int height = 512;
+    auto texture = std::make_shared<Texture>("Field", width, height);
+    texture->SetRepeat(false);
+    const float fieldLength = 2.0f * _Dimensions.m_TouchdownLineZ;
+    for (int y = 0; y < height; ++y)
+    {
+        const float z = (float(y) + 0.5f) / float(height) * fieldLength; // from the -z goal line
+        const int stripe = int(z / (fieldLength / 20.0f));
+        const float shade = (stripe % 2 == 0) ? 1.0f : 0.8f;
+        for (int x = 0; x < width; ++x)
+        {
+            const float grain = 0.93f + 0.09f * Hash01(uint32_t(x), uint32_t(y), 7u);
+            const glm::vec3 green = glm::vec3(0.20f, 0.50f, 0.17f) * shade * grain;
+            texture->SetPixel(x, y, glm::vec4(green, 1.0f));
+        }
+    }
+    texture->Apply();
+    return texture;
+}
+
+std::shared_ptr<Texture> PaintTurf(const char* _Name, float _Base, float _Spread)
+{
+    const int size = 64;
+    auto texture = std::make_shared<Texture>(_Name, size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            const float value = _Base + _Spread * Hash01(uint32_t(x), uint32_t(y), 11u);
+            texture->SetPixel(x, y, glm::vec4(glm::vec3(value), 1.0f));
+        }
+    texture->Apply();
+    return texture;
+}
+
+// Rows of spectators seen from the pitch: heads over shirts in mixed colours with some flags of the
+// two teams' colours, cut out with hard alpha so that the seats show between them.
+std::shared_ptr<Texture> PaintCrowd(const PitchLook& _Look)
+{
+    const int width = 512;
+    const int height = 32;
+    auto texture = std::make_shared<Texture>("Crowd", width, height);
+    texture->SetRepeat(true);
+    texture->Fill(glm::vec4(0.0f));
+    const glm::vec3 skins[] = {{0.96f, 0.80f, 0.66f}, {0.80f, 0.60f, 0.45f}, {0.55f, 0.38f, 0.26f}, {0.36f, 0.24f, 0.16f}};
+    const glm::vec3 shirts[] = {{0.92f, 0.92f, 0.92f}, {0.15f, 0.15f, 0.18f}, {0.85f, 0.70f, 0.15f}, {0.30f, 0.55f, 0.30f},
+                                {0.55f, 0.30f, 0.60f}, {0.90f, 0.45f, 0.20f}};
+    const int personWidth = 8;
+    for (int person = 0; person < width / personWidth; ++person)
+    {
+        const float pick = Hash01(uint32_t(person), 1u);
+        glm::vec3 shirt = shirts[Hash(uint32_t(person) * 7u) % 6u];
+        if (pick < 0.35f)
+            shirt = glm::vec3(_Look.m_TeamAEndZone) * 1.2f;
+        else if (pick < 0.6f)
+            shirt = glm::vec3(_Look.m_TeamBEndZone) * 1.2f;
+        const glm::vec3 skin = skins[Hash(uint32_t(person) * 13u) % 4u];
+        const int left = person * personWidth;
+        const int lift = int(Hash01(uint32_t(person), 3u) * 4.0f); // some stand, some sit
+        const bool armsUp = Hash01(uint32_t(person), 5u) < 0.18f;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < personWidth; ++x)
+            {
+                const int row = y - lift; // texel rows from the bottom
+                const float cx = float(x) - 3.5f;
+                glm::vec4 color(0.0f);
+                if (row >= 0 && row < 14 && std::abs(cx) < 3.6f)
+                    color = glm::vec4(shirt * (0.8f + 0.2f * float(row) / 14.0f), 1.0f);
+                const float headY = float(row) - 17.0f;
+                if (cx * cx + headY * headY < 8.0f)
+                    color = glm::vec4(skin, 1.0f);
+                if (armsUp && row >= 12 && row < 24 && std::abs(std::abs(cx) - 3.0f) < 0.8f)
+                    color = glm::vec4(skin * 0.95f, 1.0f);
+                if (color.w > 0.0f)
+                    texture->SetPixel(left + x, y, color);
+            }
+    }
+    texture->Apply();
+    return texture;
+}
+
+// [SECTION] Markings ------------------------------------------------------------------------------
+
+// 5 x 7 dot patterns of the digits the field numbers need.
+constexpr std::array<std::array<const char*, 7>, 6> c_Digits = {{
+    {" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "},
+    {"  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "},
+    {" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"},
+    {"#####", "   # ", "  #  ", "   # ", "    #", "#   #", " ### "},
+    {"   # ", "  ## ", " # # ", "#  # ", "#####", "   # ", "   # "},
+    {"#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "},
+}};
+
+// A digit lying on the grass, its top towards _Up (a unit vector in xz), centred on _Centre.
+void AddDigit(Mesh& _Lines, const Mesh& _Box, int _Digit, const glm::vec3& _Centre, const glm::vec3& _Up, float _Height)
+{
+    const glm::vec3 right(_Up.z, 0.0f, -_Up.x); // _Up turned a quarter to the right, seen from above
+    const float dot = _Height / 7.0f;
+    const float yaw = glm::degrees(std::atan2(_Up.x, _Up.z));
+    for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 5; ++column)
+            if (c_Digits[size_t(_Digit)][size_t(row)][size_t(column)] == '#')
+            {
+                const glm::vec3 position = _Centre + right * ((float(column) - 2.0f) * dot) + _Up * ((3.0f - float(row)) * dot);
+                _Lines.Append(_Box, Place(position + glm::vec3(0, c_MarkingHeight, 0), glm::vec3(dot * 0.92f, 0.1f, dot * 0.92f), yaw));
+            }
+}
+
+std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
+{
+    auto lines = std::make_shared<Mesh>("PitchLines");
+    auto box = MeshBuilder::Box();
+    const float halfWidth = _Dimensions.m_HalfWidth;
+    const float halfLength = _Dimensions.m_HalfLength;
+    const float goal = _Dimensions.m_TouchdownLineZ;
+    const float yard = 2.0f * goal / c_YardsBetweenGoalLines;
+    const auto strip = [&](float _X, float _Z, float _SizeX, float _SizeZ) {
+        lines->Append(*box, Place({_X, c_MarkingHeight, _Z}, {_SizeX, 0.1f, _SizeZ}));
+    };
+
+    // Border: sidelines and end lines, a little wider than the yard lines.
+    strip(-halfWidth, 0.0f, c_LineWidth * 2.5f, 2.0f * halfLength + c_LineWidth * 2.5f);
+    strip(halfWidth, 0.0f, c_LineWidth * 2.5f, 2.0f * halfLength + c_LineWidth * 2.5f);
+    strip(0.0f, -halfLength, 2.0f * halfWidth, c_LineWidth * 2.5f);
+    strip(0.0f, halfLength, 2.0f * halfWidth, c_LineWidth * 2.5f);
+
+    for (int yards = 0; yards <= 100; ++yards)
+    {
+        const float z = -goal + float(yards) * yard;
+        if (yards % 5 == 0)
+        {
+            const bool goalLine = yards == 0 || yards == 100;
+            strip(0.0f, z, 2.0f * halfWidth, goalLine ? c_LineWidth * 2.5f : c_LineWidth);
+        }
+        else
+        {
+            // Hash marks near both sidelines and in two inner rows.
+            for (float side : {-1.0f, 1.0f})
+            {
+                strip(side * (halfWidth - yard * 0.6f), z, yard * 0.7f, c_LineWidth * 0.8f);
+                strip(side * halfWidth * 0.22f, z, yard * 0.7f, c_LineWidth * 0.8f);
+            }
+        }
+        // Numbers every ten yards, 10 .. 50 .. 10, their tops towards the middle of the field.
+        if (yards % 10 == 0 && yards > 0 && yards < 100)
+        {
+            const int number = yards <= 50 ? yards : 100 - yards;
+            const float height = yard * 2.0f;
+            for (float side : {-1.0f, 1.0f})
+            {
+                const glm::vec3 up(-side, 0.0f, 0.0f);
+                const float x = side * (halfWidth - yard * 9.0f);
+                // Seen from the sideline the tens digit is on the left: towards -z on the +x side.
+                const glm::vec3 along(0.0f, 0.0f, side < 0.0f ? -1.0f : 1.0f);
+                AddDigit(*lines, *box, number / 10, glm::vec3(x, 0.0f, z) - along * (height * 0.42f), up, height);
+                AddDigit(*lines, *box, number % 10, glm::vec3(x, 0.0f, z) + along * (height * 0.42f), up, height);
+            }
+        }
+    }
+    return lines;
+}
+
+// [SECTION] Goal posts, boards, stands, floodlights ----------------------------------------------
+
+std::shared_ptr<Mesh> BuildGoalPosts(const PitchDimensions& _Dimensions, float _Yard)
+{
+    auto posts = std::make_shared<Mesh>("GoalPosts");
+    auto cylinder = MeshBuilder::Cylinder(12);
+    const float thick = 1.6f;
+    const float crossbarHeight = _Yard * 3.3f;
+    const float halfSpan = _Yard * 3.1f;
+    const float uprightHeight = _Yard * 11.0f;
+    for (float end : {-1.0f, 1.0f})
+    {
+        const float lineZ = end * _Dimensions.m_HalfLength;
+        const float baseZ = lineZ + end * _Yard * 1.8f;
+        // The gooseneck: a post behind the end line, an arm forward, the crossbar over the line.
+        posts->Append(*cylinder, Place({0, crossbarHeight * 0.5f - 2.0f, baseZ}, {thick * 1.8f, crossbarHeight, thick * 1.8f}));
+        glm::mat4 arm = glm::translate(glm::mat4(1.0f), {0, crossbarHeight - 2.0f, (baseZ + lineZ) * 0.5f});
+        arm = glm::rotate(arm, glm::radians(90.0f), {1, 0, 0});
+        posts->Append(*cylinder, glm::scale(arm, {thick * 1.5f, std::abs(baseZ - lineZ), thick * 1.5f}));
+        glm::mat4 bar = glm::translate(glm::mat4(1.0f), {0, crossbarHeight, lineZ});
+        bar = glm::rotate(bar, glm::radians(90.0f), {0, 0, 1});
+        posts->Append(*cylinder, glm::scale(bar, {thick, halfSpan * 2.0f, thick}));
+        for (float side : {-1.0f, 1.0f})
+            posts->Append(*cylinder, Place({side * halfSpan, crossbarHeight + uprightHeight * 0.5f, lineZ}, {thick, uprightHeight, thick}));
+    }
+    return posts;
+}
+
+struct StandMeshes
+{
+    std::shared_ptr<Mesh> m_Structure = std::make_shared<Mesh>("Stands");
+    std::shared_ptr<Mesh> m_Crowd = std::make_shared<Mesh>("Crowd");
+};
+
+// One straight stand: rows stepping up and away from the pitch. _Origin is the front edge's middle,
+// _Outward the direction away from the pitch, _Length the stand's length along the pitch.
+void AddStand(StandMeshes& _Meshes, const Mesh& _Box, const Mesh& _Quad, const glm::vec3& _Origin, const glm::vec3& _Outward, float _Length,
+              int _Rows, uint32_t _Seed)
+{
+    const float rowDepth = 16.0f;
+    const float rowRise = 9.0f;
+    const float yaw = glm::degrees(std::atan2(_Outward.x, _Outward.z));
+    const glm::vec3 concrete(0.42f, 0.44f, 0.50f);
+    const glm::vec3 seats(0.16f, 0.20f, 0.34f);
+    // A solid wall under the first row hides the void beneath the stand.
+    _Meshes.m_Structure->Append(_Box, Place(_Origin + _Outward * (rowDepth * float(_Rows) * 0.5f) + glm::vec3(0, 6.0f, 0),
+                                            {_Length, 12.0f, rowDepth * float(_Rows)}, yaw),
+                                concrete * 0.7f);
+    for (int row = 0; row < _Rows; ++row)
+    {
+        const float height = 12.0f + float(row) * rowRise;
+        const glm::vec3 centre = _Origin + _Outward * (rowDepth * (float(row) + 0.5f)) + glm::vec3(0, height * 0.5f, 0);
+        _Meshes.m_Structure->Append(_Box, Place(centre, {_Length, height, rowDepth}, yaw), row % 2 == 0 ? seats : seats * 1.25f);
+        // The spectators of this row: a cut-out strip facing the pitch, its pattern shifted per row.
+        const float crowdHeight = 13.0f;
+        const glm::vec3 front = _Origin + _Outward * (rowDepth * (float(row) + 0.45f)) + glm::vec3(0, height + crowdHeight * 0.5f - 1.0f, 0);
+        glm::mat4 strip = Place(front, {_Length, crowdHeight, 1.0f}, yaw);
+        const uint32_t base = uint32_t(_Meshes.m_Crowd->Vertices().size());
+        _Meshes.m_Crowd->Append(_Quad, strip, glm::vec3(0.85f + 0.15f * Hash01(_Seed, uint32_t(row))));
+        // Tile the texture along the row: one person every ~2.2 units, a fresh offset per row.
+        std::vector<MeshVertex> vertices = _Meshes.m_Crowd->Vertices();
+        const float repeats = _Length / 140.0f;
+        const float offset = Hash01(_Seed, uint32_t(row), 9u);
+        for (size_t i = base; i < vertices.size(); ++i)
+            vertices[i].m_Uv.x = vertices[i].m_Uv.x * repeats + offset;
+        std::vector<uint32_t> indices = _Meshes.m_Crowd->Indices();
+        _Meshes.m_Crowd->SetGeometry(std::move(vertices), std::move(indices));
+    }
+    // A back wall and a lip of roof close the bowl against the sky.
+    const float top = 12.0f + float(_Rows) * rowRise;
+    _Meshes.m_Structure->Append(_Box, Place(_Origin + _Outward * (rowDepth * float(_Rows) + 3.0f) + glm::vec3(0, (top + 40.0f) * 0.5f, 0),
+                                            {_Length, top + 40.0f, 6.0f}, yaw),
+                                concrete * 0.55f);
+    _Meshes.m_Structure->Append(_Box, Place(_Origin + _Outward * (rowDepth * float(_Rows) - 30.0f) + glm::vec3(0, top + 40.0f, 0),
+                                            {_Length, 3.0f, 70.0f}, yaw),
+                                concrete * 0.45f);
+}
+} // namespace
+
+// [SECTION] Build ---------------------------------------------------------------------------------
+
+PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, const PitchLook& _Look)
+{
+    Result result;
+    GameObject* root = GameObject::Create("Stadium");
+    result.m_Root = root;
+    const float halfWidth = _Dimensions.m_HalfWidth;
+    const float halfLength = _Dimensions.m_HalfLength;
+    const float goal = _Dimensions.m_TouchdownLineZ;
+    const float yard = 2.0f * goal / c_YardsBetweenGoalLines;
+
+    RenderSettings& settings = RenderSettings::Current();
+    settings.m_SkyTop = {0.015f, 0.03f, 0.08f};
+    settings.m_SkyHorizon = {0.13f, 0.18f, 0.30f};
+    settings.m_FogColor = {0.10f, 0.13f, 0.22f};
+    settings.m_AmbientSky = {0.42f, 0.46f, 0.58f};
+    settings.m_AmbientGround = {0.20f, 0.24f, 0.18f};
+    settings.m_FogStart = 700.0f;
+    settings.m_FogEnd = 2600.0f;
+
+    // The key light: the floodlights' combined beam, high and a little from the side so that
+    // players cast short shadows across the field.
+    GameObject* sun = GameObject::Create("KeyLight", &root->GetTransform());
+    sun->GetTransform().SetEulerAngles({58.0f, -35.0f, 0.0f});
+    Light* light = sun->AddComponent<Light>();
+    light->m_Color = {1.0f, 0.97f, 0.90f};
+    light->m_Intensity = 0.95f;
+    light->m_ShadowStrength = 0.6f;
+
+    auto plane = MeshBuilder::Plane();
+    auto box = MeshBuilder::Box();
+    auto quad = MeshBuilder::Quad();
+
+    // Ground: the surround, the field between the goal lines, the two end zones.
+    auto surroundMaterial = Material::Create("Surround", {0.14f, 0.34f, 0.13f, 1.0f});
+    surroundMaterial->SetMainTexture(PaintTurf("SurroundTurf", 0.85f, 0.2f));
+    auto surround = MeshBuilder::Plane(60.0f, 80.0f);
+    AddRenderer("Surround", root, surround, surroundMaterial, false)
+        ->GetTransform()
+        .SetLocalScale({2.0f * halfWidth + 600.0f, 1.0f, 2.0f * halfLength + 600.0f});
+    auto fieldMaterial = Material::Create("Field", glm::vec4(1.0f));
+    fieldMaterial->SetMainTexture(PaintField(_Dimensions));
+    GameObject* field = AddRenderer("Field", root, plane, fieldMaterial, false);
+    field->GetTransform().SetLocalPosition({0.0f, 0.04f, 0.0f});
+    field->GetTransform().SetLocalScale({2.0f * halfWidth, 1.0f, 2.0f * goal});
+
+    auto endZoneTurf = PaintTurf("EndZoneTurf", 0.86f, 0.16f);
+    auto endZonePlane = MeshBuilder::Plane(6.0f, 1.2f);
+    result.m_TeamAEndZone = Material::Create("EndZoneTeamA", _Look.m_TeamAEndZone);
+    result.m_TeamBEndZone = Material::Create("EndZoneTeamB", _Look.m_TeamBEndZone);
+    for (const auto& [name, material, sign] : {std::tuple{"EndZoneTeamA", result.m_TeamAEndZone, -1.0f},
+                                               std::tuple{"EndZoneTeamB", result.m_TeamBEndZone, 1.0f}})
+    {
+        material->SetMainTexture(endZoneTurf);
+        GameObject* zone = AddRenderer(name, root, endZonePlane, material, false);
+        zone->GetTransform().SetLocalPosition({0.0f, 0.04f, sign * (goal + halfLength) * 0.5f});
+        zone->GetTransform().SetLocalScale({2.0f * halfWidth, 1.0f, halfLength - goal});
+    }
+
+    auto chalk = Material::Create("Chalk", {0.95f, 0.96f, 0.93f, 1.0f});
+    AddRenderer("Lines", root, BuildMarkings(_Dimensions), chalk, false);
+
+    auto postPaint = Material::Create("GoalPostPaint", {0.98f, 0.80f, 0.10f, 1.0f});
+    postPaint->SetGlossiness(0.5f);
+    AddRenderer("GoalPosts", root, BuildGoalPosts(_Dimensions, yard), postPaint);
+
+    // Advertising boards around the field, alternating the two end-zone colours with white.
+    auto boards = std::make_shared<Mesh>("Boards");
+    const float boardGap = 45.0f;
+    const float boardLength = 90.0f;
+    int boardIndex = 0;
+    const auto boardColor = [&](int _Index) {
+        switch (_Index % 3)
+        {
+        case 0: return glm::vec3(_Look.m_TeamAEndZone) * 1.15f;
+        case 1: return glm::vec3(0.92f);
+        default: return glm::vec3(_Look.m_TeamBEndZone) * 1.15f;
+        }
+    };
+    for (float side : {-1.0f, 1.0f})
+    {
+        for (float z = -halfLength - 20.0f; z < halfLength + 20.0f; z += boardLength + 2.0f)
+            boards->Append(*box, Place({side * (halfWidth + boardGap), 4.5f, z + boardLength * 0.5f}, {2.0f, 9.0f, boardLength}),
+                           boardColor(boardIndex++));
+        for (float x = -halfWidth - 20.0f; x < halfWidth + 20.0f; x += boardLength + 2.0f)
+            boards->Append(*box, Place({x + boardLength * 0.5f, 4.5f, side * (halfLength + boardGap + 40.0f)}, {boardLength, 9.0f, 2.0f}),
+                           boardColor(boardIndex++));
+    }
+    auto boardPaint = Material::Create("Boards", glm::vec4(1.0f));
+    boardPaint->SetGlossiness(0.3f);
+    AddRenderer("Boards", root, boards, boardPaint);
+
+    // Stands on all four sides; the corners stay open for the floodlight towers.
+    StandMeshes stands;
+    const float sideGap = halfWidth + boardGap + 30.0f;
+    const float endGap = halfLength + boardGap + 75.0f;
+    AddStand(stands, *box, *quad, {-sideGap, 0, 0}, {-1, 0, 0}, 2.0f * halfLength + 100.0f, 16, 1u);
+    AddStand(stands, *box, *quad, {sideGap, 0, 0}, {1, 0, 0}, 2.0f * halfLength + 100.0f, 16, 2u);
+    AddStand(stands, *box, *quad, {0, 0, -endGap}, {0, 0, -1}, 2.0f * halfWidth + 60.0f, 12, 3u);
+    AddStand(stands, *box, *quad, {0, 0, endGap}, {0, 0, 1}, 2.0f * halfWidth + 60.0f, 12, 4u);
+    auto concrete = Material::Create("Stands", glm::vec4(1.0f));
+    AddRenderer("Stands", root, stands.m_Structure, concrete);
+    auto crowdMaterial = Material::Create("Crowd", glm::vec4(1.0f));
+    crowdMaterial->SetMainTexture(PaintCrowd(_Look));
+    AddRenderer("Crowd", root, stands.m_Crowd, crowdMaterial, false);
+
+    // Floodlight towers in the four corners: a mast, a bank of lamps facing the field, a glow.
+    auto masts = std::make_shared<Mesh>("FloodlightMasts");
+    auto lamps = std::make_shared<Mesh>("FloodlightLamps");
+    auto cylinder = MeshBuilder::Cylinder(10);
+    const float mastHeight = 330.0f;
+    for (float sx : {-1.0f, 1.0f})
+        for (float sz : {-1.0f, 1.0f})
+        {
+            const glm::vec3 foot(sx * (sideGap + 60.0f), 0.0f, sz * (endGap + 40.0f));
+            masts->Append(*cylinder, Place(foot + glm::vec3(0, mastHeight * 0.5f, 0), {7.0f, mastHeight, 7.0f}), glm::vec3(0.35f));
+            const float yaw = glm::degrees(std::atan2(-foot.x, -foot.z));
+            const glm::vec3 head = foot + glm::vec3(0, mastHeight, 0);
+            masts->Append(*box, Place(head, {70.0f, 40.0f, 6.0f}, yaw), glm::vec3(0.25f));
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 5; ++column)
+                {
+                    glm::mat4 lamp = glm::translate(glm::mat4(1.0f), head);
+                    lamp = glm::rotate(lamp, glm::radians(yaw), {0, 1, 0});
+                    lamp = glm::translate(lamp, {(float(column) - 2.0f) * 13.0f, (float(row) - 1.0f) * 12.0f, 3.5f});
+                    lamps->Append(*box, glm::scale(lamp, {10.0f, 9.0f, 1.5f}));
+                }
+            GameObject* glow = GameObject::Create("FloodlightGlow", &root->GetTransform());
+            glow->GetTransform().SetLocalPosition(head + glm::normalize(glm::vec3(-foot.x, 0.0f, -foot.z)) * 8.0f);
+            ParticleSettings haze;
+            haze.m_Looping = true;
+            haze.m_EmissionRate = 0.0f;
+            haze.m_Burst = 1;
+            haze.m_LifetimeMin = haze.m_LifetimeMax = 1e9f;
+            haze.m_SpeedMin = haze.m_SpeedMax = 0.0f;
+            haze.m_SizeMin = haze.m_SizeMax = 260.0f;
+            haze.m_EndSizeFactor = 1.0f;
+            haze.m_StartColor = haze.m_EndColor = {1.0f, 0.95f, 0.80f, 0.55f};
+            haze.m_Blend = BlendMode::Additive;
+            haze.m_PlayOnAwake = true;
+            glow->AddComponent<ParticleSystem>(haze);
+        }
+    auto steel = Material::Create("Steel", glm::vec4(1.0f));
+    AddRenderer("FloodlightMasts", root, masts, steel);
+    auto lampLight = Material::Create("Lamps", {1.0f, 0.98f, 0.90f, 1.0f});
+    lampLight->SetUnlit(true);
+    AddRenderer("FloodlightLamps", root, lamps, lampLight, false);
+    return result;
+}
+} // namespace Sidestep
