@@ -1,0 +1,26 @@
+#if __has_include("simulation/Ball.h")
+#include "ai/BehaviourState.h"
+
+#include "simulation/Ball.h"
+
+namespace Sidestep
+{
+BState BehaviourState::DefineBehaviourState(Team _PlayerTeam, Team _BallTeam, bool _IsHolder, const BehaviourData& _Data)
+{
+    if (_BallTeam == Team::None)
+        return _Data.m_NeutralBehaviour;
+    if (_BallTeam != _PlayerTeam)
+        return _Data.m_DefenceBehaviour;
+    if (_IsHolder)
+        return _Data.m_BallHolderBehaviour;
+    return _Data.m_SupportHolderBehaviour;
+}
+
+Ball* BehaviourState::GetBall()
+{
+    if (!m_Ball)
+        m_Ball = Ball::Instance();
+    return m_Ball.Get();
+}
+} // namespace Sidestep
+#endif

@@ -1,0 +1,75 @@
+#if __has_include("simulation/Ball.h")
+#include "ai/BehaviourStateFSM.h"
+
+#include "ai/behaviours/BumpNearestToBall.h"
+#include "ai/behaviours/DefendBallHolder.h"
+#include "ai/behaviours/DefendTouchDown.h"
+#include "ai/behaviours/DodgeNearestToSelf.h"
+#include "ai/behaviours/OrbitBallHolder.h"
+#include "ai/behaviours/PredictRushBallHolder.h"
+#include "ai/behaviours/StandBy.h"
+#include "ai/behaviours/StraightToBall.h"
+#include "ai/behaviours/StraightToTouchdown.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Scene.h"
+#include "simulation/Player.h"
+
+namespace Sidestep
+{
+BehaviourStateFSM::BehaviourStateFSM()
+{
+    States[static_cast<size_t>(BState::StandBy)] = std::make_shared<StandBy>();
+    m_CurrentState = std::make_shared<StandBy>();
+}
+
+BehaviourStateFSM::RosterSource& BehaviourStateFSM::Roster()
+{
+    static RosterSource s_Roster;
+    return s_Roster;
+}
+
+BehaviourMethods::PlayerRefs BehaviourStateFSM::GetPlayersFrom(Team _Team)
+{
+    if (const RosterSource& roster = Roster())
+        return roster(_Team);
+    BehaviourMethods::PlayerRefs players;
+    if (!Engine::HasCurrent())
+        return players;
+    for (Player* player : Scene::Current().FindObjectsOfType<Player>())
+        if (player->GetTeam() == _Team)
+            players.emplace_back(player);
+    return players;
+}
+
+void BehaviourStateFSM::Initialize(Player& _Player, const BehaviourCaracsData& _CaracsData)
+{
+    // Snapshots taken now: players added later are not seen until the next Initialize.
+    const Team team = _Player.GetTeam();
+    BehaviourMethods::PlayerRefs allies = GetPlayersFrom(team);
+    BehaviourMethods::PlayerRefs opponents = GetPlayersFrom(team == Team::A ? Team::B : Team::A);
+
+    // Built in this order: it is the order of their random draws.
+    auto set = [this](BState _State, std::shared_ptr<BehaviourState> _Behaviour) { States[static_cast<size_t>(_State)] = std::move(_Behaviour); };
+    set(BState::BumpNearestToBall, std::make_shared<BumpNearestToBall>(_Player, opponents, _CaracsData.m_BumpNearestToBall));
+    set(BState::PredictRushBallHolder, std::make_shared<PredictRushBallHolder>(_Player, _CaracsData.m_PredictRushBallHolder));
+    set(BState::DodgeNearestToSelf, std::make_shared<DodgeNearestToSelf>(_Player, _CaracsData.m_DodgeNearestToSelf));
+    set(BState::StraightToBall, std::make_shared<StraightToBall>(_Player, _CaracsData.m_StraightToBall));
+    set(BState::StraightToTouchdown, std::make_shared<StraightToTouchdown>(_Player));
+    set(BState::DefendTouchDown, std::make_shared<DefendTouchDown>(_Player, _CaracsData.m_DefendTouchDown));
+    set(BState::DefendBallHolder, std::make_shared<DefendBallHolder>(_Player));
+    set(BState::OrbitingBallHolder, std::make_shared<OrbitBallHolder>(_Player, opponents));
+
+    for (const std::shared_ptr<BehaviourState>& behaviour : States)
+        behaviour->SetAllyPlayers(allies);
+}
+
+void BehaviourStateFSM::SetState(BState _State)
+{
+    const std::shared_ptr<BehaviourState>& next = States[static_cast<size_t>(_State)];
+    if (!next || next == m_CurrentState)
+        return;
+    OnStateChanged.Invoke(next.get());
+    m_CurrentState = next;
+}
+} // namespace Sidestep
+#endif

@@ -1,0 +1,50 @@
+#pragma once
+// An AI player's behaviour machine: one behaviour object per BState and the current one.
+//
+// Behaviours are shared pointers so that re-initialising (new data at a kick-off) can replace every
+// entry while the current behaviour, still the old object, lives on until the next frame chooses
+// from the new ones.
+
+#include "ai/BState.h"
+#include "ai/BehaviourCaracsData.h"
+#include "ai/BehaviourMethods.h"
+#include "ai/BehaviourState.h"
+#include "platform/events/Event.h"
+#include "simulation/PlayerTypes.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace Sidestep
+{
+class Player;
+
+class BehaviourStateFSM
+{
+public:
+    BehaviourStateFSM();
+
+    // Indexed by BState. Until Initialize only StandBy has an object.
+    std::array<std::shared_ptr<BehaviourState>, c_BStateCount> States;
+    Event<BehaviourState*> OnStateChanged;
+
+    // Builds every behaviour afresh for _Player (fresh timers and random draws).
+    void Initialize(Player& _Player, const BehaviourCaracsData& _CaracsData);
+
+    BehaviourState* State() const { return m_CurrentState.get(); }
+    BehaviourState* StateFor(BState _State) const { return States[static_cast<size_t>(_State)].get(); }
+    // Raises OnStateChanged when _State is a different object from the current one, then stores it.
+    void SetState(BState _State);
+
+    // Where the machine takes a team's players from. The default answers the scene's players of that
+    // team in creation order, which is the player manager's order; a caller may install its own.
+    using RosterSource = std::function<BehaviourMethods::PlayerRefs(Team)>;
+    static RosterSource& Roster();
+    static BehaviourMethods::PlayerRefs GetPlayersFrom(Team _Team);
+
+private:
+    // A separate StandBy, so that the first behaviour chosen always counts as a change.
+    std::shared_ptr<BehaviourState> m_CurrentState;
+};
+} // namespace Sidestep

@@ -1,0 +1,41 @@
+#if __has_include("simulation/Ball.h")
+#include "ai/behaviours/DefendBallHolder.h"
+
+#include "ai/BallQueries.h"
+#include "ai/BehaviourConstants.h"
+#include "ai/GroundVector.h"
+#include "platform/random/Random.h"
+
+namespace Sidestep
+{
+namespace Tuning = Constants::BehaviourState;
+
+DefendBallHolder::DefendBallHolder(Player& _Player)
+    : m_ProtectionRadius(Random::Range(Tuning::DefendBallHolder::c_ProtectionRadiusMin, Tuning::DefendBallHolder::c_ProtectionRadiusMax)),
+      m_ProtectionForward(Tuning::DefendBallHolder::c_ProtectionForward), m_Player(&_Player)
+{
+    GetBall();
+}
+
+glm::vec2 DefendBallHolder::DefineDirection()
+{
+    Player* player = m_Player.Get();
+    const Ball* ball = GetBall();
+    if (!player || !ball)
+        return glm::vec2(0.0f);
+    const glm::vec3 position = player->Position();
+    const glm::vec3 ballPosition = BallQueries::Position(*ball);
+    // Meant for a carried ball; a loose one has no facing to escort, so the point in front is the
+    // ball itself.
+    const Player* holder = BallQueries::Holder(*ball);
+    const glm::vec3 facing = holder ? holder->GetTransform().Forward() : glm::vec3(0.0f);
+
+    glm::vec2 escort;
+    if (glm::length(position - ballPosition) < m_ProtectionRadius)
+        escort = glm::vec2(facing.x, facing.z);
+    else
+        escort = ToGround(NormalizeOrZero(ballPosition + facing * m_ProtectionForward - position));
+    return (BehaviourMethods::SeparationDirection(*player) + escort) / 2.0f;
+}
+} // namespace Sidestep
+#endif
