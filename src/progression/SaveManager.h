@@ -61,6 +61,8 @@ public:
         return _DefaultValue;
     }
 
+    std::string Get(const std::string& _Key, const char* _DefaultValue) { return Get<std::string>(_Key, _DefaultValue); }
+
     const SaveDictionnary& Data() const { return m_Data; }
 
     static std::string ToText(int _Value);

@@ -29,7 +29,7 @@ TEST_F(SaveManagerTest, FirstLaunchReadsDefaultsStoresNothingThenHoldsExactlyThe
         EXPECT_EQ(save.Get("xp", 7), 7);
         EXPECT_EQ(save.Get("vibration", true), true);
         EXPECT_EQ(save.Get("Ball_p", 0.5f), 0.5f);
-        EXPECT_EQ(save.Get<std::string>("userName", "你"), "你");
+        EXPECT_EQ(save.Get("userName", "你"), "你");
     }
     EXPECT_FALSE(PreferenceStore::HasKey(SaveManager::RecordKey()));
 
