@@ -1,6 +1,7 @@
 #include "progression/InventoryTracker.h"
 
 #include "core/FSMManager.h"
+#include "core/GameManager.h"
 #include "platform/datetime/DateCulture.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -8,6 +9,7 @@
 #include "progression/InventoryManager.h"
 #include "progression/RankingManager.h"
 #include "progression/UserInfo.h"
+#include "simulation/Ball.h"
 #include "simulation/MoveSystem.h"
 #include "simulation/Player.h"
 
@@ -40,6 +42,11 @@ InventoryTracker::~InventoryTracker()
         ranking->OnRankUp.Remove(m_RankHandle);
     if (UserInfo* user = m_UserInfo.Get())
         user->OnCurrencyChange.Remove(m_CurrencyHandle);
+    if (Ball* ball = m_Ball.Get())
+    {
+        ball->OnBallHolderChange.Remove(m_HolderHandle);
+        ball->OnTouchDown.Remove(m_TouchDownHandle);
+    }
 }
 
 bool InventoryTracker::IsUserRunner(const Player* _Player)
@@ -78,6 +85,15 @@ void InventoryTracker::StartTracking()
         m_UserInfo = user;
         m_CurrencyHandle = user->OnCurrencyChange.Add([this](int _Value) { OnCurrencyChangeEvent(_Value); });
     }
+    if (Ball* ball = Ball::Instance(); ball && !m_Ball)
+    {
+        m_Ball = ball;
+        m_HolderHandle = ball->OnBallHolderChange.Add(
+            [this](Player* _Holder, Player* _LastHolder, float _Yard) { OnBallHolderChange(_Holder, _LastHolder, _Yard); });
+        m_TouchDownHandle = ball->OnTouchDown.Add([this](Team _Team, Player* _Player) { OnTouchDown(_Team, _Player); });
+    }
+    if (!m_GameManager)
+        m_GameManager = GameManager::Instance();
     if (UserInfo* user = m_UserInfo.Get())
         SetUnlockProgression(static_cast<float>(user->Currency()), EUnlockingMethod::CURRENCY);
 }
@@ -233,7 +249,10 @@ void InventoryTracker::OnTouchDown(Team _Team, Player* _Player)
     if (!IsUserRunner(_Player))
         return;
     IncreaseUnlockProgression(1.0f, EUnlockingMethod::SCORE_TOUCHDOWN);
-    if (Seams().m_IsOverTime && Seams().m_IsOverTime())
+    // The match manager hears the touchdown first (it subscribed at creation) but keeps the golden-goal
+    // flag until the next period is set up, so it still tells whether this was the overtime goal.
+    const GameManager* match = m_GameManager.Get();
+    if (match && match->IsGoldenGoal())
         IncreaseUnlockProgression(1.0f, EUnlockingMethod::SCORE_OVERTIME_TOUCHDOWN);
 }
 

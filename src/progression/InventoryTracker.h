@@ -5,10 +5,10 @@
 //
 // Only the user's runner (PlayerType Human) earns progress; AI and FakeHuman players never do.
 //
-// Sources: the phase machine, the rank-ups, the currency balance (subscribed by StartTracking), each
-// player's move system between GAME and the result (TrackPlayers). The ball and the match manager reach
-// the tracker through the public handlers OnBallHolderChange / OnTouchDown and the overtime seam, which
-// their owners connect. Subscriptions end with the tracker.
+// Sources: the phase machine, the rank-ups, the currency balance, the ball's holder and touchdown events
+// (subscribed by StartTracking, before the first frame), each player's move system between GAME and the
+// result (TrackPlayers), and the match manager's golden-goal flag, read when a touchdown is heard.
+// Subscriptions end with the tracker.
 //
 // The last play day is stored under "LastLogin" as the long-date text of the user's culture. A text that
 // does not parse (the culture changed, the value is damaged) counts as the earliest date: the day is
@@ -29,7 +29,9 @@
 
 namespace Sidestep
 {
+class Ball;
 class FSMManager;
+class GameManager;
 class InventoryManager;
 class MoveSystem;
 class Player;
@@ -44,12 +46,10 @@ public:
 
     static constexpr const char* c_LastLoginPrefKey = "LastLogin";
 
-    // What the tracker asks of subsystems it does not include. Absent hooks: the players are every
-    // Player of the scene, and the match is never in overtime.
+    // The player manager's list of players, which it installs. Absent: every Player of the scene.
     struct Hooks
     {
-        std::function<std::vector<Player*>()> m_Players; // the player manager's list
-        std::function<bool()> m_IsOverTime;              // the match manager's golden-goal flag
+        std::function<std::vector<Player*>()> m_Players;
     };
     static Hooks& Seams();
 
@@ -109,7 +109,11 @@ private:
     Ref<FSMManager> m_FsmManager;
     Ref<RankingManager> m_RankingManager;
     Ref<UserInfo> m_UserInfo;
+    Ref<Ball> m_Ball;
+    Ref<GameManager> m_GameManager;
     EventHandle m_PhaseHandle = 0;
+    EventHandle m_HolderHandle = 0;
+    EventHandle m_TouchDownHandle = 0;
     EventHandle m_RankHandle = 0;
     EventHandle m_CurrencyHandle = 0;
 };

@@ -1,6 +1,8 @@
 #include "progression/ItemFixture.h"
 
 #include "platform/time/Time.h"
+#include "core/GameManager.h"
+#include "simulation/Ball.h"
 #include "simulation/MoveSystem.h"
 #include "simulation/Player.h"
 
@@ -41,13 +43,12 @@ protected:
 // Each method's event moves exactly its own items, by its own amount, and only for the user's runner.
 TEST_F(InventoryTrackerTest, EveryMethodIsAdvancedByItsEvent)
 {
+    m_WithMatch = true;
     InventoryManager& inventory = StartGame();
     InventoryTracker& tracker = inventory.Tracker();
     Player& human = MakePlayer(PlayerType::Human);
     Player& teammate = MakePlayer(PlayerType::IA);
     Player& fake = MakePlayer(PlayerType::FakeHuman);
-    bool overtime = false;
-    InventoryTracker::Seams().m_IsOverTime = [&] { return overtime; };
     Phase(GamePhase::GAME);
 
     struct Case
@@ -67,7 +68,7 @@ TEST_F(InventoryTrackerTest, EveryMethodIsAdvancedByItsEvent)
          [&] {
              tracker.OnBallHolderChange(&human, nullptr, 20.0f);
              Frames(240);
-             tracker.OnBallHolderChange(&teammate, &human, 55.0f);
+             Ball::Instance()->OnBallHolderChange.Invoke(&teammate, &human, 55.0f);
          },
          {{Method::DISTANCE, 35}, {Method::BALL_POSSESSION, 4}}},
         {"carry backwards from 30 to 10",
@@ -91,13 +92,13 @@ TEST_F(InventoryTrackerTest, EveryMethodIsAdvancedByItsEvent)
              tracker.OnBallHolderChange(nullptr, &teammate, 50.0f);
          },
          {}},
-        {"touchdown", [&] { tracker.OnTouchDown(Team::A, &human); }, {{Method::SCORE_TOUCHDOWN, 1}}},
+        {"touchdown", [&] { Ball::Instance()->OnTouchDown.Invoke(Team::A, &human); }, {{Method::SCORE_TOUCHDOWN, 1}}},
         {"touchdown by a team-mate", [&] { tracker.OnTouchDown(Team::A, &teammate); }, {}},
         {"touchdown in overtime",
          [&] {
-             overtime = true;
+             // Straight to the tracker: the match manager would also end the match on a golden goal.
+             GameManager::Instance()->ForceGoldenGoal();
              tracker.OnTouchDown(Team::A, &human);
-             overtime = false;
          },
          {{Method::SCORE_TOUCHDOWN, 1}, {Method::SCORE_OVERTIME_TOUCHDOWN, 1}}},
         {"rank up to rank number 4", [&] { RankingManager::Instance()->OnRankUp.Invoke(4); }, {{Method::REACH_RANK, 4}}},

@@ -10,10 +10,12 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "core/FSMManager.h"
+#include "core/GameManager.h"
 #include "progression/InventoryManager.h"
 #include "progression/ItemCatalogue.h"
 #include "progression/RankingManager.h"
 #include "progression/SaveFixture.h"
+#include "simulation/Ball.h"
 
 #include <filesystem>
 #include <fstream>
@@ -61,6 +63,11 @@ protected:
         GameObject::Create("FSMManager")->AddComponent<FSMManager>();
         GameObject::Create("UserInfo")->AddComponent<UserInfo>();
         GameObject::Create("RankingManager")->AddComponent<RankingManager>();
+        if (m_WithMatch)
+        {
+            GameObject::Create("Ball")->AddComponent<Ball>();
+            GameObject::Create("GameManager")->AddComponent<GameManager>();
+        }
         GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
         Frames(1);
         return *InventoryManager::Instance();
@@ -152,5 +159,6 @@ protected:
     }
 
     TempDir m_Assets;
+    bool m_WithMatch = false; // the ball and the match manager as well
 };
 } // namespace Sidestep::Testing
