@@ -12,6 +12,7 @@
 #include "simulation/Ball.h"
 #include "simulation/MoveSystem.h"
 #include "simulation/Player.h"
+#include "teams/PlayerManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -23,12 +24,6 @@ namespace
 constexpr float c_Epsilon = std::numeric_limits<float>::denorm_min();
 constexpr float c_MaxDistancePerCarry = 100.0f; // yards: the length of the pitch
 } // namespace
-
-InventoryTracker::Hooks& InventoryTracker::Seams()
-{
-    static Hooks s_Hooks;
-    return s_Hooks;
-}
 
 InventoryTracker::InventoryTracker(InventoryManager& _Inventory) : m_Inventory(_Inventory) {}
 
@@ -174,8 +169,11 @@ void InventoryTracker::EndGameTracking()
 void InventoryTracker::TrackPlayers()
 {
     std::vector<Player*> players;
-    if (Seams().m_Players)
-        players = Seams().m_Players();
+    if (const PlayerManager* playerManager = PlayerManager::Instance())
+    {
+        for (const Ref<Player>& player : playerManager->GetPlayers())
+            players.push_back(player.Get());
+    }
     else if (Engine::HasCurrent())
         players = Engine::Current().GetScene().FindObjectsOfType<Player>();
 

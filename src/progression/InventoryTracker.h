@@ -6,8 +6,9 @@
 // Only the user's runner (PlayerType Human) earns progress; AI and FakeHuman players never do.
 //
 // Sources: the phase machine, the rank-ups, the currency balance, the ball's holder and touchdown events
-// (subscribed by StartTracking, before the first frame), each player's move system between GAME and the
-// result (TrackPlayers), and the match manager's golden-goal flag, read when a touchdown is heard.
+// (subscribed by StartTracking, before the first frame), the move system of each of the player manager's
+// players between GAME and the result (TrackPlayers; every Player of the scene when there is no player
+// manager), and the match manager's golden-goal flag, read when a touchdown is heard.
 // Subscriptions end with the tracker.
 //
 // The last play day is stored under "LastLogin" as the long-date text of the user's culture. A text that
@@ -23,7 +24,6 @@
 
 #include "core/GamePhase.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,13 +45,6 @@ public:
     using EUnlockingTimeframe = UnlockableData::EUnlockingTimeframe;
 
     static constexpr const char* c_LastLoginPrefKey = "LastLogin";
-
-    // The player manager's list of players, which it installs. Absent: every Player of the scene.
-    struct Hooks
-    {
-        std::function<std::vector<Player*>()> m_Players;
-    };
-    static Hooks& Seams();
 
     explicit InventoryTracker(InventoryManager& _Inventory);
     ~InventoryTracker();

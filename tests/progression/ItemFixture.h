@@ -47,7 +47,6 @@ protected:
         UnlockableData::OnDataUnlocked.Clear();
         UnlockableData::OnItemNoveltyChanged.Clear();
         InventoryManager::Seams() = {};
-        InventoryTracker::Seams() = {};
         m_Engine.reset(); // the scene goes before the catalogue its managers point into
         ItemCatalogue::ResetInstance();
         Resources::SetRoot("");
