@@ -2,7 +2,9 @@
 // The preference store: one string per key, kept in one JSON file in the data directory.
 // Every write replaces the file atomically (temp file in the same directory, fsync, rename, fsync of
 // the directory), so a crash at any moment leaves the old or the new content, never a torn file.
-// Before Open (and in tests that ask for it) the store lives in memory only.
+// Before Open (and in tests that ask for it) the store lives in memory only. A write the disk refuses
+// keeps the value in memory and logs once; keys and values that are not UTF-8 are repaired (U+FFFD)
+// before they are kept, so memory and file always agree.
 
 #include <string>
 
