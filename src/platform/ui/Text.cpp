@@ -1,0 +1,14 @@
+#include "platform/ui/Text.h"
+
+#include "platform/ui/detail/UIDraw.h"
+
+namespace Sidestep
+{
+void Text::Draw(UIDrawContext& _Context, const UILayout& _Layout, float _Alpha) const
+{
+    const float size = m_FontSize * _Layout.m_Scale * _Context.m_Scale;
+    const ImU32 outline = m_Outline ? UIDraw::Color(m_OutlineColor, _Alpha) : 0;
+    UIDraw::TextIn(_Context, m_Text, _Context.TopLeft(_Layout.m_Rect), _Context.BottomRight(_Layout.m_Rect), size, UIDraw::Color(m_Color, _Alpha),
+                   m_Align, outline, m_Bold);
+}
+} // namespace Sidestep
