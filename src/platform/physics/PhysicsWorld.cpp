@@ -30,9 +30,10 @@ namespace
 // A manifold point at most this far apart counts as touching. Bullet keeps points a little beyond
 // contact; without this margin a ball resting on the ground would begin touching it again and again.
 constexpr float c_ContactOffset = 0.01f;
-// A placed shape that jumps further than this in one step was put there (a respawn), not moved: it
-// gets no velocity, so it does not fling what it lands on.
-constexpr float c_TeleportDistance = 50.0f;
+// A placed shape that jumps further than this in one step (400 units a second at 50 steps a second,
+// four times a sprint) was put there (a respawn, a push back from a wall), not moved: it gets no
+// velocity, so it does not fling what it lands on.
+constexpr float c_TeleportDistance = 8.0f;
 constexpr float c_MinimumMass = 1.0e-4f;
 constexpr float c_DefaultFriction = 0.6f;
 
