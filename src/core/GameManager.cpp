@@ -15,6 +15,7 @@
 #include "progression/RankingManager.h"
 #include "progression/UserInfo.h"
 #include "services/PublisherServices.h"
+#include "simulation/Ball.h"
 #include "teams/PlayerManager.h"
 
 #include <cmath>
@@ -53,6 +54,8 @@ void GameManager::Awake()
     };
     if (FSMManager* fsm = FSMManager::Instance())
         fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChange(_Phase); });
+    if (Ball* ball = Ball::Instance())
+        ball->OnTouchDown.Add([this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
 }
 
 GameMode* GameManager::CurrentMode() const
@@ -77,8 +80,8 @@ void GameManager::Delay(float _Seconds, std::function<void()> _Action)
 
 void GameManager::ResetBallAndPlayers()
 {
-    if (Seams().m_ResetBall)
-        Seams().m_ResetBall();
+    if (Ball* ball = Ball::Instance())
+        ball->Reset();
     if (PlayerManager* players = PlayerManager::Instance())
         players->Reset();
 }
@@ -251,8 +254,8 @@ void GameManager::OvertimeGoal()
 void GameManager::LoadGameOver()
 {
     Log::Warning(std::string("LOAD GAME OVER | Overtime : ") + (m_IsOverTime ? "True" : "False"));
-    if (Seams().m_ClearBallHolder)
-        Seams().m_ClearBallHolder();
+    if (Ball* ball = Ball::Instance())
+        ball->SetHolder(nullptr);
     const GamePhase result = m_ScoreTeamA > m_ScoreTeamB ? GamePhase::SUCCESS : GamePhase::FAILURE;
     ChangePhase(result);
     if (RankingManager* ranking = RankingManager::Instance())

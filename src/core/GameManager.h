@@ -35,12 +35,9 @@ public:
         }
     };
 
-    // Where the match reaches screens and objects that other modules own. The HUD and the ball install
-    // these; an absent one is skipped.
+    // Where the match reaches the HUD, which installs these; an absent one is skipped.
     struct Hooks
     {
-        std::function<void()> m_ResetBall;        // ball back to the centre spot, no holder
-        std::function<void()> m_ClearBallHolder;  // the ball leaves its holder's hands
         std::function<void(int _TimeLeft, bool _IsOverTime)> m_SetProgression;
         std::function<void(Team _Team, int _Score)> m_SetTeamScore;
     };

@@ -1,7 +1,19 @@
 #include "teams/AIControllerSetup.h"
 
+#include "ai/IAController.h"
+#include "platform/scene/GameObject.h"
+#include "simulation/Player.h"
+
 namespace Sidestep::AIControllerSetup
 {
-void Add(Player&, const BehaviourCaracsData&, const BehaviourData&) {}
-void Reinitialize(Player&, const BehaviourCaracsData&, const BehaviourData&) {}
+void Add(Player& _Player, const BehaviourCaracsData& _Caracs, const BehaviourData& _Behaviour)
+{
+    _Player.GetGameObject().AddComponent<IAController>()->Initialize(_Caracs, _Behaviour);
+}
+
+void Reinitialize(Player& _Player, const BehaviourCaracsData& _Caracs, const BehaviourData& _Behaviour)
+{
+    if (IAController* controller = _Player.GetComponent<IAController>())
+        controller->Initialize(_Caracs, _Behaviour);
+}
 } // namespace Sidestep::AIControllerSetup

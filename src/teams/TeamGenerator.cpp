@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "progression/RankingManager.h"
+#include "simulation/Ball.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,8 @@ void TeamGenerator::Awake()
         m_PlayerRank = ranking->Rank(RankingManager::XP()).Rank;
         m_ChampionRank = ranking->RankCount() - 1;
     }
+    if (Ball* ball = Ball::Instance())
+        ball->OnTouchDown.Add([this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
 }
 
 IAProgress TeamGenerator::DefineIAProgress(int _ScoreDifTargeted) const

@@ -40,9 +40,13 @@ protected:
         m_Ranking = match->AddComponent<RankingManager>();
         m_User = match->AddComponent<UserInfo>();
         m_Fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { m_Phases.push_back(_Phase); });
+        AddObjects();
         Frames(1);
         m_Phases.clear();
     }
+
+    // More of the scene, created after the flow core and before the first frame.
+    virtual void AddObjects() {}
 
     void TearDown() override
     {

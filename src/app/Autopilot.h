@@ -1,0 +1,60 @@
+#pragma once
+// Plays the user's part in a headless series: steers the user's runner through real pointer drags
+// (press, drag, release, through the input layer, read by the runner's own controller) and answers the
+// screens the way a user would: Play on the main menu, skip on the break screen, continue on the
+// golden-goal banner, the rewarded video once on the extra-time offer (the host answers it), and
+// continue on the result screen, which reloads the game scene for the next series.
+//
+// It runs at the start of each frame, before the input latch, so its pointer events count in the
+// frame that follows; it reads the scene as the previous frame left it.
+
+#include "core/GamePhase.h"
+#include "platform/engine/EngineSystem.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace Sidestep
+{
+class Player;
+
+class Autopilot final : public EngineSystem
+{
+public:
+    // Screens are answered after this much real time, as a user would take.
+    static constexpr float c_ScreenAnswerDelay = 0.5f;
+    // Drag length in pixels from where the finger went down.
+    static constexpr float c_DragRadius = 120.0f;
+    // At most this many extra times are asked for in one series; later offers are declined.
+    static constexpr int c_MaxExtraTimesPerSeries = 1;
+
+    void BeginFrame() override;
+
+    // The runner asks for one series at a time; the autopilot presses Play on the next main menu.
+    void RequestSeries() { m_PlayRequested = true; }
+    // True from the press of Play until the result screen has been left.
+    bool InSeries() const { return m_InSeries; }
+    int ExtraTimesAsked() const { return m_ExtraTimes; }
+
+    // The world direction (x, z) the user's runner should take this frame.
+    static glm::vec2 ChooseDirection(const Player& _User);
+    // The unit screen drag that the runner's controller turns into _WorldDirection through the
+    // camera's rotation (straight onto the ground without a camera).
+    static glm::vec2 ScreenDragFor(glm::vec2 _WorldDirection);
+
+private:
+    void Steer();
+    void AnswerScreens(GamePhase _Phase);
+    bool Waited();
+    void Release();
+
+    GamePhase m_LastPhase = GamePhase::MAIN_MENU;
+    double m_PhaseSince = 0.0;
+    bool m_Answered = false;
+    bool m_Pressed = false;
+    glm::vec2 m_PressAt{0.0f};
+    bool m_PlayRequested = false;
+    bool m_InSeries = false;
+    int m_ExtraTimes = 0;
+};
+} // namespace Sidestep

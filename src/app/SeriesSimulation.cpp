@@ -1,0 +1,401 @@
+// [SECTION] What one series records
+// [SECTION] Watching the game scene
+// [SECTION] Output
+// [SECTION] The run
+
+#include "app/SeriesSimulation.h"
+
+#include "app/Autopilot.h"
+#include "app/GameApp.h"
+#include "core/FSMManager.h"
+#include "core/GameManager.h"
+#include "core/GameModeManager.h"
+#include "platform/host/HostActivity.h"
+#include "platform/host/StandInHost.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Time.h"
+#include "progression/RankingManager.h"
+#include "services/PublisherServices.h"
+#include "simulation/Ball.h"
+#include "simulation/PhysicBody.h"
+#include "simulation/Player.h"
+#include "teams/PlayerManager.h"
+#include "teams/TeamGenerator.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+namespace Sidestep
+{
+namespace
+{
+// A series that has not ended after this much play is reported as unfinished (30 minutes).
+constexpr int c_MaxFramesPerSeries = 60 * 60 * 30;
+constexpr double c_FrameStep = 1.0 / 60.0;
+
+// [SECTION] What one series records
+
+struct MatchRecord
+{
+    int m_ScoreA = 0;
+    int m_ScoreB = 0;
+};
+
+struct SeriesRecord
+{
+    int m_Index = 0;
+    std::string m_Mode;
+    int m_ModeValue = 0;
+    std::vector<MatchRecord> m_Matches;
+    int m_ScoreA = 0;
+    int m_ScoreB = 0;
+    std::string m_Result = "UNFINISHED";
+    int m_XpGained = 0;
+    int m_XpTotal = 0;
+    int m_Rank = 0;
+    std::string m_RankName;
+    int m_ChampionLevel = 0;
+    int m_TouchdownsA = 0;
+    int m_TouchdownsB = 0;
+    int m_Tackles = 0;
+    int m_ExtraTimes = 0;
+    std::vector<std::string> m_Opponents; // team B's data at each kick-off, when it changed
+    long long m_Frames = 0;
+};
+
+const char* ModeName(EGameMode _Mode)
+{
+    switch (_Mode)
+    {
+    case EGameMode::TIME_BREAK: return "TIME_BREAK";
+    case EGameMode::BEST_OF_SERIE: return "BEST_OF_SERIE";
+    case EGameMode::TOUCHDOWN_STREAK: return "TOUCHDOWN_STREAK";
+    }
+    return "?";
+}
+
+// [SECTION] Watching the game scene
+
+// Follows one game scene at a time; a reloaded scene (a new match manager) is picked up afresh.
+class SeriesWatcher
+{
+public:
+    explicit SeriesWatcher(SeriesRecord& _Record) : m_Record(_Record) {}
+
+    void Follow()
+    {
+        GameManager* match = GameManager::Instance();
+        FSMManager* fsm = FSMManager::Instance();
+        if (!match || !fsm || m_Match == match)
+            return;
+        m_Match = match;
+        m_TackleWatched = false;
+        fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnPhase(_Phase); });
+        if (Ball* ball = Ball::Instance())
+            ball->OnTouchDown.Add([this](Team _Team, Player*) { OnTouchDown(_Team); });
+    }
+
+private:
+    void WatchTackles()
+    {
+        PlayerManager* players = PlayerManager::Instance();
+        if (m_TackleWatched || !players)
+            return;
+        m_TackleWatched = true;
+        for (const Ref<Player>& player : players->GetPlayers())
+            if (PhysicBody* body = player ? player->GetPhysicBody() : nullptr)
+                body->OnTackleResult.Add([this](const CollisionData&, TackleResult _Result) {
+                    m_Record.m_Tackles += _Result == TackleResult::Success ? 1 : 0;
+                });
+    }
+
+    void RecordMatch()
+    {
+        if (GameManager* match = GameManager::Instance())
+            m_Record.m_Matches.push_back({match->ScoreTeamA(), match->ScoreTeamB()});
+    }
+
+    void OnTouchDown(Team _Team)
+    {
+        (_Team == Team::A ? m_Record.m_TouchdownsA : m_Record.m_TouchdownsB) += 1;
+        GameModeManager* modes = GameModeManager::Instance();
+        if (modes && modes->CurrentModeType == EGameMode::TOUCHDOWN_STREAK)
+            m_Record.m_Matches.push_back(_Team == Team::A ? MatchRecord{1, 0} : MatchRecord{0, 1});
+    }
+
+    void OnPhase(GamePhase _Phase)
+    {
+        const GamePhase previous = m_Previous;
+        m_Previous = _Phase;
+        GameModeManager* modes = GameModeManager::Instance();
+        GameMode* mode = modes ? modes->GetGameMode() : nullptr;
+        switch (_Phase)
+        {
+        case GamePhase::GAME:
+            if (modes)
+            {
+                m_Record.m_Mode = ModeName(modes->CurrentModeType);
+                m_Record.m_ModeValue = modes->ModeValue;
+            }
+            break;
+        case GamePhase::KICKOFF:
+        {
+            WatchTackles();
+            // Extra time goes on with the match whose end was already counted: count it again at its end.
+            if (previous == GamePhase::EXTRATIME && !m_Record.m_Matches.empty())
+                m_Record.m_Matches.pop_back();
+            PlayerManager* players = PlayerManager::Instance();
+            if (players && (m_Record.m_Opponents.empty() || m_Record.m_Opponents.back() != players->TeamB().m_TeamName))
+                m_Record.m_Opponents.push_back(players->TeamB().m_TeamName);
+            break;
+        }
+        case GamePhase::ENDTIME:
+        case GamePhase::OVERTIME:
+            // The clock of a match ran out (a period end in a match of periods counts only at the last).
+            if (previous == GamePhase::KICKOFF && modes && modes->CurrentModeType != EGameMode::TOUCHDOWN_STREAK)
+                if (modes->CurrentModeType != EGameMode::TIME_BREAK || (mode && mode->IsOver()))
+                    RecordMatch();
+            break;
+        case GamePhase::SUCCESS:
+        case GamePhase::FAILURE:
+            m_Record.m_Result = _Phase == GamePhase::SUCCESS ? "SUCCESS" : "FAILURE";
+            if (GameManager* match = GameManager::Instance())
+            {
+                m_Record.m_ScoreA = match->ScoreTeamA();
+                m_Record.m_ScoreB = match->ScoreTeamB();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    SeriesRecord& m_Record;
+    Ref<GameManager> m_Match;
+    GamePhase m_Previous = GamePhase::MAIN_MENU;
+    bool m_TackleWatched = false;
+};
+
+// [SECTION] Output
+
+struct Summary
+{
+    int m_Series = 0;
+    int m_Successes = 0;
+    int m_Failures = 0;
+    int m_Unfinished = 0;
+    int m_Matches = 0;
+    int m_Wins = 0;
+    int m_Draws = 0;
+    int m_Losses = 0;
+    int m_TouchdownsA = 0;
+    int m_TouchdownsB = 0;
+    int m_Tackles = 0;
+    int m_LeadSum = 0;
+    long long m_Frames = 0;
+
+    void Add(const SeriesRecord& _Record)
+    {
+        ++m_Series;
+        m_Successes += _Record.m_Result == "SUCCESS";
+        m_Failures += _Record.m_Result == "FAILURE";
+        m_Unfinished += _Record.m_Result == "UNFINISHED";
+        for (const MatchRecord& match : _Record.m_Matches)
+        {
+            ++m_Matches;
+            m_Wins += match.m_ScoreA > match.m_ScoreB;
+            m_Draws += match.m_ScoreA == match.m_ScoreB;
+            m_Losses += match.m_ScoreA < match.m_ScoreB;
+            m_LeadSum += match.m_ScoreA - match.m_ScoreB;
+        }
+        m_TouchdownsA += _Record.m_TouchdownsA;
+        m_TouchdownsB += _Record.m_TouchdownsB;
+        m_Tackles += _Record.m_Tackles;
+        m_Frames += _Record.m_Frames;
+    }
+
+    double PerMatch(int _Value) const { return m_Matches > 0 ? static_cast<double>(_Value) / m_Matches : 0.0; }
+    double Rate(int _Value) const { return PerMatch(_Value) * 100.0; }
+};
+
+std::string Fixed(double _Value, int _Digits = 2)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(_Digits) << _Value;
+    return text.str();
+}
+
+std::string MatchList(const SeriesRecord& _Record)
+{
+    std::string list;
+    for (const MatchRecord& match : _Record.m_Matches)
+        list += (list.empty() ? "" : " ") + std::to_string(match.m_ScoreA) + "-" + std::to_string(match.m_ScoreB);
+    return list.empty() ? "-" : list;
+}
+
+void PrintText(std::ostream& _Out, const std::vector<SeriesRecord>& _Records, const Summary& _Summary)
+{
+    for (const SeriesRecord& record : _Records)
+        _Out << "Series " << record.m_Index << " | " << record.m_Mode << " " << record.m_ModeValue << " | matches "
+             << MatchList(record) << " | final " << record.m_ScoreA << "-" << record.m_ScoreB << " | " << record.m_Result
+             << " | XP +" << record.m_XpGained << " (total " << record.m_XpTotal << ") | rank " << record.m_Rank << " "
+             << record.m_RankName << (record.m_ChampionLevel > 0 ? " level " + std::to_string(record.m_ChampionLevel) : "")
+             << " | touchdowns " << record.m_TouchdownsA << "-" << record.m_TouchdownsB << " | tackles " << record.m_Tackles
+             << (record.m_ExtraTimes > 0 ? " | extra time" : "") << "\n";
+    _Out << "Summary | " << _Summary.m_Series << " series: " << _Summary.m_Successes << " SUCCESS, " << _Summary.m_Failures
+         << " FAILURE, " << _Summary.m_Unfinished << " unfinished | " << _Summary.m_Matches << " matches: win "
+         << Fixed(_Summary.Rate(_Summary.m_Wins), 1) << "%, draw " << Fixed(_Summary.Rate(_Summary.m_Draws), 1) << "%, loss "
+         << Fixed(_Summary.Rate(_Summary.m_Losses), 1) << "% | touchdowns per match "
+         << Fixed(_Summary.PerMatch(_Summary.m_TouchdownsA + _Summary.m_TouchdownsB)) << " (A "
+         << Fixed(_Summary.PerMatch(_Summary.m_TouchdownsA)) << ", B " << Fixed(_Summary.PerMatch(_Summary.m_TouchdownsB))
+         << ") | tackles per match " << Fixed(_Summary.PerMatch(_Summary.m_Tackles)) << " | mean lead "
+         << Fixed(_Summary.PerMatch(_Summary.m_LeadSum)) << "\n";
+}
+
+void PrintJson(std::ostream& _Out, const SimulationOptions& _Options, const std::vector<SeriesRecord>& _Records, const Summary& _Summary)
+{
+    nlohmann::ordered_json root;
+    root["cohort"] = _Options.m_Cohort ? nlohmann::ordered_json(*_Options.m_Cohort) : nlohmann::ordered_json(nullptr);
+    root["seed"] = _Options.m_Seed;
+    root["series"] = nlohmann::ordered_json::array();
+    for (const SeriesRecord& record : _Records)
+    {
+        nlohmann::ordered_json series;
+        series["index"] = record.m_Index;
+        series["mode"] = record.m_Mode;
+        series["modeValue"] = record.m_ModeValue;
+        series["matches"] = nlohmann::ordered_json::array();
+        for (const MatchRecord& match : record.m_Matches)
+            series["matches"].push_back({match.m_ScoreA, match.m_ScoreB});
+        series["scoreA"] = record.m_ScoreA;
+        series["scoreB"] = record.m_ScoreB;
+        series["result"] = record.m_Result;
+        series["xpGained"] = record.m_XpGained;
+        series["xpTotal"] = record.m_XpTotal;
+        series["rank"] = record.m_Rank;
+        series["rankName"] = record.m_RankName;
+        series["championLevel"] = record.m_ChampionLevel;
+        series["touchdownsA"] = record.m_TouchdownsA;
+        series["touchdownsB"] = record.m_TouchdownsB;
+        series["tackles"] = record.m_Tackles;
+        series["extraTimes"] = record.m_ExtraTimes;
+        series["opponents"] = record.m_Opponents;
+        series["frames"] = record.m_Frames;
+        root["series"].push_back(std::move(series));
+    }
+    nlohmann::ordered_json summary;
+    summary["series"] = _Summary.m_Series;
+    summary["successes"] = _Summary.m_Successes;
+    summary["failures"] = _Summary.m_Failures;
+    summary["unfinished"] = _Summary.m_Unfinished;
+    summary["matches"] = _Summary.m_Matches;
+    summary["winRate"] = _Summary.PerMatch(_Summary.m_Wins);
+    summary["drawRate"] = _Summary.PerMatch(_Summary.m_Draws);
+    summary["lossRate"] = _Summary.PerMatch(_Summary.m_Losses);
+    summary["touchdownsPerMatch"] = _Summary.PerMatch(_Summary.m_TouchdownsA + _Summary.m_TouchdownsB);
+    summary["touchdownsAPerMatch"] = _Summary.PerMatch(_Summary.m_TouchdownsA);
+    summary["touchdownsBPerMatch"] = _Summary.PerMatch(_Summary.m_TouchdownsB);
+    summary["tacklesPerMatch"] = _Summary.PerMatch(_Summary.m_Tackles);
+    summary["meanLead"] = _Summary.PerMatch(_Summary.m_LeadSum);
+    root["summary"] = std::move(summary);
+    _Out << root.dump(2) << "\n";
+}
+} // namespace
+
+// [SECTION] The run
+
+int RunSimulation(const SimulationOptions& _Options) { return RunSimulation(_Options, std::cout, std::cerr); }
+
+int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::ostream& _Err)
+{
+    if (_Options.m_Series < 1)
+    {
+        _Err << "sidestep: --series must be at least 1\n";
+        return 2;
+    }
+    if (_Options.m_DataDir.empty())
+        PreferenceStore::OpenInMemory();
+    else
+    {
+        std::string error;
+        if (!PreferenceStore::Open(_Options.m_DataDir, error))
+        {
+            _Err << "sidestep: " << error << "\n";
+            return 2;
+        }
+    }
+    if (_Options.m_Cohort)
+        PreferenceStore::SetString(c_CohortPreferenceKey, *_Options.m_Cohort);
+    HostActivity::Install(std::make_unique<StandInHost>(_Options.m_VideoAnswer ? "1" : "0"));
+
+    EngineOptions engineOptions;
+    engineOptions.m_Clock = std::make_unique<ManualClock>(c_FrameStep);
+    engineOptions.m_Seed = _Options.m_Seed;
+    Engine engine(std::move(engineOptions));
+    Input::Reset();
+    Input::SetScreenSize(_Options.m_ScreenWidth, _Options.m_ScreenHeight);
+    GameApp::Boot(engine);
+    Autopilot* autopilot = engine.AddSystem<Autopilot>();
+
+    std::vector<SeriesRecord> records;
+    Summary summary;
+    const auto wallStart = std::chrono::steady_clock::now();
+    bool allEnded = true;
+    for (int index = 1; index <= _Options.m_Series; ++index)
+    {
+        SeriesRecord record;
+        record.m_Index = index;
+        const int xpBefore = RankingManager::XP();
+        SeriesWatcher watcher(record);
+        autopilot->RequestSeries();
+        const long long startFrame = Time::FrameCount();
+        bool started = false;
+        const bool ended = engine.RunUntil(
+            [&] {
+                watcher.Follow();
+                started = started || autopilot->InSeries();
+                return started && !autopilot->InSeries();
+            },
+            c_MaxFramesPerSeries);
+        record.m_Frames = Time::FrameCount() - startFrame;
+        record.m_ExtraTimes = autopilot->ExtraTimesAsked();
+        record.m_XpTotal = RankingManager::XP();
+        record.m_XpGained = record.m_XpTotal - xpBefore;
+        if (RankingManager* ranking = RankingManager::Instance())
+        {
+            const RankingInfo rank = ranking->Rank(record.m_XpTotal);
+            record.m_Rank = rank.Rank;
+            record.m_RankName = rank.RankName;
+            record.m_ChampionLevel = rank.ChampionLevel;
+        }
+        if (!ended)
+        {
+            allEnded = false;
+            record.m_Result = "UNFINISHED";
+            SceneManager::LoadScene(GameApp::c_GameScene);
+            engine.RunFrames(2);
+        }
+        summary.Add(record);
+        records.push_back(std::move(record));
+    }
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    if (_Options.m_Json)
+        PrintJson(_Out, _Options, records, summary);
+    else
+        PrintText(_Out, records, summary);
+    const double playedSeconds = static_cast<double>(summary.m_Frames) * c_FrameStep;
+    _Err << "sim: " << summary.m_Frames << " frames (" << Fixed(playedSeconds, 0) << " s of play) in " << Fixed(wallSeconds, 2)
+         << " s of wall time: " << Fixed(wallSeconds > 0.0 ? playedSeconds / wallSeconds : 0.0, 0) << "x real time\n";
+    return allEnded ? 0 : 1;
+}
+} // namespace Sidestep

@@ -1,0 +1,29 @@
+#pragma once
+// Whole series played headless in the real "Game" scene on the manual clock, the user's runner driven
+// by the autopilot through real pointer input. Prints one line per series (mode, match scores,
+// result, experience and rank) and a summary; with --json the same as one JSON document. The same
+// seed gives the same output: wall-clock figures go to the error stream only.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace Sidestep
+{
+struct SimulationOptions
+{
+    int m_Series = 1;
+    uint64_t m_Seed = 1;
+    std::optional<std::string> m_Cohort;
+    bool m_Json = false;
+    bool m_VideoAnswer = true; // how the host answers the rewarded video of the extra-time offer
+    std::string m_DataDir;     // empty: the save lives in memory and the user's own is never touched
+    int m_ScreenWidth = 540;
+    int m_ScreenHeight = 960;
+};
+
+// Returns the process exit code: 0 when every series ended in SUCCESS or FAILURE.
+int RunSimulation(const SimulationOptions& _Options);
+int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::ostream& _Err);
+} // namespace Sidestep

@@ -1,0 +1,158 @@
+#include "core/MatchFixture.h"
+
+#include "teams/RandomizeStringList.h"
+#include "teams/TeamGenerator.h"
+#include "platform/random/Random.h"
+
+#include <set>
+
+namespace Sidestep::Testing
+{
+namespace
+{
+std::vector<TeamData> Teams(int _Count)
+{
+    std::vector<TeamData> teams(static_cast<size_t>(_Count));
+    for (int i = 0; i < _Count; ++i)
+        teams[static_cast<size_t>(i)].m_TeamName = "Team" + std::to_string(i);
+    return teams;
+}
+
+TEST(TeamGenerator, ProgressRuleKeepsTheUserAboutOneTouchdownAhead)
+{
+    struct Case
+    {
+        int m_ScoreA, m_ScoreB;
+        Team m_LastScorer;
+        IAProgress m_Expected;
+    };
+    const Case cases[] = {
+        {3, 1, Team::A, IAProgress::Harder}, {3, 1, Team::B, IAProgress::Same},    {3, 1, Team::None, IAProgress::Harder},
+        {2, 1, Team::B, IAProgress::Easier}, {1, 0, Team::A, IAProgress::Same},    {1, 0, Team::None, IAProgress::Same},
+        {1, 1, Team::B, IAProgress::Easier}, {0, 1, Team::B, IAProgress::Easier}, {1, 1, Team::A, IAProgress::Same},
+        {0, 0, Team::None, IAProgress::Easier},
+    };
+    TeamGenerator generator;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(std::to_string(test.m_ScoreA) + "-" + std::to_string(test.m_ScoreB) + " last " +
+                     std::to_string(static_cast<int>(test.m_LastScorer)));
+        generator.ScoreA = test.m_ScoreA;
+        generator.ScoreB = test.m_ScoreB;
+        generator.m_LastTouchdownScorer = test.m_LastScorer;
+        EXPECT_EQ(generator.DefineIAProgress(1), test.m_Expected);
+    }
+}
+
+TEST(TeamGenerator, FirstOpponentComesFromTheRankAndIsClampedToTheList)
+{
+    struct Case
+    {
+        int m_Rank, m_Champion, m_Length, m_Expected;
+    };
+    const Case cases[] = {
+        {3, 6, 5, 2},   // floor(3 * 5 / 6)
+        {6, 6, 5, 4},   // floor(5) = 5, clamped
+        {0, 6, 5, 0},
+        {40, 6, 5, 4},  // champion levels beyond the table
+        {0, 0, 5, 0},   // a single-rank table: 0 / 0
+        {2, 0, 5, 0},   // and a division by zero
+        {3, 6, 1, 0},
+    };
+    TeamGenerator generator;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(std::to_string(test.m_Rank) + "/" + std::to_string(test.m_Champion));
+        generator.m_PlayerRank = test.m_Rank;
+        generator.m_ChampionRank = test.m_Champion;
+        EXPECT_EQ(generator.StartIndex(test.m_Length), test.m_Expected);
+    }
+}
+
+class TeamGeneratorMatchTest : public MatchFixture
+{
+};
+
+TEST_F(TeamGeneratorMatchTest, OpponentStepsWithTheScoreAndStopsAtBothEnds)
+{
+    Build();
+    GameObject* object = GameObject::Create("Teams");
+    TeamGenerator* generator = object->AddComponent<TeamGenerator>();
+    generator->m_OpponentTeamsEasy = Teams(3);
+    generator->m_PlayerRank = 0;
+    generator->m_ChampionRank = 9;
+    Play();
+
+    EXPECT_EQ(generator->DefineTeam(true)->m_TeamName, "Team0");
+    // 0-0 with nobody scoring: easier, but already the weakest.
+    EXPECT_EQ(generator->DefineTeam(true)->m_TeamName, "Team0");
+    struct Step
+    {
+        Team m_Scorer;
+        const char* m_Expected;
+    };
+    const Step steps[] = {
+        {Team::A, "Team0"}, // 1-0 after A: on target
+        {Team::A, "Team1"}, // 2-0 after A: harder
+        {Team::A, "Team2"}, // 3-0
+        {Team::A, "Team2"}, // 4-0: already the strongest
+        {Team::B, "Team2"}, // 4-1 after B: same
+        {Team::B, "Team2"}, // 4-2 after B: same
+        {Team::B, "Team1"}, // 4-3 after B: a one-point lead just after an opponent touchdown
+        {Team::B, "Team0"}, // 4-4 after B: easier
+    };
+    for (const Step& step : steps)
+    {
+        m_Game->OnTouchDown(step.m_Scorer, nullptr);
+        generator->OnTouchDown(step.m_Scorer, nullptr);
+        EXPECT_EQ(generator->DefineTeam(true)->m_TeamName, step.m_Expected)
+            << m_Game->ScoreTeamA() << "-" << m_Game->ScoreTeamB();
+    }
+    generator->m_OpponentTeamsHard.clear();
+    EXPECT_EQ(generator->DefineTeam(false), nullptr) << "an empty list keeps team B as it is";
+}
+
+TEST(RandomizeStringList, DrawsWithoutDuplicatesWhenThePoolAllows)
+{
+    Random::InitState(7);
+    StringPool pool{"Names", {"a", "b", "c", "d"}};
+    for (int round = 0; round < 20; ++round)
+    {
+        const auto drawn = RandomizeStringList::GetRandomStrings(&pool, 4, false);
+        EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()).size(), 4u);
+    }
+    EXPECT_TRUE(RandomizeStringList::GetRandomStrings(nullptr, 3, false).empty());
+    EXPECT_TRUE(RandomizeStringList::GetRandomStrings(&pool, 0, false).empty());
+    StringPool empty{"Empty", {}};
+    EXPECT_TRUE(RandomizeStringList::GetRandomStrings(&empty, 2, true).empty());
+    EXPECT_EQ(RandomizeStringList::GetRandomString(&empty), "");
+    EXPECT_EQ(RandomizeStringList::GetRandomString(nullptr), "");
+}
+
+class RandomizeStringListLogTest : public EngineFixture
+{
+};
+
+TEST_F(RandomizeStringListLogTest, TooFewStringsRepeatAndSaySo)
+{
+    StringPool pool{"Names", {"a", "b"}};
+    const auto drawn = RandomizeStringList::GetRandomStrings(&pool, 5, false);
+    EXPECT_EQ(drawn.size(), 5u);
+    EXPECT_EQ(CountLogs("Not enough element in Names to have no duplicate"), 1);
+    StringPool other{"More", {"c"}};
+    const auto pooled = RandomizeStringList::GetRandomStrings(std::vector<const StringPool*>{&pool, &other}, 3, false);
+    EXPECT_EQ(std::set<std::string>(pooled.begin(), pooled.end()).size(), 3u);
+    RandomizeStringList::GetRandomStrings(std::vector<const StringPool*>{&pool, &other}, 4, false);
+    EXPECT_EQ(CountLogs("Not enough element in _lists to have no duplicate"), 1);
+}
+
+TEST_F(RandomizeStringListLogTest, OnlyTheFirstServiceSurvives)
+{
+    RandomizeStringList* first = GameObject::Create("First")->AddComponent<RandomizeStringList>();
+    GameObject::Create("Second")->AddComponent<RandomizeStringList>();
+    Frames(1);
+    EXPECT_EQ(RandomizeStringList::Instance(), first);
+    EXPECT_EQ(m_Engine->GetScene().FindObjectsOfType<RandomizeStringList>().size(), 1u);
+}
+} // namespace
+} // namespace Sidestep::Testing
