@@ -1,4 +1,3 @@
-#if __has_include("simulation/Ball.h")
 #include "ai/BehaviourMethods.h"
 
 #include "ai/BallQueries.h"
@@ -215,4 +214,3 @@ BehaviourMethods::Players BehaviourMethods::FilterFrontOpponents(const Players& 
     return inFront;
 }
 } // namespace Sidestep
-#endif

@@ -1,4 +1,3 @@
-#if __has_include("simulation/Ball.h")
 #include "ai/BehaviourState.h"
 
 #include "simulation/Ball.h"
@@ -23,4 +22,3 @@ Ball* BehaviourState::GetBall()
     return m_Ball.Get();
 }
 } // namespace Sidestep
-#endif

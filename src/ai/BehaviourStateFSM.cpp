@@ -1,4 +1,3 @@
-#if __has_include("simulation/Ball.h")
 #include "ai/BehaviourStateFSM.h"
 
 #include "ai/behaviours/BumpNearestToBall.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "simulation/Player.h"
+#include "teams/PlayerManager.h"
 
 namespace Sidestep
 {
@@ -22,17 +22,17 @@ BehaviourStateFSM::BehaviourStateFSM()
     m_CurrentState = std::make_shared<StandBy>();
 }
 
-BehaviourStateFSM::RosterSource& BehaviourStateFSM::Roster()
-{
-    static RosterSource s_Roster;
-    return s_Roster;
-}
-
 BehaviourMethods::PlayerRefs BehaviourStateFSM::GetPlayersFrom(Team _Team)
 {
-    if (const RosterSource& roster = Roster())
-        return roster(_Team);
     BehaviourMethods::PlayerRefs players;
+    if (const PlayerManager* manager = PlayerManager::Instance())
+    {
+        for (Player* player : manager->GetPlayersFrom(_Team))
+            players.emplace_back(player);
+        return players;
+    }
+    // Players built without the manager (tools, tests): the scene's, in creation order, which is the
+    // order the manager would give.
     if (!Engine::HasCurrent())
         return players;
     for (Player* player : Scene::Current().FindObjectsOfType<Player>())
@@ -72,4 +72,3 @@ void BehaviourStateFSM::SetState(BState _State)
     m_CurrentState = next;
 }
 } // namespace Sidestep
-#endif

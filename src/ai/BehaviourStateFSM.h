@@ -13,7 +13,6 @@
 #include "simulation/PlayerTypes.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 
 namespace Sidestep
@@ -37,10 +36,7 @@ public:
     // Raises OnStateChanged when _State is a different object from the current one, then stores it.
     void SetState(BState _State);
 
-    // Where the machine takes a team's players from. The default answers the scene's players of that
-    // team in creation order, which is the player manager's order; a caller may install its own.
-    using RosterSource = std::function<BehaviourMethods::PlayerRefs(Team)>;
-    static RosterSource& Roster();
+    // A team's players in creation order, from the player manager (or the scene without one).
     static BehaviourMethods::PlayerRefs GetPlayersFrom(Team _Team);
 
 private:

@@ -1,4 +1,3 @@
-#if __has_include("simulation/Ball.h")
 #include "ai/IAController.h"
 
 #include "ai/BallQueries.h"
@@ -64,4 +63,3 @@ void IAController::GetInputDirection()
     OnDirectionReceived.Invoke(direction);
 }
 } // namespace Sidestep
-#endif

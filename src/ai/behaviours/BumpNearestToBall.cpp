@@ -1,4 +1,3 @@
-#if __has_include("simulation/Ball.h")
 #include "ai/behaviours/BumpNearestToBall.h"
 
 #include "ai/BallQueries.h"
@@ -31,4 +30,3 @@ glm::vec2 BumpNearestToBall::DefineDirection()
     return m_Delayer.m_LastDirection;
 }
 } // namespace Sidestep
-#endif

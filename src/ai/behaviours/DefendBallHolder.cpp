@@ -1,4 +1,3 @@
-#if __has_include("simulation/Ball.h")
 #include "ai/behaviours/DefendBallHolder.h"
 
 #include "ai/BallQueries.h"
@@ -38,4 +37,3 @@ glm::vec2 DefendBallHolder::DefineDirection()
     return (BehaviourMethods::SeparationDirection(*player) + escort) / 2.0f;
 }
 } // namespace Sidestep
-#endif

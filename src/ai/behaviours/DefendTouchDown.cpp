@@ -1,4 +1,3 @@
-#if __has_include("simulation/Ball.h")
 #include "ai/behaviours/DefendTouchDown.h"
 
 #include "ai/BallQueries.h"
@@ -60,4 +59,3 @@ glm::vec2 DefendTouchDown::DefineDirection()
     return m_Delayer.m_LastDirection;
 }
 } // namespace Sidestep
-#endif

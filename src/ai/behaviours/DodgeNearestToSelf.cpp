@@ -1,4 +1,3 @@
-#if __has_include("simulation/Ball.h")
 #include "ai/behaviours/DodgeNearestToSelf.h"
 
 #include "ai/BallQueries.h"
@@ -47,4 +46,3 @@ glm::vec2 DodgeNearestToSelf::DefineDirection()
     return m_Delayer.m_LastDirection;
 }
 } // namespace Sidestep
-#endif

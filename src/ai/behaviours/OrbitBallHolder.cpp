@@ -1,4 +1,3 @@
-#if __has_include("simulation/Ball.h")
 #include "ai/behaviours/OrbitBallHolder.h"
 
 #include "ai/BallQueries.h"
@@ -37,4 +36,3 @@ glm::vec2 OrbitBallHolder::DefineDirection()
     return glm::vec2(toBall.x, toBall.z);
 }
 } // namespace Sidestep
-#endif

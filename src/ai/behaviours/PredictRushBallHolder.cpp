@@ -1,4 +1,3 @@
-#if __has_include("simulation/Ball.h")
 #include "ai/behaviours/PredictRushBallHolder.h"
 
 #include "ai/BallQueries.h"
@@ -68,4 +67,3 @@ glm::vec2 PredictRushBallHolder::DefineDirection()
     return BallDirection();
 }
 } // namespace Sidestep
-#endif

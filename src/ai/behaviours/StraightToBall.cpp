@@ -1,4 +1,3 @@
-#if __has_include("simulation/Ball.h")
 #include "ai/behaviours/StraightToBall.h"
 
 #include "ai/BallQueries.h"
@@ -29,4 +28,3 @@ glm::vec2 StraightToBall::DefineDirection()
     return m_Delayer.m_LastDirection;
 }
 } // namespace Sidestep
-#endif

@@ -1,4 +1,3 @@
-#if __has_include("simulation/Ball.h")
 #include "ai/behaviours/StraightToTouchdown.h"
 
 #include "ai/BallQueries.h"
@@ -28,4 +27,3 @@ glm::vec2 StraightToTouchdown::DefineDirection()
     return glm::vec2(toward.x, toward.z);
 }
 } // namespace Sidestep
-#endif
