@@ -18,6 +18,7 @@
 #include "simulation/PitchLayers.h"
 #include "simulation/PitchLimit.h"
 #include "simulation/Player.h"
+#include "simulation/PlayerSpheres.h"
 #include "simulation/TouchDownArea.h"
 
 #include <glm/geometric.hpp>
@@ -418,6 +419,26 @@ TEST_F(BallTest, GameScenePartBuildsThePitchFromItsData)
     EXPECT_EQ(limit->PitchLimits(), glm::vec3(622.0f, 100.0f, 1300.0f));
     EXPECT_EQ(limit->Volume(0)->Center(), glm::vec3(311.0f, 0.0f, 0.0f));
     EXPECT_EQ(limit->Volume(4)->Size(), glm::vec3(622.0f, 1.0f, 1300.0f));
+}
+
+TEST_F(BallTest, PlayersGetTheSphereTheBallTouchesAtKickOff)
+{
+    GameObject::Create("PlayerSpheres")->AddComponent<PlayerSpheres>();
+    Player* player = Spawn(Team::A, PlayerType::IA, {0.0f, 0.0f, 60.0f});
+    if (SphereCollider* own = player->GetComponent<SphereCollider>())
+    {
+        GameObject::Destroy(own);
+        Frames(1);
+    }
+    Body(player).SetColliderRadius(7.0f);
+
+    KickOff();
+
+    const SphereCollider* sphere = player->GetComponent<SphereCollider>();
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_EQ(sphere->Radius(), 7.0f);
+    KickOff();
+    EXPECT_EQ(player->GetGameObject().GetComponents<SphereCollider>().size(), 1u);
 }
 
 TEST(PitchDataTest, RejectsAPitchOnWhichNobodyCouldScore)

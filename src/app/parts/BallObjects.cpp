@@ -9,6 +9,7 @@
 #include "simulation/PitchData.h"
 #include "simulation/PitchLayers.h"
 #include "simulation/PitchLimit.h"
+#include "simulation/PlayerSpheres.h"
 #include "simulation/TouchDownArea.h"
 
 namespace Sidestep::SceneParts
@@ -51,6 +52,7 @@ void AddBallObjects()
     GameObject* ball = GameObject::Create("Ball");
     ball->GetTransform().SetPosition(Ball::c_KickOffSpot);
     ball->AddComponent<Ball>()->Configure(pitch);
+    ball->AddComponent<PlayerSpheres>();
     GameObject::Create("PitchLimit")->AddComponent<PitchLimit>();
     AddTouchDownArea(Team::A, pitch);
     AddTouchDownArea(Team::B, pitch);
