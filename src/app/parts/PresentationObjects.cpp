@@ -1,6 +1,87 @@
 #include "app/parts/SceneParts.h"
 
+#include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/GameObject.h"
+#include "platform/window/Window.h"
+#include "presentation/CameraShake.h"
+#include "presentation/EffectTemplates.h"
+#include "presentation/FXManager.h"
+#include "presentation/MainCamera.h"
+#include "presentation/ParticuleSystemController.h"
+#include "presentation/PitchBuilder.h"
+#include "presentation/PlayerAppearance.h"
+#include "presentation/ScreenShaker.h"
+#include "simulation/Ball.h"
+#include "simulation/PhysicBody.h"
+#include "simulation/PitchConstants.h"
+#include "simulation/Player.h"
+#include "teams/PlayerManager.h"
+
 namespace Sidestep::SceneParts
 {
-void AddPresentationObjects() {}
+namespace
+{
+// Holder (MainCamera, on the ground) -> pivot (placed per phase) -> the camera itself, which the
+// shake moves locally without disturbing the pivot's pose.
+void AddCamera()
+{
+    GameObject* holder = GameObject::Create("MainCamera");
+    GameObject* pivot = GameObject::Create("CameraPivot", &holder->GetTransform());
+    GameObject* lens = GameObject::Create("Camera", &pivot->GetTransform());
+    lens->SetTag("MainCamera");
+    Camera* camera = lens->AddComponent<Camera>();
+    camera->SetMain(true);
+    camera->SetFieldOfView(60.0f);
+    camera->SetClipPlanes(2.0f, 4000.0f);
+    lens->AddComponent<CameraShake>();
+    lens->AddComponent<ScreenShaker>();
+    GameObject* rankUp = GameObject::Create("FxRankUp", &lens->GetTransform());
+    rankUp->GetTransform().SetLocalPosition({0.0f, 0.0f, 60.0f});
+    EffectTemplates::Confetti(*rankUp);
+    rankUp->AddComponent<ParticuleSystemController>();
+    holder->AddComponent<MainCamera>();
+}
+
+void AddStadium()
+{
+    PitchDimensions dimensions;
+    if (const Ball* ball = Ball::Instance())
+    {
+        dimensions.m_HalfWidth = ball->PitchSizeX();
+        dimensions.m_TouchdownLineZ = ball->TouchDownPositionZ();
+    }
+    dimensions.m_HalfLength = Constants::Pitch::c_Lenght / 2.0f;
+    PitchLook look;
+    if (const PlayerManager* players = PlayerManager::Instance())
+    {
+        look.m_TeamAEndZone = players->m_TeamAMaterial * glm::vec4(0.75f, 0.75f, 0.75f, 1.0f);
+        look.m_TeamBEndZone = players->m_TeamBMaterial * glm::vec4(0.75f, 0.75f, 0.75f, 1.0f);
+    }
+    PitchBuilder::Build(dimensions, look);
+}
+} // namespace
+
+void AddPresentationObjects()
+{
+    // The time scale and the scene's effects exist in every run: they shape the match itself.
+    GameObject::Create("FXManager")->AddComponent<FXManager>();
+    AddCamera();
+    PhysicBody::Seams().m_ShakeCameraHeavy = [] {
+        if (CameraShake* shake = CameraShake::Instance())
+            shake->Shake(ShakePower::Heavy);
+    };
+    PlayerManager::Seams().m_UserCreated = [](Player& _User) {
+        if (MainCamera* camera = MainCamera::Instance())
+            camera->m_Player = &_User;
+    };
+
+    // What is only seen: built when something draws it.
+    if (!Engine::Current().GetSystem<Window>())
+        return;
+    RenderSettings::Reset();
+    AddStadium();
+    GameObject::Create("PlayerAppearance")->AddComponent<PlayerAppearance>();
+}
 } // namespace Sidestep::SceneParts

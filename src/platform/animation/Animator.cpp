@@ -82,6 +82,13 @@ void Animator::Play(const std::string& _State, float _CrossFade)
         Advance(0.0f);
 }
 
+void Animator::Replay(const std::string& _State, float _CrossFade)
+{
+    if (_State == m_State)
+        m_Clip = nullptr;
+    Play(_State, _CrossFade);
+}
+
 bool Animator::IsFinished() const { return m_Clip && !m_Clip->m_Loop && m_Time >= m_Clip->m_Duration; }
 
 JointPose Animator::SampleCurrent(const Joint& _Joint) const

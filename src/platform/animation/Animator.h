@@ -30,6 +30,8 @@ public:
     const AnimationSet* GetAnimationSet() const { return m_Set.get(); }
 
     void Play(const std::string& _State, float _CrossFade = c_DefaultCrossFade);
+    // Plays _State from its start even when it is the current state (a pulse that repeats).
+    void Replay(const std::string& _State, float _CrossFade = 0.0f);
     bool HasState(const std::string& _State) const { return m_Set && m_Set->Find(_State); }
     const std::string& CurrentState() const { return m_State; }
     // Seconds into the current state, scaled by the speed.

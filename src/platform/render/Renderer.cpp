@@ -664,7 +664,10 @@ void Renderer::DrawLabels(float _PixelsPerPointX, float _PixelsPerPointY)
         const glm::vec3 screen = camera->WorldToScreenPoint(label->GetTransform().Position() + label->m_Offset);
         if (screen.z <= camera->NearClipPlane())
             continue;
-        const float pixels = label->m_PixelHeight > 0.0f ? label->m_PixelHeight : screenHeight * 0.022f;
+        // Nearer names read larger, far ones shrink (within limits) so that a crowd of labels in the
+        // distance does not pile up into one line.
+        const float perspective = std::clamp(220.0f / screen.z, 0.55f, 1.25f);
+        const float pixels = (label->m_PixelHeight > 0.0f ? label->m_PixelHeight : screenHeight * 0.022f) * perspective;
         const float size = pixels / _PixelsPerPointY;
         const ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0.0f, label->m_Text.c_str());
         const ImVec2 position(screen.x / _PixelsPerPointX - extent.x * 0.5f, (screenHeight - screen.y) / _PixelsPerPointY - extent.y);

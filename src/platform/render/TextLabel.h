@@ -17,7 +17,7 @@ public:
     std::string m_Text;
     glm::vec3 m_Offset{0.0f, 25.0f, 0.0f}; // world units above the object
     glm::vec4 m_Color{1.0f};
-    float m_PixelHeight = 0.0f; // 0: 2.2 % of the screen height
+    float m_PixelHeight = 0.0f; // at 220 units from the camera; 0: 2.2 % of the screen height
     bool m_Outline = true;
 };
 } // namespace Sidestep

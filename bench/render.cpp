@@ -1,0 +1,79 @@
+// One rendered frame of a kick-off: the stadium, twelve players, the ball, 540 x 960 offscreen.
+// Reports the CPU time of a frame (scene gathering, batching, GL submission and the driver's work,
+// which on the software rasteriser includes drawing) and the draw calls per frame.
+
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/window/Window.h"
+#include "presentation/BallModel.h"
+#include "presentation/PitchBuilder.h"
+#include "presentation/PlayerRig.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Sidestep
+{
+namespace
+{
+struct RenderScene
+{
+    std::unique_ptr<Engine> m_Engine = std::make_unique<Engine>();
+    Window* m_Window = nullptr;
+
+    bool Open(bool _WithStadium, int _Players)
+    {
+        WindowOptions options;
+        options.m_Offscreen = true;
+        options.m_VSync = false;
+        std::string error;
+        std::unique_ptr<Window> window = Window::Create(options, error);
+        if (!window)
+            return false;
+        m_Window = m_Engine->AddSystem(std::move(window));
+        if (_WithStadium)
+            PitchBuilder::Build();
+        const PlayerLook teams[2] = {PlayerRig::TeamLook({0.12f, 0.32f, 0.85f, 1.0f}), PlayerRig::TeamLook({0.85f, 0.16f, 0.12f, 1.0f})};
+        for (int i = 0; i < _Players; ++i)
+        {
+            GameObject* player = GameObject::Create("Player");
+            player->GetTransform().SetPosition({(float(i % 6) - 2.5f) * 60.0f, 0.0f, i < 6 ? -70.0f : 70.0f});
+            PlayerRig::Build(*player, teams[i < 6 ? 0 : 1], "Name");
+        }
+        GameObject* ball = GameObject::Create("Ball");
+        BallModel::Build(*ball);
+        GameObject* camera = GameObject::Create("Camera");
+        camera->GetTransform().SetPosition({0.0f, 150.0f, -215.0f});
+        camera->GetTransform().SetEulerAngles({46.0f, 0.0f, 0.0f});
+        Camera* main = camera->AddComponent<Camera>();
+        main->SetMain(true);
+        main->SetClipPlanes(2.0f, 4000.0f);
+        m_Engine->RunFrames(3); // uploads happen in the first frames
+        return true;
+    }
+};
+
+void Frame(benchmark::State& _State, bool _WithStadium, int _Players)
+{
+    RenderScene scene;
+    if (!scene.Open(_WithStadium, _Players))
+    {
+        _State.SkipWithError("no offscreen GLES3 context");
+        return;
+    }
+    for (auto _ : _State)
+        scene.m_Engine->RunFrame();
+    _State.counters["draw_calls"] = scene.m_Window->GetRenderer().DrawCalls();
+    _State.counters["instances"] = scene.m_Window->GetRenderer().Instances();
+}
+
+void BM_KickOffFrame(benchmark::State& _State) { Frame(_State, true, 12); }
+void BM_EmptyFrame(benchmark::State& _State) { Frame(_State, false, 0); }
+BENCHMARK(BM_KickOffFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+} // namespace
+} // namespace Sidestep
+
+BENCHMARK_MAIN();
