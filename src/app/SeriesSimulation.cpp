@@ -18,6 +18,8 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 #include "progression/RankingManager.h"
+#include "progression/SaveManager.h"
+#include "progression/UserInfo.h"
 #include "services/PublisherServices.h"
 #include "simulation/Ball.h"
 #include "simulation/PhysicBody.h"
@@ -335,6 +337,10 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
     }
     if (_Options.m_Cohort)
         PreferenceStore::SetString(c_CohortPreferenceKey, *_Options.m_Cohort);
+    // The save record and its handles live for the process; a run starts from the store as it is now.
+    SaveManager::ResetInstance();
+    UserInfo::ReleasePersistentValues();
+    RankingManager::ReleasePersistentValues();
     HostActivity::Install(std::make_unique<StandInHost>(_Options.m_VideoAnswer ? "1" : "0"));
 
     EngineOptions engineOptions;
@@ -361,9 +367,12 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
         bool started = false;
         const bool ended = engine.RunUntil(
             [&] {
-                watcher.Follow();
                 started = started || autopilot->InSeries();
-                return started && !autopilot->InSeries();
+                if (started && !autopilot->InSeries())
+                    return true;
+                // Only while this series runs: the next scene belongs to the next series' watcher.
+                watcher.Follow();
+                return false;
             },
             c_MaxFramesPerSeries);
         record.m_Frames = Time::FrameCount() - startFrame;
