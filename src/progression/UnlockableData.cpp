@@ -54,17 +54,15 @@ std::string_view ToString(UnlockableData::EUnlockingTimeframe _Timeframe)
 
 void UnlockableData::Read(FieldReader& _Reader)
 {
-    _Reader.Read("m_Key", m_Key);
+    if (_Reader.Read("m_Key", m_Key))
+        _Reader.Check(!m_Key.empty(), "m_Key", "must not be empty");
     _Reader.Read("m_UnlockingMethod", m_UnlockingMethod, c_MethodNames);
-    _Reader.Read("m_UnlockingGoal", m_UnlockingGoal);
+    if (_Reader.Read("m_UnlockingGoal", m_UnlockingGoal))
+        _Reader.Check(m_UnlockingGoal >= 0.0f, "m_UnlockingGoal", "must not be negative");
     _Reader.ReadOptional("m_UnlockingTimeframe", m_UnlockingTimeframe, c_TimeframeNames);
     _Reader.ReadOptional("m_UnlockedByDefault", m_UnlockedByDefault);
     _Reader.ReadOptional("m_UnlockDescription", m_UnlockDescription);
 
-    if (_Reader.Has("m_Key"))
-        _Reader.Check(!m_Key.empty(), "m_Key", "must not be empty");
-    if (_Reader.Has("m_UnlockingGoal"))
-        _Reader.Check(m_UnlockingGoal >= 0.0f, "m_UnlockingGoal", "must not be negative");
     // A shop that cannot say how to earn an item leaves the user guessing.
     if (!m_UnlockedByDefault)
         _Reader.Check(!m_UnlockDescription.empty(), "m_UnlockDescription", "missing (needed by an item that starts locked)");

@@ -9,7 +9,15 @@
 #include <sstream>
 #include <system_error>
 
-#ifndef SIDESTEP_ASSET_DIR
+#if defined(__ANDROID__)
+#include <SDL_system.h>
+#include <android/asset_manager.h>
+#include <android/asset_manager_jni.h>
+#include <jni.h>
+// The application's assets are the root: data files sit under "data/".
+#undef SIDESTEP_ASSET_DIR
+#define SIDESTEP_ASSET_DIR ""
+#elif !defined(SIDESTEP_ASSET_DIR)
 #define SIDESTEP_ASSET_DIR "assets"
 #endif
 
@@ -33,9 +41,108 @@ ResourceState& State()
 
 constexpr std::string_view c_Extension = ".json";
 
-bool ReadText(const fs::path& _Path, std::string& _Text, std::string& _Error)
+// [SECTION] Where asset files come from. On desktop the data folder is a folder; on Android it is packed
+// into the application's assets, which have no filesystem paths and are listed through the asset manager.
+
+#if defined(__ANDROID__)
+AAssetManager* AssetManager()
 {
-    std::ifstream file(_Path, std::ios::binary);
+    static AAssetManager* s_Manager = nullptr;
+    if (s_Manager)
+        return s_Manager;
+    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+    auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+    if (!env || !activity)
+        return nullptr;
+    jclass activityClass = env->GetObjectClass(activity);
+    jmethodID getAssets = env->GetMethodID(activityClass, "getAssets", "()Landroid/content/res/AssetManager;");
+    jobject assets = getAssets ? env->CallObjectMethod(activity, getAssets) : nullptr;
+    if (assets)
+        // The Java object must outlive the native handle: keep a global reference for the process.
+        s_Manager = AAssetManager_fromJava(env, env->NewGlobalRef(assets));
+    env->DeleteLocalRef(assets);
+    env->DeleteLocalRef(activityClass);
+    env->DeleteLocalRef(activity);
+    return s_Manager;
+}
+
+bool ListJsonFiles(const fs::path& _Folder, std::vector<std::string>& _Names, std::string& _Error)
+{
+    AAssetManager* manager = AssetManager();
+    if (!manager)
+    {
+        _Error = "the application's assets cannot be reached";
+        return false;
+    }
+    AAssetDir* folder = AAssetManager_openDir(manager, _Folder.generic_string().c_str());
+    if (!folder)
+        return true;
+    while (const char* name = AAssetDir_getNextFileName(folder))
+        if (fs::path(name).extension() == c_Extension)
+            _Names.emplace_back(name);
+    AAssetDir_close(folder);
+    return true;
+}
+
+bool FileExists(const fs::path& _File)
+{
+    AAssetManager* manager = AssetManager();
+    AAsset* asset = manager ? AAssetManager_open(manager, _File.generic_string().c_str(), AASSET_MODE_UNKNOWN) : nullptr;
+    if (asset)
+        AAsset_close(asset);
+    return asset != nullptr;
+}
+
+bool ReadText(const fs::path& _File, std::string& _Text, std::string& _Error)
+{
+    AAssetManager* manager = AssetManager();
+    AAsset* asset = manager ? AAssetManager_open(manager, _File.generic_string().c_str(), AASSET_MODE_BUFFER) : nullptr;
+    if (!asset)
+    {
+        _Error = "cannot be opened";
+        return false;
+    }
+    const off_t length = AAsset_getLength(asset);
+    _Text.resize(static_cast<std::size_t>(length));
+    const int read = length > 0 ? AAsset_read(asset, _Text.data(), static_cast<std::size_t>(length)) : 0;
+    AAsset_close(asset);
+    if (read != length)
+    {
+        _Error = "cannot be read";
+        return false;
+    }
+    return true;
+}
+#else
+// A missing folder lists nothing: the callers' defaults stand in.
+bool ListJsonFiles(const fs::path& _Folder, std::vector<std::string>& _Names, std::string& _Error)
+{
+    std::error_code error;
+    if (!fs::is_directory(_Folder, error))
+        return true;
+    for (fs::directory_iterator it(_Folder, error), end; !error && it != end; it.increment(error))
+    {
+        std::error_code typeError;
+        if (it->path().extension() == c_Extension && it->is_regular_file(typeError))
+            _Names.push_back(it->path().filename().string());
+    }
+    if (error)
+    {
+        _Error = "the folder cannot be listed: " + error.message();
+        return false;
+    }
+    return true;
+}
+
+bool FileExists(const fs::path& _File)
+{
+    std::error_code error;
+    return fs::is_regular_file(_File, error);
+}
+
+bool ReadText(const fs::path& _File, std::string& _Text, std::string& _Error)
+{
+    std::ifstream file(_File, std::ios::binary);
     if (!file)
     {
         _Error = "cannot be opened";
@@ -51,6 +158,7 @@ bool ReadText(const fs::path& _Path, std::string& _Text, std::string& _Error)
     _Text = std::move(text).str();
     return true;
 }
+#endif
 } // namespace
 
 void Resources::SetRoot(const std::string& _Directory)
@@ -99,32 +207,21 @@ bool Resources::ParseJson(std::string_view _Text, RawAsset& _Raw, std::vector<st
 std::vector<Resources::RawAsset> Resources::ReadFolder(std::string_view _Path, std::vector<std::string>& _Errors)
 {
     std::vector<RawAsset> assets;
-    const fs::path folder = DataPath(_Path);
-    std::error_code error;
-    if (!fs::is_directory(folder, error))
-        return assets;
+    std::vector<std::string> names;
+    std::string listError;
+    if (!ListJsonFiles(DataPath(_Path), names, listError))
+        _Errors.push_back(std::string(_Path) + ": " + listError);
+    // Byte order of the names, whatever order the platform lists them in: IDs are indices.
+    std::sort(names.begin(), names.end());
 
-    std::vector<fs::path> files;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    {
-        std::error_code typeError;
-        if (it->path().extension() == c_Extension && it->is_regular_file(typeError))
-            files.push_back(it->path());
-    }
-    if (error)
-        _Errors.push_back(std::string(_Path) + ": the folder cannot be listed: " + error.message());
-
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& _A, const fs::path& _B) { return _A.filename().string() < _B.filename().string(); });
-
-    for (const fs::path& file : files)
+    for (const std::string& name : names)
     {
         RawAsset raw;
-        raw.m_Name = file.stem().string();
-        raw.m_File = (fs::path(_Path) / file.filename()).generic_string();
+        raw.m_Name = fs::path(name).stem().string();
+        raw.m_File = (fs::path(_Path) / name).generic_string();
         std::string text;
         std::string readError;
-        if (!ReadText(file, text, readError))
+        if (!ReadText(fs::path(DataPath(_Path)) / name, text, readError))
         {
             _Errors.push_back(raw.m_File + ": " + readError);
             continue;
@@ -140,8 +237,7 @@ bool Resources::ReadOne(std::string_view _Path, RawAsset& _Raw, bool& _Found, st
     const fs::path file = DataPath(std::string(_Path) + std::string(c_Extension));
     _Raw.m_Name = file.stem().string();
     _Raw.m_File = fs::path(std::string(_Path) + std::string(c_Extension)).generic_string();
-    std::error_code error;
-    _Found = fs::is_regular_file(file, error);
+    _Found = FileExists(file);
     if (!_Found)
         return false;
     std::string text;
