@@ -45,7 +45,9 @@ void CameraShake::Advance(float _RealSeconds)
             sequence.m_Move = move;
         }
         const float t = std::clamp((sequence.m_Elapsed - float(move) * c_MoveDuration) / c_MoveDuration, 0.0f, 1.0f);
-        transform.SetLocalPosition(glm::mix(sequence.m_From, targets[move], t));
+        // A finished move lands exactly on its target: the last one must leave the camera at the origin.
+        const bool finished = sequence.m_Elapsed >= c_MoveDuration * float(c_MoveCount);
+        transform.SetLocalPosition(t >= 1.0f || finished ? targets[move] : glm::mix(sequence.m_From, targets[move], t));
     }
     std::erase_if(m_Sequences, [](const Sequence& _Sequence) { return _Sequence.m_Elapsed >= c_MoveDuration * float(c_MoveCount); });
 }

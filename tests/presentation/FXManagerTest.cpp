@@ -32,10 +32,10 @@ TEST_F(FXManagerTest, EachPhaseSetsItsTimeScaleAndFixedStep)
         float m_TimeScale;
         float m_FixedStep;
     };
-    // In order: SHOP and GAME keep what the phase before them left.
+    // In order: SHOP keeps what the phase before it left (GAME moves on to KICKOFF at once).
     const Case cases[] = {
         {GamePhase::TOUCHDOWN, 0.07f, 0.0014f}, {GamePhase::SHOP, 0.07f, 0.0014f},     {GamePhase::KICKOFF, 1.0f, 0.02f},
-        {GamePhase::ENDTIME, 0.07f, 0.0014f},   {GamePhase::GAME, 0.07f, 0.0014f},     {GamePhase::SUCCESS, 0.0f, 0.02f},
+        {GamePhase::ENDTIME, 0.07f, 0.0014f},   {GamePhase::SUCCESS, 0.0f, 0.02f},
         {GamePhase::OVERTIME, 0.07f, 0.0014f},  {GamePhase::EXTRATIME, 0.0f, 0.02f},   {GamePhase::GAME_MODE_BREAK, 0.07f, 0.0014f},
         {GamePhase::FAILURE, 0.0f, 0.02f},      {GamePhase::MAIN_MENU, 1.0f, 0.02f},
     };
@@ -45,6 +45,10 @@ TEST_F(FXManagerTest, EachPhaseSetsItsTimeScaleAndFixedStep)
         EXPECT_FLOAT_EQ(Time::TimeScale(), c.m_TimeScale) << ToString(c.m_Phase);
         EXPECT_NEAR(Time::FixedDeltaTime(), c.m_FixedStep, 1e-7f) << ToString(c.m_Phase);
     }
+    float scale = -1.0f, step = -1.0f;
+    EXPECT_FALSE(FXManager::PhaseTimeScale(GamePhase::GAME, scale, step));
+    EXPECT_FALSE(FXManager::PhaseTimeScale(GamePhase::SHOP, scale, step));
+    EXPECT_EQ(scale, -1.0f);
 }
 
 TEST_F(FXManagerTest, SlowTimeRampsBackToExactlyOneOverItsRealDuration)
