@@ -1,6 +1,7 @@
 #include "ai/input/DirectionController.h"
 #include "ai/input/PinchController.h"
 #include "ai/input/SwipeController.h"
+#include "ai/input/TapController.h"
 #include "ai/input/TouchDirectionController.h"
 #include "ai/input/demo/Player_Pinch.h"
 #include "platform/input/Input.h"
@@ -22,9 +23,11 @@ class RecordingListener : public Component,
                           public IDirectionController,
                           public ISwipeController,
                           public ITouchDirectionController,
-                          public IPinchController
+                          public IPinchController,
+                          public ITapController
 {
 public:
+    void OnTap(glm::vec3 _Pos) override { m_Moves3.push_back(_Pos); }
     void OnStartMove() override { m_Calls.push_back("start"); }
     void OnMove(glm::vec3 _Offset) override { m_Moves3.push_back(_Offset); }
     void OnEndMove() override { m_Calls.push_back("end"); }
@@ -169,6 +172,29 @@ TEST_F(InputKitTest, JoystickOffsetIsMeasuredOnItsPlaneAndShapedByTheCurve)
     EXPECT_NEAR(m_Listener->m_Moves3[2].y, 1.0f, 1e-5f);
     EXPECT_NEAR(m_Listener->m_Moves3[2].x, 0.0f, 1e-5f);
     EXPECT_FALSE(joystick.IsMoving());
+}
+
+TEST_F(InputKitTest, TapPositionIsExpressedAsThePositionTypeSays)
+{
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->AddComponent<Camera>()->SetMain(true);
+    TapController& tap = Make<TapController>();
+    tap.GetTransform().SetPosition({0, 0, 10});
+    const InputController::PositionType types[] = {InputController::PositionType::SCREEN, InputController::PositionType::SCREEN_PERCENT,
+                                                   InputController::PositionType::WORLD};
+    for (InputController::PositionType type : types)
+    {
+        tap.SetPositionType(type);
+        Input::PointerDown({400, 300});
+        Frames(1);
+        Input::PointerUp({400, 300});
+        Frames(1);
+    }
+    ASSERT_EQ(m_Listener->m_Moves3.size(), 3u);
+    EXPECT_EQ(m_Listener->m_Moves3[0], glm::vec3(400, 300, 0));
+    EXPECT_EQ(m_Listener->m_Moves3[1], glm::vec3(0.5f, 0.5f, 0));
+    // The screen centre at the object's depth in front of the camera.
+    EXPECT_NEAR(glm::distance(m_Listener->m_Moves3[2], glm::vec3(0, 0, 10)), 0.0f, 1e-4f);
 }
 
 TEST_F(InputKitTest, DepthIsMeasuredAlongTheCameraAxisAndNeverNegative)
