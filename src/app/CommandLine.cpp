@@ -37,7 +37,7 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
     bool headlessFlag = false;
     auto* headless = app.add_flag("--headless", headlessFlag, "Run with no window on the manual clock (needs --frames)");
     auto* frames = app.add_option("--frames", options.m_Frames, "Number of frames to run (with --headless or --screenshot)")->type_name("N")->check(CLI::Range(1, 100000000));
-    auto* script = app.add_option("--script", options.m_Script, "Feed scripted pointer input from FILE (with --headless)")->type_name("FILE");
+    auto* script = app.add_option("--script", options.m_Script, "Feed scripted pointer input from FILE (with --headless or --screenshot)")->type_name("FILE");
     auto* screenshot = app.add_option("--screenshot", options.m_Screenshot, "Render offscreen, save frame N as a PNG in FILE, exit")->type_name("FILE");
     auto* width = app.add_option("--width", options.m_Width, "Window or screenshot width in pixels (the height follows at 9:16 unless --height)")->type_name("W")->check(CLI::Range(64, 8192));
     auto* height = app.add_option("--height", options.m_Height, "Window or screenshot height in pixels")->type_name("H")->check(CLI::Range(64, 8192));
@@ -117,9 +117,9 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
         result.m_Error = "--frames goes with --headless or --screenshot";
         return result;
     }
-    if (script->count() > 0 && options.m_Mode != CommandLineOptions::Mode::Headless)
+    if (script->count() > 0 && options.m_Mode != CommandLineOptions::Mode::Headless && options.m_Mode != CommandLineOptions::Mode::Screenshot)
     {
-        result.m_Error = "--script goes with --headless";
+        result.m_Error = "--script goes with --headless or --screenshot";
         return result;
     }
     result.m_Ok = true;

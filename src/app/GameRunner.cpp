@@ -44,17 +44,24 @@ std::unique_ptr<Engine> MakeEngine(const CommandLineOptions& _Options, std::uniq
     return std::make_unique<Engine>(std::move(engineOptions));
 }
 
+// Scripted input goes first among the systems, so the window's own events come after it in a frame.
+bool AddScript(Engine& _Engine, const CommandLineOptions& _Options, std::string& _Error)
+{
+    if (_Options.m_Script.empty())
+        return true;
+    auto script = std::make_unique<InputScript>();
+    if (!script->LoadFile(_Options.m_Script, _Error))
+        return false;
+    _Engine.AddSystem(std::move(script));
+    return true;
+}
+
 int RunHeadless(const CommandLineOptions& _Options)
 {
     auto engine = MakeEngine(_Options, std::make_unique<ManualClock>(1.0 / 60.0));
-    if (!_Options.m_Script.empty())
-    {
-        auto script = std::make_unique<InputScript>();
-        std::string error;
-        if (!script->LoadFile(_Options.m_Script, error))
-            return Fail(error);
-        engine->AddSystem(std::move(script));
-    }
+    std::string error;
+    if (!AddScript(*engine, _Options, error))
+        return Fail(error);
     Input::SetScreenSize(_Options.m_Width, _Options.m_Height);
     GameApp::Boot(*engine);
     engine->RunFrames(_Options.m_Frames);
@@ -70,6 +77,8 @@ int RunScreenshot(const CommandLineOptions& _Options)
     windowOptions.m_Offscreen = true;
     windowOptions.m_VSync = false;
     std::string error;
+    if (!AddScript(*engine, _Options, error))
+        return Fail(error);
     std::unique_ptr<Window> window = Window::Create(windowOptions, error);
     if (!window)
         return Fail(error, c_ExitFailure);
