@@ -33,7 +33,7 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
     std::string videoAnswer;
     auto* dataDir = app.add_option("--data-dir", options.m_DataDir, "Keep the save in DIR (default $XDG_DATA_HOME/sidestep, else ~/.local/share/sidestep)")->type_name("DIR");
     auto* cohort = app.add_option("--cohort", options.m_Cohort, "Store NAME as the A/B cohort (key \"Quillet_Cohort\") and play")->type_name("NAME");
-    auto* seedOption = app.add_option("--seed", seed, "Seed the engine's random generator")->type_name("N");
+    auto* seedOption = app.add_option("--seed", seed, "Seed the engine's random generator")->type_name("N")->check(CLI::NonNegativeNumber);
     bool headlessFlag = false;
     auto* headless = app.add_flag("--headless", headlessFlag, "Run with no window on the manual clock (needs --frames)");
     auto* frames = app.add_option("--frames", options.m_Frames, "Number of frames to run (with --headless or --screenshot)")->type_name("N")->check(CLI::Range(1, 100000000));
@@ -46,7 +46,7 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
 
     CLI::App* sim = app.add_subcommand("sim", "Play whole series AI against AI, headless, and print the results and statistics");
     sim->add_option("--series", options.m_Series, "Number of series to play")->type_name("N")->check(CLI::Range(1, 1000000));
-    sim->add_option("--seed", seed, "Seed of the first series")->type_name("S");
+    sim->add_option("--seed", seed, "Seed of the first series")->type_name("S")->check(CLI::NonNegativeNumber);
     sim->add_option("--cohort", options.m_Cohort, "Play every series in cohort C")->type_name("C");
     sim->add_option("--data-dir", options.m_DataDir, "Keep the save in DIR (default: a fresh save in memory)")->type_name("DIR");
     sim->add_option("--video-answer", videoAnswer, "Answer to the extra-time video offer: 1 watched, 0 closed")->type_name("1|0");

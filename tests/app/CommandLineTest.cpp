@@ -1,0 +1,76 @@
+// The command line: what it accepts, and one clear line for what it does not.
+
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Sidestep::Testing
+{
+namespace
+{
+CommandLineResult Parse(std::vector<std::string> _Words)
+{
+    _Words.insert(_Words.begin(), "sidestep");
+    std::vector<const char*> argv;
+    for (const std::string& word : _Words)
+        argv.push_back(word.c_str());
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(CommandLineTest, AcceptsEachMode)
+{
+    CommandLineResult play = Parse({"--data-dir", "/tmp/x", "--cohort", "With_AB13_WinStreak5", "--seed", "7"});
+    ASSERT_TRUE(play.m_Ok) << play.m_Error;
+    EXPECT_EQ(play.m_Options.m_Mode, CommandLineOptions::Mode::Play);
+    EXPECT_EQ(play.m_Options.m_Cohort, "With_AB13_WinStreak5");
+    EXPECT_EQ(play.m_Options.m_Seed, 7u);
+
+    CommandLineResult headless = Parse({"--headless", "--frames", "120", "--script", "drag.txt"});
+    ASSERT_TRUE(headless.m_Ok) << headless.m_Error;
+    EXPECT_EQ(headless.m_Options.m_Mode, CommandLineOptions::Mode::Headless);
+    EXPECT_EQ(headless.m_Options.m_Frames, 120);
+
+    CommandLineResult shot = Parse({"--screenshot", "a.png", "--frames", "3", "--width", "720"});
+    ASSERT_TRUE(shot.m_Ok) << shot.m_Error;
+    EXPECT_EQ(shot.m_Options.m_Height, 1280) << "the height follows the width at 9:16";
+
+    CommandLineResult sim = Parse({"sim", "--series", "20", "--seed", "1", "--json", "--video-answer", "0"});
+    ASSERT_TRUE(sim.m_Ok) << sim.m_Error;
+    EXPECT_EQ(sim.m_Options.m_Mode, CommandLineOptions::Mode::Simulation);
+    EXPECT_EQ(sim.m_Options.m_Series, 20);
+    EXPECT_EQ(sim.m_Options.m_Seed, 1u);
+    EXPECT_TRUE(sim.m_Options.m_Json);
+    EXPECT_EQ(sim.m_Options.m_VideoAnswer, false);
+}
+
+TEST(CommandLineTest, RejectsBadArgumentsWithOneLine)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},
+        {"--headless"},
+        {"--frames", "10"},
+        {"--headless", "--frames", "0"},
+        {"--headless", "--frames", "ten"},
+        {"--seed", "-3"},
+        {"--script", "x.txt"},
+        {"--headless", "--screenshot", "a.png", "--frames", "2"},
+        {"--video-answer", "yes"},
+        {"sim", "--series", "0"},
+        {"sim", "--frames", "3"},
+    };
+    for (const auto& words : bad)
+    {
+        CommandLineResult result = Parse(words);
+        std::string joined;
+        for (const std::string& word : words)
+            joined += word + " ";
+        EXPECT_FALSE(result.m_Ok) << joined;
+        EXPECT_FALSE(result.m_Error.empty()) << joined;
+        EXPECT_EQ(result.m_Error.find('\n'), std::string::npos) << joined;
+    }
+}
+} // namespace
+} // namespace Sidestep::Testing
