@@ -1,6 +1,30 @@
 #include "app/parts/SceneParts.h"
 
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UICanvas.h"
+#include "ui/GameModeView.h"
+#include "ui/HandsLoop.h"
+#include "ui/MainMenuView.h"
+#include "ui/ProgressionView.h"
+#include "ui/SettingsView.h"
+#include "ui/TimeStopView.h"
+#include "ui/UIEvents.h"
+
 namespace Sidestep::SceneParts
 {
-void AddUIObjects() {}
+void AddUIObjects()
+{
+    // Screens later in this list draw over earlier ones and take taps first.
+    GameObject* canvas = GameObject::Create("UI");
+    canvas->AddComponent<UICanvas>();
+    Transform& root = canvas->GetTransform();
+    ProgressionView::Build(root);
+    HandsLoop::Build(root);
+    TimeStopView::Build(root);
+    GameModeView::Build(root);
+    MainMenuView::Build(root);
+    SettingsView::Build(root);
+    // Last: it hooks every button built above.
+    canvas->AddComponent<UIEvents>();
+}
 } // namespace Sidestep::SceneParts

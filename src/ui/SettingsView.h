@@ -1,0 +1,40 @@
+#pragma once
+// The settings beside the main menu: the vibration switch (its icon shows the stored preference) and
+// the publisher's privacy settings.
+
+#include "core/GamePhase.h"
+#include "ui/View.h"
+
+#include <string>
+
+namespace Sidestep
+{
+class Button;
+class Image;
+class Transform;
+class UserInfo;
+
+class SettingsView : public View<SettingsView>
+{
+public:
+    static SettingsView* Build(Transform& _Canvas);
+
+    void OnGamePhaseChanged(GamePhase _Gamephase) override;
+    void Show() override;
+    void Hide() override;
+    void OnVibrationButton();
+    void OnGdprButton();
+
+    Ref<Image> m_VibrationImage;
+    std::string m_VibrationSprite = "Icon_Vibration";
+    std::string m_NoVibrationSprite = "Icon_NoVibration";
+    Ref<Button> m_VibrationButton;
+    Ref<Button> m_GdprButton;
+
+protected:
+    void Awake() override;
+
+private:
+    Ref<UserInfo> m_UserInfo;
+};
+} // namespace Sidestep

@@ -1,0 +1,21 @@
+#include "ui/TeamColors.h"
+
+#include "progression/InventoryManager.h"
+#include "teams/PlayerManager.h"
+
+namespace Sidestep
+{
+glm::vec4 TeamDarkColor(Team _Team)
+{
+    if (_Team == Team::A)
+    {
+        if (InventoryManager* inventory = InventoryManager::Instance())
+            if (const TeamColorData* colour = inventory->GetPlayerTeamColor())
+                return colour->m_TeamDarkColor;
+        return {0.1f, 0.25f, 0.7f, 1.0f};
+    }
+    if (const PlayerManager* players = PlayerManager::Instance())
+        return {players->m_TeamBMaterial.x * 0.65f, players->m_TeamBMaterial.y * 0.65f, players->m_TeamBMaterial.z * 0.65f, 1.0f};
+    return {0.7f, 0.15f, 0.1f, 1.0f};
+}
+} // namespace Sidestep

@@ -1,0 +1,70 @@
+#pragma once
+// The banner shown whenever play stops inside a match: the touchdown, the end of the clock and golden
+// goal (with the score and the time left), and the extra-time offer after a loss (a rewarded video
+// for more time, or continue to the defeat).
+//
+// The video button's behaviour belongs to the result screens' video button; until it is wired, the
+// offer shows it with its countdown ring and it does nothing when pressed.
+
+#include "core/GamePhase.h"
+#include "simulation/PlayerTypes.h"
+#include "ui/View.h"
+
+#include <glm/vec4.hpp>
+
+#include <memory>
+#include <string>
+
+namespace Sidestep
+{
+class Button;
+class GameManager;
+class Image;
+class PlayerManager;
+class Text;
+class Transform;
+class Tween;
+
+class TimeStopView : public View<TimeStopView>
+{
+public:
+    static TimeStopView* Build(Transform& _Canvas);
+
+    void OnGamePhaseChanged(GamePhase _Gamephase) override;
+    void Show(const std::string& _Image);
+    void ShowRVButton();
+    void ContinueButton();
+    void ContinueToDefeat();
+    void OnRvContinueButton();
+    void SetTeamColorTo(Team _Team, const glm::vec4& _Color);
+
+    Ref<Button> m_RvContinueBtn;
+    Ref<Button> m_RvAnimBtn;
+    Ref<Image> m_RvRing; // the video button's 10 s countdown ring
+    Ref<Text> m_ScoreTeamA;
+    Ref<Image> m_ScoreBackgroundTeamA;
+    Ref<Text> m_ScoreTeamB;
+    Ref<Image> m_ScoreBackgroundTeamB;
+    Ref<Text> m_ScoreTime;
+    Ref<Image> m_Title;
+    Ref<GameObject> m_ScorePanel;
+    std::string m_EndTimeIMG = "Banner_EndTime";
+    std::string m_TouchDownIMG = "Banner_TouchDown";
+    std::string m_GoldenGoalIMG = "Banner_GoldenGoal";
+
+    bool IsRingRunning() const;
+
+protected:
+    void Awake() override;
+
+private:
+    using View::Show;
+    void SetContinueShown(bool _Shown);
+    void SetVideoShown(bool _Shown);
+    void StopRing();
+
+    Ref<GameManager> m_GameManager;
+    Ref<PlayerManager> m_PlayerManager;
+    std::shared_ptr<Tween> m_Ring;
+};
+} // namespace Sidestep
