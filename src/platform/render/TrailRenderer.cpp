@@ -20,7 +20,8 @@ void TrailRenderer::Advance(float _Seconds)
     const glm::vec3 position = GetTransform().Position();
     // The head point follows the object; a new one is only laid once it has moved far enough, so a
     // resting ball leaves no pile of points.
-    if (m_Points.size() >= 2 && glm::distance(m_Points[1].m_Position, position) < m_MinVertexDistance)
+    const bool resting = !m_Points.empty() && glm::distance(m_Points.front().m_Position, position) < 1e-4f;
+    if (resting || (m_Points.size() >= 2 && glm::distance(m_Points[1].m_Position, position) < m_MinVertexDistance))
     {
         m_Points.front().m_Position = position;
         m_Points.front().m_Age = 0.0f;

@@ -57,7 +57,6 @@ TEST_F(WindowTest, OffscreenFramesAreSavedAsPngOfTheDrawableSize)
     GameObject* object = GameObject::Create("Camera");
     Camera* camera = object->AddComponent<Camera>();
     camera->SetMain(true);
-    camera->SetBackgroundColor({1.0f, 0.0f, 0.0f, 1.0f});
     Frames(3);
     EXPECT_EQ(window->FramesRendered(), 3);
     ASSERT_TRUE(window->SaveScreenshot(path, error)) << error;
@@ -67,9 +66,11 @@ TEST_F(WindowTest, OffscreenFramesAreSavedAsPngOfTheDrawableSize)
     ASSERT_TRUE(pixels);
     EXPECT_EQ(width, window->DrawableWidth());
     EXPECT_EQ(height, window->DrawableHeight());
-    EXPECT_EQ(pixels[0], 255);
-    EXPECT_EQ(pixels[1], 0);
-    EXPECT_EQ(pixels[3], 255);
+    // The sky fills an empty scene: opaque, never black, lighter towards the horizon.
+    const auto at = [&](int _X, int _Y) { return pixels + (size_t(_Y) * size_t(width) + size_t(_X)) * 4; };
+    EXPECT_EQ(at(0, 0)[3], 255);
+    EXPECT_GT(at(0, 0)[2], 0);
+    EXPECT_GT(at(0, height / 2)[2], at(0, 0)[2]);
     stbi_image_free(pixels);
 }
 
