@@ -76,8 +76,9 @@ void UnlockableData::Load()
 {
     if (!m_Unlocked)
         m_Unlocked.emplace(m_Key + c_UnlockedKeySuffix, m_UnlockedByDefault);
-    else if (m_UnlockedByDefault && !m_Unlocked->Value())
-        // A second load in the same process: an item owned from the start is owned again, silently.
+    // An item owned from the start is always owned, silently: also when a save from a build in which it
+    // was locked says otherwise, or after a development command locked it.
+    if (m_UnlockedByDefault && !m_Unlocked->Value())
         m_Unlocked->SetValue(true);
     if (!m_UnlockingProgression)
         m_UnlockingProgression.emplace(m_Key + c_ProgressKeySuffix, 0.0f);

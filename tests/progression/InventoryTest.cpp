@@ -215,10 +215,12 @@ TEST_F(InventoryTest, AnItemNeverLoadedReadsEmptyAndStoresNothing)
     EXPECT_EQ(StoredRecord(), "<none>");
 }
 
-TEST_F(InventoryTest, ADamagedEquippedSlotShowsTheFirstItem)
+TEST_F(InventoryTest, ADamagedOrOlderSaveKeepsTheGamePlayable)
 {
-    StoreRecordAndRestart(R"({"m_Keys":["COLOR_equipped","BALL_equipped"],"m_Values":["42","-3"]})");
+    StoreRecordAndRestart(R"({"m_Keys":["COLOR_equipped","BALL_equipped","ball_default_u"],"m_Values":["42","-3","False"]})");
     InventoryManager& inventory = StartGame();
+    EXPECT_TRUE(Item("ball_default").Unlocked()) << "an item owned from the start stays owned";
+    EXPECT_EQ(Item("ball_default").Novelty(), false);
     EXPECT_EQ(inventory.GetEquippedID(EShopCategory::COLOR), 42);
     EXPECT_EQ(inventory.GetPlayerTeamColor()->m_Key, "color_a0");
     EXPECT_EQ(inventory.GetBallSkin()->m_Key, "ball_default");
