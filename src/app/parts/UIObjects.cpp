@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UICanvas.h"
+#include "ui/BallHUD.h"
 #include "ui/GameModeView.h"
 #include "ui/HandsLoop.h"
 #include "ui/MainMenuView.h"
@@ -18,6 +19,8 @@ void AddUIObjects()
     GameObject* canvas = GameObject::Create("UI");
     canvas->AddComponent<UICanvas>();
     Transform& root = canvas->GetTransform();
+    // The ball's screen-edge sign lies under every screen.
+    BallHUD::Build(root);
     ProgressionView::Build(root);
     HandsLoop::Build(root);
     TimeStopView::Build(root);
