@@ -46,10 +46,13 @@ public:
         {
             Sphere,
             Box,
+            Capsule,
         };
         Kind m_Kind = Kind::Sphere;
-        float m_Radius = 0.5f;         // sphere
-        glm::vec3 m_Size{1.0f};        // box, full edge lengths
+        float m_Radius = 0.5f;  // sphere, capsule
+        glm::vec3 m_Size{1.0f}; // box, full edge lengths
+        float m_Height = 2.0f;  // capsule, caps included
+        int m_Axis = 1;         // capsule: 0 x, 1 y, 2 z
     };
     virtual ShapeDesc Shape() const = 0;
 

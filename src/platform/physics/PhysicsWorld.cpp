@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
@@ -117,6 +118,8 @@ struct PhysicsWorld::Impl
 
     ~Impl()
     {
+        for (JointEntry& joint : m_Joints)
+            DropConstraint(joint);
         while (!m_Proxies.empty())
             DestroyProxy(*m_Proxies.back());
     }
@@ -143,6 +146,19 @@ struct PhysicsWorld::Impl
         {
             const float scale = std::max({_Scale.x, _Scale.y, _Scale.z});
             return std::make_unique<btSphereShape>(std::max(_Desc.m_Radius * scale, 1.0e-3f));
+        }
+        if (_Desc.m_Kind == Collider::ShapeDesc::Kind::Capsule)
+        {
+            const int axis = std::clamp(_Desc.m_Axis, 0, 2);
+            // The radius follows the two axes across the capsule, the length the one along it.
+            const float across = std::max(_Scale[(axis + 1) % 3], _Scale[(axis + 2) % 3]);
+            const float radius = std::max(_Desc.m_Radius * across, 1.0e-3f);
+            const float cylinder = std::max(_Desc.m_Height * _Scale[axis] - 2.0f * radius, 0.0f);
+            if (axis == 0)
+                return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+            if (axis == 2)
+                return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+            return std::make_unique<btCapsuleShape>(radius, cylinder);
         }
         const glm::vec3 half = glm::max(_Desc.m_Size * _Scale * 0.5f, glm::vec3(1.0e-3f));
         auto box = std::make_unique<btBoxShape>(ToBullet(half));
@@ -292,6 +308,10 @@ struct PhysicsWorld::Impl
 
     void DestroyProxy(Proxy& _Proxy)
     {
+        // A constraint must leave the world before either of its bodies.
+        for (JointEntry& joint : m_Joints)
+            if (joint.m_A == &_Proxy || joint.m_B == &_Proxy)
+                DropConstraint(joint);
         SaveState(_Proxy);
         if (btRigidBody* body = _Proxy.Body())
             m_World.removeRigidBody(body);
@@ -367,6 +387,91 @@ struct PhysicsWorld::Impl
         auto involves = [id](const PairKey& _Key) { return _Key.first == id || _Key.second == id; };
         std::erase_if(m_Touching, involves);
         std::erase_if(m_IgnoredPairs, involves);
+    }
+
+    // [SECTION] Joints
+
+    struct JointEntry
+    {
+        CharacterJoint* m_Joint = nullptr;
+        std::unique_ptr<btTypedConstraint> m_Constraint;
+        Proxy* m_A = nullptr; // this joint's own body
+        Proxy* m_B = nullptr; // the connected body; null for a joint to the world
+    };
+
+    void DropConstraint(JointEntry& _Entry)
+    {
+        if (_Entry.m_Constraint)
+            m_World.removeConstraint(_Entry.m_Constraint.get());
+        _Entry.m_Constraint.reset();
+        _Entry.m_A = nullptr;
+        _Entry.m_B = nullptr;
+    }
+
+    JointEntry* FindJoint(const CharacterJoint& _Joint)
+    {
+        for (JointEntry& entry : m_Joints)
+            if (entry.m_Joint == &_Joint)
+                return &entry;
+        return nullptr;
+    }
+
+    // The rotation that turns +x (the twist axis of Bullet's cone-twist frames) onto _Axis.
+    static glm::quat FromXTo(const glm::vec3& _Axis)
+    {
+        const glm::vec3 x(1.0f, 0.0f, 0.0f);
+        const float cosine = glm::dot(x, _Axis);
+        if (cosine < -0.9999f)
+            return glm::quat(0.0f, 0.0f, 1.0f, 0.0f); // half a turn about y
+        const glm::vec3 axis = glm::cross(x, _Axis);
+        return glm::normalize(glm::quat(1.0f + cosine, axis.x, axis.y, axis.z));
+    }
+
+    // Makes the constraints that are missing once both their bodies are in the world.
+    void BuildJoints()
+    {
+        for (JointEntry& entry : m_Joints)
+        {
+            if (entry.m_Constraint)
+                continue;
+            const CharacterJoint& joint = *entry.m_Joint;
+            const Rigidbody* own = joint.GetComponent<Rigidbody>();
+            if (!own || !own->m_Proxy || own->m_Proxy->m_Kind != ProxyKind::Dynamic)
+                continue;
+            Proxy* other = nullptr;
+            if (joint.m_HasConnectedBody)
+            {
+                const Rigidbody* connected = joint.m_ConnectedBody.Get();
+                if (!connected || !connected->m_Proxy || connected->m_Proxy == own->m_Proxy)
+                    continue;
+                other = connected->m_Proxy;
+            }
+            const Transform& transform = joint.GetTransform();
+            const glm::vec3 requested = transform.Rotation() * joint.m_TwistAxis;
+            const float length = glm::length(requested);
+            const glm::vec3 axis = length > 1.0e-5f ? requested / length : transform.Up();
+            const btTransform anchor(ToBullet(FromXTo(axis)), ToBullet(transform.TransformPoint(joint.m_Anchor)));
+            btRigidBody& bodyA = *own->m_Proxy->Body();
+            const btTransform frameA = bodyA.getWorldTransform().inverse() * anchor;
+            std::unique_ptr<btConeTwistConstraint> constraint;
+            if (other)
+            {
+                btRigidBody& bodyB = *other->Body();
+                constraint = std::make_unique<btConeTwistConstraint>(bodyA, bodyB, frameA, bodyB.getWorldTransform().inverse() * anchor);
+            }
+            else
+            {
+                // Bullet's one-body form would tie the body to the world's origin; the world's fixed
+                // body, which stands at the origin unturned, takes the anchor as it is.
+                constraint = std::make_unique<btConeTwistConstraint>(bodyA, btTypedConstraint::getFixedBody(), frameA, anchor);
+            }
+            const float swing = glm::radians(joint.m_SwingLimit);
+            constraint->setLimit(swing, swing, glm::radians(joint.m_TwistLimit));
+            m_World.addConstraint(constraint.get(), true);
+            entry.m_Constraint = std::move(constraint);
+            entry.m_A = own->m_Proxy;
+            entry.m_B = other;
+        }
     }
 
     // [SECTION] The step: placement, simulation, write-back, enter callbacks
@@ -542,6 +647,7 @@ struct PhysicsWorld::Impl
     {
         FlushDirty();
         PlaceFromTransforms();
+        BuildJoints();
         m_World.stepSimulation(_Step, 0, _Step);
         WriteBackBodies();
         CollectContacts();
@@ -561,6 +667,7 @@ struct PhysicsWorld::Impl
     std::vector<PairKey> m_IgnoredPairs; // sorted
     std::vector<PairKey> m_Touching;     // sorted
     std::vector<Contact> m_Contacts;     // this step's, reused
+    std::vector<JointEntry> m_Joints;    // in registration order
 };
 
 PhysicsWorld::PhysicsWorld() : m_Impl(std::make_unique<Impl>()) {}
@@ -619,6 +726,28 @@ void PhysicsWorld::Unregister(Rigidbody& _Body)
 }
 
 void PhysicsWorld::Rebuild(Component& _Changed) { m_Impl->MarkDirty(_Changed.GetGameObject()); }
+
+void PhysicsWorld::Register(CharacterJoint& _Joint)
+{
+    _Joint.m_Registered = true;
+    m_Impl->m_Joints.push_back({&_Joint, nullptr, nullptr, nullptr});
+}
+
+void PhysicsWorld::Unregister(CharacterJoint& _Joint)
+{
+    _Joint.m_Registered = false;
+    if (Impl::JointEntry* entry = m_Impl->FindJoint(_Joint))
+    {
+        m_Impl->DropConstraint(*entry);
+        std::erase_if(m_Impl->m_Joints, [&](const Impl::JointEntry& _Entry) { return _Entry.m_Joint == &_Joint; });
+    }
+}
+
+void PhysicsWorld::Rebuild(CharacterJoint& _Joint)
+{
+    if (Impl::JointEntry* entry = m_Impl->FindJoint(_Joint))
+        m_Impl->DropConstraint(*entry);
+}
 
 void PhysicsWorld::Refresh(Rigidbody& _Body)
 {
@@ -712,4 +841,10 @@ bool PhysicsWorld::Raycast(const glm::vec3& _Origin, const glm::vec3& _Direction
 int PhysicsWorld::ObjectCount() const { return static_cast<int>(m_Impl->m_Proxies.size()); }
 
 int PhysicsWorld::TouchingPairCount() const { return static_cast<int>(m_Impl->m_Touching.size()); }
+
+int PhysicsWorld::ActiveJointCount() const
+{
+    return static_cast<int>(std::count_if(m_Impl->m_Joints.begin(), m_Impl->m_Joints.end(),
+                                          [](const Impl::JointEntry& _Entry) { return _Entry.m_Constraint != nullptr; }));
+}
 } // namespace Sidestep

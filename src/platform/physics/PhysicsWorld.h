@@ -17,6 +17,7 @@
 
 namespace Sidestep
 {
+class CharacterJoint;
 class Collider;
 class Component;
 class Rigidbody;
@@ -44,11 +45,13 @@ public:
     bool Raycast(const glm::vec3& _Origin, const glm::vec3& _Direction, RaycastHit& _Hit, float _MaxDistance, uint32_t _LayerMask,
                  bool _QueryTriggers);
 
-    // Objects in the Bullet world and overlaps being tracked (tests, benchmarks).
+    // Objects in the Bullet world, overlaps being tracked and joints holding (tests, benchmarks).
     int ObjectCount() const;
     int TouchingPairCount() const;
+    int ActiveJointCount() const;
 
 private:
+    friend class CharacterJoint;
     friend class Collider;
     friend class Rigidbody;
 
@@ -56,6 +59,10 @@ private:
     void Unregister(Collider& _Collider);
     void Register(Rigidbody& _Body);
     void Unregister(Rigidbody& _Body);
+    void Register(CharacterJoint& _Joint);
+    void Unregister(CharacterJoint& _Joint);
+    // A joint changed: its constraint is made again before the next step.
+    void Rebuild(CharacterJoint& _Joint);
     // A collider or body changed in a way that needs its object's Bullet objects made again.
     void Rebuild(Component& _Changed);
     // Body parameters that Bullet can take in place (damping, gravity flag, sleeping).
