@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include "app/GameApp.h"
+#include "app/SeriesSimulation.h"
 #include "platform/host/StandInHost.h"
 #include "platform/input/InputScript.h"
 #include "services/ADManager.h"
@@ -114,16 +115,23 @@ int RunGame(const CommandLineOptions& _Options)
     if (!_Options.m_LogFile.empty() && !Log::SetFile(_Options.m_LogFile))
         return Fail("cannot write the log file " + _Options.m_LogFile);
 
-    // A simulation must never touch the player's own save unless asked to.
-    if (_Options.m_Mode == CommandLineOptions::Mode::Simulation && _Options.m_DataDir.empty())
-        PreferenceStore::OpenInMemory();
-    else
+    if (_Options.m_Mode == CommandLineOptions::Mode::Simulation)
     {
-        const std::string directory = _Options.m_DataDir.empty() ? PreferenceStore::DefaultDirectory() : _Options.m_DataDir;
-        std::string error;
-        if (!PreferenceStore::Open(directory, error))
-            return Fail(error);
+        // The simulation sets up its own save (in memory unless --data-dir), host and engines.
+        SimulationOptions simulation;
+        simulation.m_Series = _Options.m_Series;
+        simulation.m_Seed = _Options.m_Seed.value_or(1);
+        simulation.m_Cohort = _Options.m_Cohort;
+        simulation.m_Json = _Options.m_Json;
+        simulation.m_VideoAnswer = _Options.m_VideoAnswer.value_or(true);
+        simulation.m_DataDir = _Options.m_DataDir;
+        return RunSimulation(simulation);
     }
+
+    const std::string directory = _Options.m_DataDir.empty() ? PreferenceStore::DefaultDirectory() : _Options.m_DataDir;
+    std::string error;
+    if (!PreferenceStore::Open(directory, error))
+        return Fail(error);
     if (_Options.m_Cohort)
         PreferenceStore::SetString(c_CohortPreferenceKey, *_Options.m_Cohort);
 
@@ -136,7 +144,7 @@ int RunGame(const CommandLineOptions& _Options)
     {
     case CommandLineOptions::Mode::Headless: return RunHeadless(_Options);
     case CommandLineOptions::Mode::Screenshot: return RunScreenshot(_Options);
-    case CommandLineOptions::Mode::Simulation: return Fail("sim is not built yet", c_ExitFailure);
+    case CommandLineOptions::Mode::Simulation: break; // handled above
     case CommandLineOptions::Mode::Play: return RunWindowed(_Options);
     }
     return c_ExitFailure;
