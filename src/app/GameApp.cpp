@@ -42,5 +42,6 @@ void GameApp::BuildGameScene()
     SceneParts::AddAIObjects();
     SceneParts::AddPresentationObjects();
     SceneParts::AddUIObjects();
+    SceneParts::AddResultObjects();
 }
 } // namespace Sidestep

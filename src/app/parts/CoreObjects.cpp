@@ -2,6 +2,7 @@
 
 #include "core/ActionDelayManager.h"
 #include "core/FSMManager.h"
+#include "services/AdsManager.h"
 
 namespace Sidestep::SceneParts
 {
@@ -9,5 +10,6 @@ void AddCoreObjects()
 {
     GameObject::Create("FSMManager")->AddComponent<FSMManager>();
     GameObject::Create("ActionDelayManager")->AddComponent<ActionDelayManager>();
+    GameObject::Create("AdsManager")->AddComponent<AdsManager>();
 }
 } // namespace Sidestep::SceneParts

@@ -13,4 +13,5 @@ void AddMatchObjects();        // match, game modes, teams, ranks
 void AddAIObjects();           // AI data
 void AddPresentationObjects(); // camera, pitch, effects
 void AddUIObjects();           // screens and HUD
+void AddResultObjects();       // result screens, currency and rewarded-video offers
 } // namespace Sidestep::SceneParts

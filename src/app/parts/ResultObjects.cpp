@@ -1,0 +1,6 @@
+#include "app/parts/SceneParts.h"
+
+namespace Sidestep::SceneParts
+{
+void AddResultObjects() {}
+} // namespace Sidestep::SceneParts
