@@ -40,8 +40,9 @@ namespace Sidestep
 {
 namespace
 {
-// A series that has not ended after this much play is reported as unfinished (30 minutes).
-constexpr int c_MaxFramesPerSeries = 60 * 60 * 30;
+// A series that has not ended after this much play is reported as unfinished (three hours). A streak
+// series is a random walk against an opponent that hardens with the streak: tens of matches are usual.
+constexpr int c_MaxFramesPerSeries = 60 * 60 * 60 * 3;
 constexpr double c_FrameStep = 1.0 / 60.0;
 
 // [SECTION] What one series records
