@@ -58,8 +58,10 @@ void PlayerFxController::Build()
     arrowPaint->SetBlend(BlendMode::Alpha);
     GameObject* arrow = GameObject::Create("DirectionArrow", &player.GetTransform());
     arrow->GetTransform().SetLocalPosition({0.0f, 0.4f, 0.0f});
-    Flat("Shaft", arrow, arrowPaint, {0.0f, 11.0f, 0.0f}, {1.6f, 8.0f, 0.1f});
-    Flat("Head", arrow, arrowPaint, {0.0f, 15.5f, 0.0f}, {4.2f, 4.2f, 0.1f}, 45.0f);
+    arrow->GetTransform().SetLocalRotation(EulerToQuat({90.0f, 0.0f, 0.0f}));
+    arrow->SetActive(false);
+    Flat("Shaft", arrow, arrowPaint, {0.0f, 15.0f, 0.0f}, {2.4f, 14.0f, 0.1f});
+    Flat("Head", arrow, arrowPaint, {0.0f, 22.0f, 0.0f}, {6.0f, 6.0f, 0.1f}, 45.0f);
     m_DirectionArrow = arrow;
 
     // The dash gauge lies on the grass behind the runner: a dark slot and a bright bar growing in it.
@@ -231,8 +233,12 @@ void PlayerFxController::OnDirectionReceived(glm::vec2 _Direction)
     if (GameObject* arrow = m_DirectionArrow.Get())
     {
         arrow->SetActive(true);
+        // The body's desired direction is the one the move system took from this same event; when it
+        // has not taken it yet this frame the event's own direction says the same.
         const PhysicBody* body = m_PhysicBody.Get();
-        const glm::vec3 desired = body ? body->DesiredDirection() : glm::vec3(_Direction.x, 0.0f, _Direction.y);
+        glm::vec3 desired = body ? body->DesiredDirection() : glm::vec3(0.0f);
+        if (glm::length(desired) <= 0.00001f)
+            desired = glm::vec3(_Direction.x, 0.0f, _Direction.y);
         if (glm::length(desired) > 0.00001f)
             arrow->GetTransform().SetRotation(LookRotation(desired, glm::vec3(0.0f, 1.0f, 0.0f)) * EulerToQuat({90.0f, 0.0f, 0.0f}));
     }
