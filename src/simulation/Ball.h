@@ -8,6 +8,8 @@
 // frame, and a carrier who leaves the playable area in the frame he crosses the line loses the ball
 // before the touchdown is looked at: he scores nothing.
 //
+// Carried, the ball meets only the pitch (it has a layer of its own, see PitchLayers) and has no
+// motion of its own: dropped, it falls from the anchor, and whoever touches it then may take it.
 // A destroyed holder counts as no holder everywhere.
 
 #include "core/GamePhase.h"
@@ -33,8 +35,8 @@ public:
     static constexpr glm::vec3 c_ShopSpot{12.8f, 6.2f, -373.0f};
 
     Event<bool> OnTrailEnable;
-    Event<Sidestep::Team, Player*> OnTouchDown;                     // scoring team, scorer
-    Event<Player*, Player*, float> OnBallHolderChange;               // new holder, previous holder, yard position
+    Event<Sidestep::Team, Player*> OnTouchDown;        // scoring team, scorer
+    Event<Player*, Player*, float> OnBallHolderChange; // new holder, previous holder, yard position
 
     // Takes the pitch sizes and the ball's physical tuning; the scene calls it once it has read the data.
     void Configure(const PitchData& _Data);

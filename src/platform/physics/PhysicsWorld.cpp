@@ -1,5 +1,6 @@
 // [SECTION] Rules: who meets whom
 // [SECTION] Building Bullet objects from components
+// [SECTION] Joints
 // [SECTION] The step: placement, simulation, write-back, enter callbacks
 // [SECTION] Queries and settings
 
@@ -25,6 +26,8 @@
 namespace Sidestep
 {
 using namespace PhysicsDetail;
+
+// [SECTION] Rules: who meets whom
 
 namespace
 {
