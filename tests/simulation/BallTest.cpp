@@ -283,6 +283,17 @@ TEST_F(BallTest, CarrierLeavingThePitchDropsTheBallAndIdles)
     EXPECT_LT(BallPosition().x, outside.x - 22.0f);
 }
 
+TEST_F(BallTest, CarrierBeyondTheLineAndTheLimitAtOnceLosesTheBallAndScoresNothing)
+{
+    KickOff();
+    Player* carrier = Carrier(Team::A, {0.0f, 0.0f, 500.0f});
+    Place(carrier, {0.0f, 0.0f, m_Pitch.m_PitchSizeZ + 5.0f}, {0.0f, 0.0f, 1.0f});
+    Frames(3);
+    EXPECT_TRUE(m_Scores.empty());
+    EXPECT_EQ(m_Ball->Holder(), nullptr);
+    EXPECT_FALSE(m_Ball->IsTouchDown());
+}
+
 TEST_F(BallTest, BallOnTheLimitIsStillInPlay)
 {
     m_Ball->GetRigidbody()->SetIsKinematic(true);
