@@ -106,10 +106,9 @@ glm::vec2 Autopilot::ChooseDirection(const Player& _User)
     return Normalized(Flat(threat->Position()) - self);
 }
 
-glm::vec2 Autopilot::ScreenDragFor(glm::vec2 _WorldDirection)
+glm::vec2 Autopilot::ScreenDragFor(glm::vec2 _WorldDirection, const glm::quat& _CameraRotation)
 {
-    Camera* camera = Camera::Main();
-    const glm::quat rotation = camera ? camera->GetTransform().Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::quat& rotation = _CameraRotation;
     // The controller maps a screen drag u to rotation * (u.x, 0, u.y) on the ground: invert that
     // 2 x 2 map so the drag comes out exactly along _WorldDirection.
     const glm::vec2 right = Flat(rotation * glm::vec3(1.0f, 0.0f, 0.0f));
@@ -149,7 +148,8 @@ void Autopilot::Steer()
         m_Pressed = true;
         return;
     }
-    const glm::vec2 drag = ScreenDragFor(ChooseDirection(*user));
+    const glm::quat rotation = m_Camera ? m_Camera->GetTransform().Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec2 drag = ScreenDragFor(ChooseDirection(*user), rotation);
     Input::PointerMove(m_PressAt + drag * c_DragRadius);
 }
 
@@ -238,6 +238,8 @@ void Autopilot::BeginFrame()
         m_LastPhase = phase;
         m_PhaseSince = Time::RealtimeSinceStartup();
         m_Answered = false;
+        if (phase == GamePhase::KICKOFF)
+            m_Camera = Camera::Main();
     }
     if (phase == GamePhase::KICKOFF)
         Steer();

@@ -11,11 +11,15 @@
 #include "core/GamePhase.h"
 #include "platform/engine/EngineSystem.h"
 
+#include "platform/scene/Object.h"
+
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace Sidestep
 {
+class Camera;
 class Player;
 
 class Autopilot final : public EngineSystem
@@ -39,8 +43,8 @@ public:
     // The world direction (x, z) the user's runner should take this frame.
     static glm::vec2 ChooseDirection(const Player& _User);
     // The unit screen drag that the runner's controller turns into _WorldDirection through the
-    // camera's rotation (straight onto the ground without a camera).
-    static glm::vec2 ScreenDragFor(glm::vec2 _WorldDirection);
+    // camera's rotation (identity without a camera: straight onto the ground).
+    static glm::vec2 ScreenDragFor(glm::vec2 _WorldDirection, const glm::quat& _CameraRotation);
 
 private:
     void Steer();
@@ -48,6 +52,8 @@ private:
     bool Waited();
     void Release();
 
+    // Looked up at each kick-off, not every frame: the lookup walks the whole scene.
+    Ref<Camera> m_Camera;
     GamePhase m_LastPhase = GamePhase::MAIN_MENU;
     double m_PhaseSince = 0.0;
     bool m_Answered = false;
