@@ -15,14 +15,13 @@
 // does not parse (the culture changed, the value is damaged) counts as the earliest date: the day is
 // counted again, and nothing else is lost.
 
+#include "core/GamePhase.h"
 #include "platform/datetime/DateTime.h"
 #include "platform/events/Event.h"
 #include "platform/scene/Object.h"
 #include "progression/PersistentVariable.h"
 #include "progression/UnlockableData.h"
 #include "simulation/PlayerTypes.h"
-
-#include "core/GamePhase.h"
 
 #include <optional>
 #include <vector>
