@@ -16,6 +16,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -146,8 +147,9 @@ std::shared_ptr<Texture> PaintCrowd(const PitchLook& _Look)
 
 // [SECTION] Markings ------------------------------------------------------------------------------
 
-// 5 x 7 dot patterns of the digits the field numbers need.
-constexpr std::array<std::array<const char*, 7>, 6> c_Digits = {{
+// 5 x 7 dot patterns of the digits of the field numbers and the letters painted in the end zones.
+using Glyph = std::array<const char*, 7>;
+constexpr std::array<Glyph, 6> c_Digits = {{
     {" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "},
     {"  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "},
     {" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"},
@@ -156,19 +158,55 @@ constexpr std::array<std::array<const char*, 7>, 6> c_Digits = {{
     {"#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "},
 }};
 
-// A digit lying on the grass, its top towards _Up (a unit vector in xz), centred on _Centre.
-void AddDigit(Mesh& _Lines, const Mesh& _Box, int _Digit, const glm::vec3& _Centre, const glm::vec3& _Up, float _Height)
+const Glyph* Letter(char _Letter)
+{
+    static const Glyph s_S = {" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "};
+    static const Glyph s_I = {"#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "#####"};
+    static const Glyph s_D = {"#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "};
+    static const Glyph s_E = {"#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"};
+    static const Glyph s_T = {"#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "};
+    static const Glyph s_P = {"#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "};
+    switch (_Letter)
+    {
+    case 'S': return &s_S;
+    case 'I': return &s_I;
+    case 'D': return &s_D;
+    case 'E': return &s_E;
+    case 'T': return &s_T;
+    case 'P': return &s_P;
+    default: return nullptr;
+    }
+}
+
+// A glyph lying on the grass, its top towards _Up (a unit vector in xz), centred on _Centre.
+void AddGlyph(Mesh& _Lines, const Mesh& _Box, const Glyph& _Glyph, const glm::vec3& _Centre, const glm::vec3& _Up, float _Height)
 {
     const glm::vec3 right(_Up.z, 0.0f, -_Up.x); // _Up turned a quarter to the right, seen from above
     const float dot = _Height / 7.0f;
     const float yaw = glm::degrees(std::atan2(_Up.x, _Up.z));
     for (int row = 0; row < 7; ++row)
         for (int column = 0; column < 5; ++column)
-            if (c_Digits[size_t(_Digit)][size_t(row)][size_t(column)] == '#')
+            if (_Glyph[size_t(row)][size_t(column)] == '#')
             {
                 const glm::vec3 position = _Centre + right * ((float(column) - 2.0f) * dot) + _Up * ((3.0f - float(row)) * dot);
                 _Lines.Append(_Box, Place(position + glm::vec3(0, c_MarkingHeight, 0), glm::vec3(dot * 0.92f, 0.1f, dot * 0.92f), yaw));
             }
+}
+
+void AddDigit(Mesh& _Lines, const Mesh& _Box, int _Digit, const glm::vec3& _Centre, const glm::vec3& _Up, float _Height)
+{
+    AddGlyph(_Lines, _Box, c_Digits[size_t(_Digit)], _Centre, _Up, _Height);
+}
+
+// A word across an end zone, read from the field: its letters' tops point away from the field.
+void AddWord(Mesh& _Lines, const Mesh& _Box, const char* _Word, const glm::vec3& _Centre, const glm::vec3& _Up, float _Height)
+{
+    const glm::vec3 right(_Up.z, 0.0f, -_Up.x);
+    const float advance = _Height * 6.0f / 7.0f;
+    const size_t length = std::char_traits<char>::length(_Word);
+    for (size_t i = 0; i < length; ++i)
+        if (const Glyph* glyph = Letter(_Word[i]))
+            AddGlyph(_Lines, _Box, *glyph, _Centre + right * ((float(i) - float(length - 1) * 0.5f) * advance), _Up, _Height);
 }
 
 std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
@@ -222,6 +260,10 @@ std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
             }
         }
     }
+    const float zoneDepth = halfLength - goal;
+    const float letterHeight = std::min(zoneDepth * 0.55f, 2.0f * halfWidth / 8.0f * 7.0f / 6.0f * 0.9f);
+    for (float end : {-1.0f, 1.0f})
+        AddWord(*lines, *box, "SIDESTEP", {0.0f, 0.0f, end * (goal + zoneDepth * 0.5f)}, {0.0f, 0.0f, end}, letterHeight);
     return lines;
 }
 
