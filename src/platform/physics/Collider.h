@@ -7,7 +7,8 @@
 // A trigger never pushes anything; it reports OnTriggerEnter when an overlap with a solid collider
 // begins. Solid colliders meet only when one of them belongs to a dynamic body, which then reports
 // OnCollisionEnter on both sides. Whether two objects meet at all is decided by their layers
-// (Physics::IgnoreLayerCollision) and by Physics::IgnoreCollision for single pairs.
+// (Physics::IgnoreLayerCollision) and by Physics::IgnoreCollision for single pairs; colliders of one
+// object, or of an object and its children, never meet.
 //
 // Shapes are scaled by the object's world scale when they are built. Changing a collider's shape,
 // trigger flag or centre rebuilds it before the next step.

@@ -56,10 +56,20 @@ float DampingFromDrag(float _Drag) { return std::clamp(1.0f - std::exp(-std::max
 
 Proxy* ProxyOf(const btCollisionObject* _Object) { return static_cast<Proxy*>(_Object->getUserPointer()); }
 
-// What can never meet, whatever the layers: decided once per pair when the broadphase finds it.
+// One object inside the other's hierarchy (or the same object): the pieces of one thing, such as a
+// body and the colliders of its children, which would otherwise push it from inside.
+bool SameHierarchy(const Proxy& _A, const Proxy& _B)
+{
+    const Transform& a = _A.m_GameObject->GetTransform();
+    const Transform& b = _B.m_GameObject->GetTransform();
+    return a.IsChildOf(b) || b.IsChildOf(a);
+}
+
+// What can never meet, whatever the layers: decided once per pair when the broadphase finds it (and
+// checked again at every step, so an object re-parented later is still kept from its new family).
 bool MayEverMeet(const Proxy& _A, const Proxy& _B)
 {
-    if (&_A == &_B || !_A.m_Collider || !_B.m_Collider || _A.m_GameObject == _B.m_GameObject)
+    if (&_A == &_B || !_A.m_Collider || !_B.m_Collider || SameHierarchy(_A, _B))
         return false;
     const bool triggerA = _A.m_Kind == ProxyKind::Trigger;
     const bool triggerB = _B.m_Kind == ProxyKind::Trigger;

@@ -214,6 +214,20 @@ TEST_F(PhysicsWorldTest, PlacedShapesDoNotReportEachOther)
     EXPECT_TRUE(Recorder(*second).m_Collisions.empty());
 }
 
+TEST_F(PhysicsWorldTest, ChildCollidersDoNotPushTheirOwnBody)
+{
+    MakeGround();
+    Rigidbody* body = MakeBall({0.0f, 1.0f, 0.0f});
+    GameObject* limb = GameObject::Create("Limb", &body->GetTransform());
+    limb->GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+    limb->AddComponent<SphereCollider>()->SetRadius(1.0f); // well inside the body
+    limb->AddComponent<ContactRecorder>();
+    Seconds(1.0f);
+    EXPECT_NEAR(body->Position().y, 1.0f, 0.05f);
+    EXPECT_LT(glm::length(body->Velocity()), 0.05f);
+    EXPECT_TRUE(Recorder(*limb->GetComponent<SphereCollider>()).m_Collisions.empty());
+}
+
 TEST_F(PhysicsWorldTest, IgnoredLayersDoNotMeetUntilAllowedAgain)
 {
     constexpr int c_Runners = 8;
