@@ -6,6 +6,8 @@
 #include "platform/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace Sidestep
@@ -105,7 +107,43 @@ TEST(CaracTest, ValueRunsUpOrDownWithDifficulty)
 
 class AIPersonalitiesTest : public Testing::EngineFixture
 {
+protected:
+    void TearDown() override
+    {
+        Resources::SetRoot("");
+        Resources::ClearReportedErrors();
+        EngineFixture::TearDown();
+    }
+
+    void Write(const std::string& _Root, const std::string& _Path, const std::string& _Text)
+    {
+        const std::filesystem::path file = std::filesystem::path(_Root) / "data" / _Path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << _Text;
+    }
 };
+
+TEST_F(AIPersonalitiesTest, ABadFileIsReportedAndLeftOutWhileTheOthersLoad)
+{
+    Testing::TempDir root;
+    Write(root.Path(), "IA/Behaviours/Good.json",
+          R"({"m_BallHolderBehaviour": "StraightToTouchdown", "m_SupportHolderBehaviour": "DefendBallHolder",
+              "m_DefenceBehaviour": "DefendTouchDown", "m_NeutralBehaviour": "StraightToBall"})");
+    Write(root.Path(), "IA/Behaviours/Broken.json", R"({"m_BallHolderBehaviour": "StraightToTouchdown", )");
+    Write(root.Path(), "IA/Caracs/Twitchy.json", R"({"m_StraightToBall": {"m_ReactionTime": -1}})");
+    Resources::SetRoot(root.Path());
+
+    AIPersonalities* personalities = GameObject::Create("AI")->AddComponent<AIPersonalities>();
+    ASSERT_EQ(personalities->Errors().size(), 2u);
+    EXPECT_NE(personalities->Errors()[0].find("IA/Behaviours/Broken.json"), std::string::npos) << personalities->Errors()[0];
+    EXPECT_NE(personalities->Errors()[1].find("m_StraightToBall.m_ReactionTime"), std::string::npos) << personalities->Errors()[1];
+    ASSERT_NE(personalities->FindBehaviour("Good"), nullptr);
+    EXPECT_EQ(personalities->FindBehaviour("Good")->m_SupportHolderBehaviour, BState::DefendBallHolder);
+    EXPECT_EQ(personalities->FindBehaviour("Broken"), nullptr);
+    EXPECT_EQ(personalities->FindCaracs("Twitchy"), nullptr);
+    // Without a "Global" record the code's starting values stand in.
+    EXPECT_FLOAT_EQ(personalities->GlobalCaracs().m_StraightToBall.m_ReactionTime, 0.5f);
+}
 
 TEST_F(AIPersonalitiesTest, ShippedPersonalitiesAllLoadCleanly)
 {
