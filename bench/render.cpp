@@ -71,7 +71,21 @@ void Frame(benchmark::State& _State, bool _WithStadium, int _Players)
 
 void BM_KickOffFrame(benchmark::State& _State) { Frame(_State, true, 12); }
 void BM_EmptyFrame(benchmark::State& _State) { Frame(_State, false, 0); }
+// Building the stadium's meshes and textures (once per scene load, on the CPU).
+void BM_BuildStadium(benchmark::State& _State)
+{
+    Engine engine;
+    for (auto _ : _State)
+    {
+        PitchBuilder::Result stadium = PitchBuilder::Build();
+        benchmark::DoNotOptimize(stadium.m_Root);
+        GameObject::Destroy(stadium.m_Root);
+        engine.RunFrame();
+    }
+}
+
 BENCHMARK(BM_KickOffFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildStadium)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace Sidestep

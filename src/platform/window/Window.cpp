@@ -147,6 +147,12 @@ void Window::UpdateDrawableSize()
     Input::SetScreenSize(m_DrawableWidth, m_DrawableHeight);
 }
 
+void Window::SetSize(int _Width, int _Height)
+{
+    SDL_SetWindowSize(m_Handles->m_Window, std::max(_Width, 1), std::max(_Height, 1));
+    UpdateDrawableSize();
+}
+
 void Window::BeginFrame()
 {
     // SDL reports the mouse in window points, top-left origin; the game wants drawable pixels,

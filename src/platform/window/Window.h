@@ -44,6 +44,10 @@ public:
     // Writes the last presented frame as a PNG. False and a reason in _Error on failure.
     bool SaveScreenshot(const std::string& _Path, std::string& _Error) const;
 
+    // Asks for a new size in window points; the drawable, the frame buffers and Input's screen size
+    // follow at once (a desktop user dragging the border arrives the same way, through events).
+    void SetSize(int _Width, int _Height);
+
     int DrawableWidth() const { return m_DrawableWidth; }
     int DrawableHeight() const { return m_DrawableHeight; }
     bool IsVisible() const { return m_Visible; }

@@ -74,6 +74,28 @@ TEST_F(WindowTest, OffscreenFramesAreSavedAsPngOfTheDrawableSize)
     stbi_image_free(pixels);
 }
 
+TEST_F(WindowTest, AResizedWindowDrawsAndSavesAtItsNewSize)
+{
+    Window* window = OpenOffscreen(90, 160);
+    ASSERT_TRUE(window);
+    GameObject::Create("Camera")->AddComponent<Camera>()->SetMain(true);
+    Frames(1);
+    window->SetSize(200, 120);
+    Frames(1);
+    EXPECT_EQ(Input::ScreenWidth(), window->DrawableWidth());
+    EXPECT_EQ(Input::ScreenHeight(), window->DrawableHeight());
+    const std::string path = m_Dir.Path() + "/resized.png";
+    std::string error;
+    ASSERT_TRUE(window->SaveScreenshot(path, error)) << error;
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(width, window->DrawableWidth());
+    EXPECT_EQ(height, window->DrawableHeight());
+    EXPECT_GE(width, 200);
+    stbi_image_free(pixels);
+}
+
 TEST_F(WindowTest, ScreenshotToAnUnwritablePlaceFailsWithAReason)
 {
     Window* window = OpenOffscreen(32, 32);
