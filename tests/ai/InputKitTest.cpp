@@ -4,6 +4,7 @@
 #include "ai/input/TapController.h"
 #include "ai/input/TouchDirectionController.h"
 #include "ai/input/demo/Player_Pinch.h"
+#include "ai/input/demo/Player_Views.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -195,6 +196,34 @@ TEST_F(InputKitTest, TapPositionIsExpressedAsThePositionTypeSays)
     EXPECT_EQ(m_Listener->m_Moves3[1], glm::vec3(0.5f, 0.5f, 0));
     // The screen centre at the object's depth in front of the camera.
     EXPECT_NEAR(glm::distance(m_Listener->m_Moves3[2], glm::vec3(0, 0, 10)), 0.0f, 1e-4f);
+}
+
+TEST_F(InputKitTest, ViewsStepRoundOnTheRightArrow)
+{
+    Player_Views* views = GameObject::Create("Views")->AddComponent<Player_Views>();
+    GameObject* menu = GameObject::Create("Menu");
+    GameObject* hud = GameObject::Create("HUD");
+    GameObject* stars = GameObject::Create("Stars");
+    hud->SetActive(false);
+    stars->SetActive(false);
+    int starsShown = 0;
+    views->AddView(menu);
+    views->AddView(hud);
+    views->AddView(stars, [&starsShown] { ++starsShown; });
+
+    for (int press = 0; press < 3; ++press)
+    {
+        Input::KeyDown(Key::Right);
+        Frames(1);
+        Input::KeyUp(Key::Right);
+        Frames(1);
+    }
+    // Three presses: HUD, stars, and round to the menu again.
+    EXPECT_EQ(views->CurrentIndex(), 0);
+    EXPECT_TRUE(menu->ActiveSelf());
+    EXPECT_FALSE(hud->ActiveSelf());
+    EXPECT_FALSE(stars->ActiveSelf());
+    EXPECT_EQ(starsShown, 1);
 }
 
 TEST_F(InputKitTest, DepthIsMeasuredAlongTheCameraAxisAndNeverNegative)
