@@ -44,6 +44,7 @@ void MapManager::Init()
     m_IsInitialized = true;
     m_Datas.clear();
     m_Entities.clear();
+    m_Occupancy.Clear();
     m_MinCell = glm::ivec2(INT32_MAX);
     m_MaxCell = glm::ivec2(INT32_MIN);
     const float factor = s_TileSize / 1.7724539f;
@@ -65,7 +66,7 @@ int MapManager::UpdateEntity(int _LastKey, const glm::vec3& _Position, int _Enti
     m_MaxCell = glm::max(m_MaxCell, cell);
     const int newKey = MakeKey(cell.x, cell.y);
     RemoveOldKey(_LastKey, _EntityIndex);
-    AddNewKey(newKey, _EntityIndex);
+    AddNewKey(newKey, cell, _EntityIndex);
     return newKey;
 }
 
@@ -81,7 +82,7 @@ void MapManager::RemoveOldKey(int _OldKey, int _EntityIndex)
     const auto cell = m_Datas.find(_OldKey);
     if (cell == m_Datas.end())
         return;
-    std::vector<int>& indices = cell->second;
+    std::vector<int>& indices = cell->second.m_Indices;
     for (auto it = indices.begin(); it != indices.end(); ++it)
         if (*it == _EntityIndex)
         {
@@ -89,15 +90,25 @@ void MapManager::RemoveOldKey(int _OldKey, int _EntityIndex)
             break;
         }
     if (indices.empty())
+    {
+        m_Occupancy.Set(cell->second.m_Cell, false);
         m_Datas.erase(cell);
+    }
 }
 
-void MapManager::AddNewKey(int _NewKey, int _EntityIndex) { m_Datas[_NewKey].push_back(_EntityIndex); }
+void MapManager::AddNewKey(int _NewKey, glm::ivec2 _Cell, int _EntityIndex)
+{
+    Cell& cell = m_Datas[_NewKey];
+    if (cell.m_Indices.empty())
+        m_Occupancy.Set(_Cell, true);
+    cell.m_Cell = _Cell;
+    cell.m_Indices.push_back(_EntityIndex);
+}
 
 const std::vector<int>* MapManager::CellAt(int _Key) const
 {
     const auto cell = m_Datas.find(_Key);
-    return cell == m_Datas.end() ? nullptr : &cell->second;
+    return cell == m_Datas.end() ? nullptr : &cell->second.m_Indices;
 }
 
 template <typename Visitor>
@@ -116,31 +127,55 @@ void MapManager::Scan(const GameObject* _Self, const glm::vec3& _Position, float
     const int loZ = std::max(CellIndex(_Position.z - radius), m_MinCell.y);
     const int hiZ = std::min(CellIndex(_Position.z + radius), m_MaxCell.y);
     const float half = s_TileSize * 0.5f;
-    for (int64_t cellX = loX; cellX <= hiX; ++cellX) // 64-bit: an extent may reach the int limits
+    auto reaches = [&](int64_t _CellX, int64_t _CellZ) {
+        const float gapX = std::max(std::abs(_Position.x - s_TileSize * static_cast<float>(_CellX)) - half, 0.0f);
+        const float gapZ = std::max(std::abs(_Position.z - s_TileSize * static_cast<float>(_CellZ)) - half, 0.0f);
+        return gapX * gapX + gapZ * gapZ < _SqrRadius;
+    };
+    // Returns false once the visitor has had enough.
+    auto visitCell = [&](const Cell& _Cell) {
+        for (int index : _Cell.m_Indices)
+        {
+            GameObject* entity = m_Entities[index].Get();
+            if (!entity || entity == _Self)
+                continue;
+            if (_Layer != -1 && entity->Layer() != _Layer)
+                continue;
+            const glm::vec3 offset = entity->GetTransform().Position() - _Position;
+            if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z < _SqrRadius)
+                if (!_Visit(entity))
+                    return false;
+        }
+        return true;
+    };
+
+    const int64_t blockCells = (int64_t(hiX) - loX + 1) * (int64_t(hiZ) - loZ + 1);
+    if (blockCells > static_cast<int64_t>(m_Datas.size()))
     {
-        const float gapX = std::max(std::abs(_Position.x - s_TileSize * static_cast<float>(cellX)) - half, 0.0f);
+        // Fewer occupied cells than cells in the block (a wide question on a sparse pitch): walk the
+        // occupied ones and put them in the block's order, which never depends on the table's.
+        m_Candidates.clear();
+        for (const auto& [key, cell] : m_Datas)
+            if (cell.m_Cell.x >= loX && cell.m_Cell.x <= hiX && cell.m_Cell.y >= loZ && cell.m_Cell.y <= hiZ && reaches(cell.m_Cell.x, cell.m_Cell.y))
+                m_Candidates.push_back(&cell);
+        std::sort(m_Candidates.begin(), m_Candidates.end(), [](const Cell* _A, const Cell* _B) {
+            return _A->m_Cell.x != _B->m_Cell.x ? _A->m_Cell.x < _B->m_Cell.x : _A->m_Cell.y < _B->m_Cell.y;
+        });
+        for (const Cell* cell : m_Candidates)
+            if (!visitCell(*cell))
+                return;
+        return;
+    }
+
+    for (int64_t cellX = loX; cellX <= hiX; ++cellX) // 64-bit: an extent may reach the int limits
         for (int64_t cellZ = loZ; cellZ <= hiZ; ++cellZ)
         {
-            const float gapZ = std::max(std::abs(_Position.z - s_TileSize * static_cast<float>(cellZ)) - half, 0.0f);
-            if (gapX * gapX + gapZ * gapZ >= _SqrRadius)
+            if (!m_Occupancy.MayHold(glm::ivec2(static_cast<int>(cellX), static_cast<int>(cellZ))) || !reaches(cellX, cellZ))
                 continue;
             const auto cell = m_Datas.find(MakeKey(static_cast<int>(cellX), static_cast<int>(cellZ)));
-            if (cell == m_Datas.end())
-                continue;
-            for (int index : cell->second)
-            {
-                GameObject* entity = m_Entities[index].Get();
-                if (!entity || entity == _Self)
-                    continue;
-                if (_Layer != -1 && entity->Layer() != _Layer)
-                    continue;
-                const glm::vec3 offset = entity->GetTransform().Position() - _Position;
-                if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z < _SqrRadius)
-                    if (!_Visit(entity))
-                        return;
-            }
+            if (cell != m_Datas.end() && !visitCell(cell->second))
+                return;
         }
-    }
 }
 
 bool MapManager::IsEntityPresent(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius, int _Layer) const

@@ -11,6 +11,7 @@
 
 #include "core/SingletonMB.h"
 #include "platform/scene/GameObject.h"
+#include "simulation/CellOccupancy.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -55,14 +56,22 @@ public:
 private:
     void Init();
     void RemoveOldKey(int _OldKey, int _EntityIndex);
-    void AddNewKey(int _NewKey, int _EntityIndex);
+    void AddNewKey(int _NewKey, glm::ivec2 _Cell, int _EntityIndex);
 
     // Calls _Visit(entity) for every qualifying entity in result order until it returns false.
     template <typename Visitor>
     void Scan(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius, int _Layer, Visitor&& _Visit) const;
 
+    struct Cell
+    {
+        glm::ivec2 m_Cell; // (x, z) indices: keys do not decode uniquely far from the pitch
+        std::vector<int> m_Indices;
+    };
+
     std::vector<Ref<GameObject>> m_Entities;
-    std::unordered_map<int, std::vector<int>> m_Datas; // cell key -> entity indices; emptied cells are erased
+    std::unordered_map<int, Cell> m_Datas; // cell key -> entity indices; emptied cells are erased
+    CellOccupancy m_Occupancy;                     // which cells hold a list, for cheap skipping
+    mutable std::vector<const Cell*> m_Candidates; // scratch of wide queries over a sparse grid
     bool m_IsInitialized = false;
     float m_SqrTileFactor = 0.0f; // squared radius of a disc with one cell's area
     glm::ivec2 m_MinCell{INT32_MAX};  // extent (x, z) of every cell ever filed
