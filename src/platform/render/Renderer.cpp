@@ -296,7 +296,11 @@ struct Renderer::State
 Renderer::Renderer(std::string _ShaderDirectory) : m_State(std::make_unique<State>())
 {
     if (_ShaderDirectory.empty())
-        _ShaderDirectory = Resources::Root() + "/shaders";
+    {
+        // On Android the root is the application's packed assets, addressed by relative paths.
+        const std::string root = Resources::Root();
+        _ShaderDirectory = root.empty() ? std::string("shaders") : root + "/shaders";
+    }
     State& state = *m_State;
     std::string error;
     state.m_Ready = state.m_Lit.Load(_ShaderDirectory, "lit", error) && state.m_Shadow.Load(_ShaderDirectory, "shadow", error) &&

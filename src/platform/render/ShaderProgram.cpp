@@ -2,24 +2,30 @@
 
 #include "platform/render/GL.h"
 
+#include <SDL.h>
 #include <glm/gtc/type_ptr.hpp>
 
-#include <fstream>
-#include <sstream>
 
 namespace Sidestep
 {
 namespace
 {
+// Through SDL so that the same call reads a file on desktop and a packed asset on Android.
 bool ReadText(const std::string& _Path, std::string& _Text)
 {
-    std::ifstream file(_Path, std::ios::binary);
+    SDL_RWops* file = SDL_RWFromFile(_Path.c_str(), "rb");
     if (!file)
         return false;
-    std::ostringstream text;
-    text << file.rdbuf();
-    _Text = text.str();
-    return true;
+    const Sint64 size = SDL_RWsize(file);
+    if (size < 0 || size > (Sint64(1) << 24))
+    {
+        SDL_RWclose(file);
+        return false;
+    }
+    _Text.assign(size_t(size), '\0');
+    const size_t read = size > 0 ? SDL_RWread(file, _Text.data(), 1, size_t(size)) : 0;
+    SDL_RWclose(file);
+    return read == size_t(size);
 }
 
 GLuint Compile(GLenum _Stage, const std::string& _Source, const std::string& _Path, std::string& _Error)
