@@ -1,0 +1,132 @@
+// Pictures of the screens of play, rendered offscreen, for people to look at. Runs only when
+// SIDESTEP_UI_SHOTS names a directory to write them to:
+//   SIDESTEP_UI_SHOTS=/tmp/shots build/tests/test_scenario --gtest_filter='UiScreenshot*'
+
+#include "scenario/UiGameFixture.h"
+
+#include "core/GameManager.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/time/Time.h"
+#include "simulation/Ball.h"
+#include "ui/ProgressionView.h"
+
+#include <cstdlib>
+
+namespace Sidestep::Testing
+{
+namespace
+{
+class UiScreenshot : public UiGameFixture
+{
+protected:
+    void SetUp() override
+    {
+        UiGameFixture::SetUp();
+        const char* directory = std::getenv("SIDESTEP_UI_SHOTS");
+        if (!directory)
+            GTEST_SKIP() << "SIDESTEP_UI_SHOTS is not set";
+        m_Directory = directory;
+        // Software rendering is slow: frames of a tenth of a second get through the waits sooner.
+        Clock().SetStep(0.1);
+    }
+
+    void Shot(const std::string& _Name)
+    {
+        Frames(1);
+        std::string error;
+        EXPECT_TRUE(m_Window->SaveScreenshot(m_Directory + "/" + _Name + ".png", error)) << error;
+    }
+
+    void PressPlay()
+    {
+        // The menu takes taps once its fade-in is over.
+        Seconds(0.5f);
+        Button* play = FindButton("PlayButton");
+        ASSERT_TRUE(play);
+        Tap(*play);
+        ASSERT_TRUE(RunUntil([this] { return Phase() == GamePhase::KICKOFF; }, 3.0f));
+    }
+
+    // The clock runs out now; the break screen follows the end-of-time banner.
+    void EndPeriodAndWaitForBreak()
+    {
+        GameManager::Instance()->TimerEnd();
+        ASSERT_TRUE(RunUntil([this] { return Phase() == GamePhase::GAME_MODE_BREAK; }, 6.0f));
+        Seconds(1.5f);
+    }
+
+    std::string m_Directory;
+};
+
+TEST_F(UiScreenshot, MenuHudAndBanners)
+{
+    Boot(std::nullopt, true);
+    Seconds(0.6f);
+    Shot("menu");
+
+    PressPlay();
+    Seconds(2.0f);
+    ProgressionView::Instance()->SetProgression(10, false);
+    Seconds(0.25f);
+    Shot("hud");
+
+    GameManager::Instance()->OnTouchDown(Team::A, nullptr);
+    Seconds(0.6f);
+    Shot("touchdown");
+
+    ASSERT_TRUE(RunUntil([this] { return Phase() == GamePhase::KICKOFF; }, 6.0f));
+    GameManager::Instance()->TransitionTo(GamePhase::OVERTIME);
+    Seconds(0.8f);
+    Shot("goldengoal");
+}
+
+TEST_F(UiScreenshot, BallAtTheScreenEdge)
+{
+    Boot(std::nullopt, true);
+    PressPlay();
+    Seconds(1.0f);
+    Ball* ball = Ball::Instance();
+    ASSERT_TRUE(ball);
+    for (int i = 0; i < 6; ++i)
+    {
+        ball->SetHolder(nullptr);
+        ball->GetTransform().SetPosition({250.0f, 2.0f, 40.0f});
+        if (Rigidbody* body = ball->GetRigidbody())
+            body->SetVelocity(glm::vec3(0.0f));
+        Frames(1);
+    }
+    Shot("ball_edge");
+}
+
+TEST_F(UiScreenshot, BreakScreens)
+{
+    const std::pair<const char*, const char*> cohorts[] = {{"break_halves", "With_AB10_TwoQuarters60s"},
+                                                           {"break_quarters", "With_AB11_FourQuarters40s"},
+                                                           {"break_bestof", "With_AB12_BestOfThree60s"},
+                                                           {"break_streak", "With_AB13_WinStreak5"}};
+    for (const auto& [name, cohort] : cohorts)
+    {
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        Boot(std::string(cohort), true);
+        PressPlay();
+        Seconds(0.5f);
+        GameManager* match = GameManager::Instance();
+        if (std::string(name) == "break_streak")
+        {
+            match->OnTouchDown(Team::A, nullptr);
+            ASSERT_TRUE(RunUntil([this] { return Phase() == GamePhase::GAME_MODE_BREAK; }, 8.0f));
+            Seconds(2.0f);
+        }
+        else
+        {
+            match->OnTouchDown(Team::A, nullptr);
+            ASSERT_TRUE(RunUntil([this] { return Phase() == GamePhase::KICKOFF; }, 6.0f));
+            EndPeriodAndWaitForBreak();
+        }
+        Shot(name);
+    }
+}
+} // namespace
+} // namespace Sidestep::Testing
