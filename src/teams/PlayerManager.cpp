@@ -21,6 +21,7 @@
 #include "teams/AIControllerSetup.h"
 #include "teams/PlayerLabel.h"
 #include "teams/RandomizeStringList.h"
+#include "teams/StatsRecorder.h"
 #include "teams/TeamGenerator.h"
 #include "teams/TeamRandomizer.h"
 #include "teams/TeamSpawnManager.h"
@@ -95,6 +96,7 @@ Player* PlayerManager::CreatePlayer(Team _Team, PlayerType _Type, int _Index, co
     if (_Type == PlayerType::Human)
     {
         m_User = player;
+        player->GetGameObject().AddComponent<StatsRecorder>();
         if (Seams().m_UserCreated)
             Seams().m_UserCreated(*player);
     }

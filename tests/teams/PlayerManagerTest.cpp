@@ -10,6 +10,7 @@
 #include "teams/PlayerLabel.h"
 #include "teams/PlayerManager.h"
 #include "teams/RandomizeStringList.h"
+#include "teams/StatsRecorder.h"
 #include "teams/TeamAssets.h"
 #include "teams/TeamGenerator.h"
 #include "teams/TeamRandomizer.h"
@@ -100,6 +101,8 @@ TEST_F(PlayerManagerTest, PremadeTeamsAreBuiltNamedAndControlled)
     EXPECT_EQ(teamB[5]->GetGameObject().Name(), "B | Start Def5");
     EXPECT_NE(teamA[0]->GetComponent<PlayerController>(), nullptr);
     EXPECT_EQ(teamA[0]->GetComponent<IAController>(), nullptr);
+    for (const Ref<Player>& player : players)
+        EXPECT_EQ(player->GetComponent<StatsRecorder>() != nullptr, player.Get() == teamA[0]) << "only the user's runner records";
     EXPECT_EQ(teamB[0]->GetPlayerType(), PlayerType::FakeHuman) << "the boss team's leader";
     EXPECT_NE(teamB[0]->GetComponent<IAController>(), nullptr);
     EXPECT_EQ(teamB[1]->GetPlayerType(), PlayerType::IA);
