@@ -10,6 +10,7 @@
 #include "platform/time/Time.h"
 #include "platform/window/Window.h"
 #include "services/PublisherServices.h"
+#include "ui/HostStandInScreens.h"
 
 #include <cstdio>
 #include <random>
@@ -84,6 +85,7 @@ int RunScreenshot(const CommandLineOptions& _Options)
     if (!window)
         return Fail(error, c_ExitFailure);
     Window* shown = engine->AddSystem(std::move(window));
+    HostStandInScreens::InstallVideoPresenter();
     GameApp::Boot(*engine);
     engine->RunFrames(_Options.m_Frames);
     if (!shown->SaveScreenshot(_Options.m_Screenshot, error))
@@ -103,6 +105,7 @@ int RunWindowed(const CommandLineOptions& _Options)
     if (!window)
         return Fail(error, c_ExitFailure);
     engine->AddSystem(std::move(window));
+    HostStandInScreens::InstallVideoPresenter();
     GameApp::Boot(*engine);
     while (!engine->QuitRequested())
         engine->RunFrame();
