@@ -13,6 +13,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
+#include "presentation/DotFont.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -147,36 +148,7 @@ std::shared_ptr<Texture> PaintCrowd(const PitchLook& _Look)
 
 // [SECTION] Markings ------------------------------------------------------------------------------
 
-// 5 x 7 dot patterns of the digits of the field numbers and the letters painted in the end zones.
-using Glyph = std::array<const char*, 7>;
-constexpr std::array<Glyph, 6> c_Digits = {{
-    {" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "},
-    {"  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "},
-    {" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"},
-    {"#####", "   # ", "  #  ", "   # ", "    #", "#   #", " ### "},
-    {"   # ", "  ## ", " # # ", "#  # ", "#####", "   # ", "   # "},
-    {"#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "},
-}};
-
-const Glyph* Letter(char _Letter)
-{
-    static const Glyph s_S = {" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "};
-    static const Glyph s_I = {"#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "#####"};
-    static const Glyph s_D = {"#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "};
-    static const Glyph s_E = {"#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"};
-    static const Glyph s_T = {"#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "};
-    static const Glyph s_P = {"#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "};
-    switch (_Letter)
-    {
-    case 'S': return &s_S;
-    case 'I': return &s_I;
-    case 'D': return &s_D;
-    case 'E': return &s_E;
-    case 'T': return &s_T;
-    case 'P': return &s_P;
-    default: return nullptr;
-    }
-}
+using Glyph = DotFont::Glyph;
 
 // A glyph lying on the grass, its top towards _Up (a unit vector in xz), centred on _Centre.
 void AddGlyph(Mesh& _Lines, const Mesh& _Box, const Glyph& _Glyph, const glm::vec3& _Centre, const glm::vec3& _Up, float _Height)
@@ -195,7 +167,7 @@ void AddGlyph(Mesh& _Lines, const Mesh& _Box, const Glyph& _Glyph, const glm::ve
 
 void AddDigit(Mesh& _Lines, const Mesh& _Box, int _Digit, const glm::vec3& _Centre, const glm::vec3& _Up, float _Height)
 {
-    AddGlyph(_Lines, _Box, c_Digits[size_t(_Digit)], _Centre, _Up, _Height);
+    AddGlyph(_Lines, _Box, *DotFont::Find(char('0' + _Digit)), _Centre, _Up, _Height);
 }
 
 // A word across an end zone, read from the field: its letters' tops point away from the field.
@@ -205,7 +177,7 @@ void AddWord(Mesh& _Lines, const Mesh& _Box, const char* _Word, const glm::vec3&
     const float advance = _Height * 6.0f / 7.0f;
     const size_t length = std::char_traits<char>::length(_Word);
     for (size_t i = 0; i < length; ++i)
-        if (const Glyph* glyph = Letter(_Word[i]))
+        if (const Glyph* glyph = DotFont::Find(_Word[i]))
             AddGlyph(_Lines, _Box, *glyph, _Centre + right * ((float(i) - float(length - 1) * 0.5f) * advance), _Up, _Height);
 }
 

@@ -42,7 +42,18 @@ void PlayerAppearance::Dress(Player& _Player)
 {
     GameObject& object = _Player.GetGameObject();
     const bool teamA = _Player.GetTeam() == Team::A;
-    PlayerRig::Build(object, teamA ? m_TeamA : m_TeamB);
+    // Jersey numbers by place in the team, as a roster would hand them out.
+    static constexpr int c_Numbers[] = {7, 22, 84, 31, 12, 55, 18, 90};
+    int place = 0;
+    if (const PlayerManager* manager = PlayerManager::Instance())
+        for (const Ref<Player>& other : manager->GetPlayers())
+        {
+            if (other.Get() == &_Player)
+                break;
+            if (other && other->GetTeam() == _Player.GetTeam())
+                ++place;
+        }
+    PlayerRig::Build(object, teamA ? m_TeamA : m_TeamB, {}, c_Numbers[size_t(place) % std::size(c_Numbers)]);
 
     AnimatorController* animator = object.GetComponent<AnimatorController>();
     if (!animator)

@@ -6,6 +6,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/GameObject.h"
+#include "presentation/DotFont.h"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
 
 namespace Sidestep
 {
@@ -68,7 +73,7 @@ void PlayerRig::SetTeamColor(PlayerLook& _Look, const glm::vec4& _Color)
         _Look.m_Helmet->SetColor(Darker(_Color, 0.8f));
 }
 
-GameObject* PlayerRig::Build(GameObject& _Player, const PlayerLook& _Look, const std::string& _Label)
+GameObject* PlayerRig::Build(GameObject& _Player, const PlayerLook& _Look, const std::string& _Label, int _Number)
 {
     if (Transform* old = _Player.GetTransform().Find("Rig"))
         GameObject::Destroy(&old->GetGameObject());
@@ -84,7 +89,20 @@ GameObject* PlayerRig::Build(GameObject& _Player, const PlayerLook& _Look, const
     GameObject* spine = Joint("Spine", hips, {0.0f, 1.2f, 0.0f});
     Part("Torso", spine, shapes.m_Box, _Look.m_Jersey, {0.0f, 3.2f, 0.0f}, {6.0f, 6.6f, 3.8f});
     Part("Pads", spine, shapes.m_Capsule, _Look.m_Jersey, {0.0f, 6.7f, 0.0f}, {10.0f, 3.0f, 5.0f}, {0.0f, 0.0f, 90.0f});
-    Part("Number", spine, shapes.m_Box, _Look.m_Trim, {0.0f, 3.6f, -1.95f}, {2.6f, 2.6f, 0.1f});
+    if (_Number > 0)
+    {
+        // Digits in the xy plane read from behind as they are; the chest's are turned to face forward.
+        const int number = std::min(_Number, 99);
+        const std::string digits = std::to_string(number);
+        for (const auto& [z, height, yaw] : {std::tuple{-2.0f, 3.4f, 0.0f}, std::tuple{2.0f, 1.8f, 180.0f}})
+            for (size_t i = 0; i < digits.size(); ++i)
+            {
+                const float offset = (float(i) - float(digits.size() - 1) * 0.5f) * height * 0.8f;
+                const float x = yaw == 0.0f ? offset : -offset;
+                Part("Number", spine, DotFont::DigitMesh(digits[i] - '0'), _Look.m_Trim, {x, yaw == 0.0f ? 3.4f : 4.0f, z}, glm::vec3(height),
+                     {0.0f, yaw, 0.0f});
+            }
+    }
 
     GameObject* head = Joint("Head", spine, {0.0f, 8.0f, 0.0f});
     Part("Neck", head, shapes.m_Cylinder, _Look.m_Skin, {0.0f, 0.3f, 0.0f}, {1.8f, 1.4f, 1.8f});

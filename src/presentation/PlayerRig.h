@@ -41,8 +41,9 @@ public:
     // Recolours a look's team materials (the shop's colour change, a new opponent).
     static void SetTeamColor(PlayerLook& _Look, const glm::vec4& _Color);
 
-    // Returns the rig's root ("Rig", a child of _Player).
-    static GameObject* Build(GameObject& _Player, const PlayerLook& _Look, const std::string& _Label = {});
+    // Returns the rig's root ("Rig", a child of _Player). _Number (1-99) is printed on the jersey,
+    // big on the back and small on the chest; 0 leaves a plain jersey.
+    static GameObject* Build(GameObject& _Player, const PlayerLook& _Look, const std::string& _Label = {}, int _Number = 0);
 
     // Standing height of the rig in world units (the label sits above it).
     static constexpr float c_Height = 21.0f;

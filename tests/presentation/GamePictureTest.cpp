@@ -70,6 +70,11 @@ TEST_F(GamePictureTest, KickOffAndARun)
     Save("game_run.png");
     Input::PointerUp(start + glm::vec2(54.0f, 180.0f));
     Frames(1);
+
+    // The pause after a score: slow motion, the camera low and circling the ball.
+    FSMManager::Instance()->ChangePhase(GamePhase::TOUCHDOWN);
+    Frames(45);
+    Save("game_touchdown.png");
 }
 } // namespace
 } // namespace Sidestep

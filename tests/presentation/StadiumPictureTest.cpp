@@ -54,7 +54,7 @@ protected:
                 const float z = team == 0 ? -60.0f - float(i % 2) * 40.0f : 60.0f + float(i % 2) * 40.0f;
                 player->GetTransform().SetPosition({x, 0.0f, z});
                 player->GetTransform().SetEulerAngles({0.0f, team == 0 ? 0.0f : 180.0f, 0.0f});
-                GameObject* rig = PlayerRig::Build(*player, team == 0 ? teamA : teamB, team == 0 && i == 2 ? "YOU" : "");
+                GameObject* rig = PlayerRig::Build(*player, team == 0 ? teamA : teamB, team == 0 && i == 2 ? "YOU" : "", 10 * i + 7);
                 rig->GetComponent<Animator>()->Play(_State, 0.0f);
                 rig->GetComponent<Animator>()->Advance(0.1f * float(i));
             }
