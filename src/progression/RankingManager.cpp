@@ -4,6 +4,7 @@
 #include "progression/UserInfo.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Sidestep
 {
@@ -46,6 +47,9 @@ void RankingManager::RefreshXP(GamePhase _Gamephase)
 void RankingManager::EarnXP(int _GainXP)
 {
     const int current = XP();
+    // A total at the top of the int range (a hand-edited save) must not wrap round to a negative rank.
+    const long long total = static_cast<long long>(current) + _GainXP;
+    _GainXP = static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX) - current);
     const RankUpInfo info = CheckRankUp(current, _GainXP);
     // One payment per award, however many ranks it crosses.
     if (info.NbRankUp > 0)

@@ -123,6 +123,14 @@ TEST_F(RankingManagerTest, AnAwardCrossingTwoRanksPaysOnceAndAnnouncesOnce)
     EXPECT_EQ(m_RankUps.size(), 2u);
 }
 
+TEST_F(RankingManagerTest, AnAwardOnAHugeTotalStopsAtTheTopInsteadOfWrapping)
+{
+    m_Ranking->SetXP(INT_MAX - 3);
+    m_Ranking->EarnXP(12);
+    EXPECT_EQ(m_Ranking->XP(), INT_MAX);
+    EXPECT_GT(m_Ranking->Rank(m_Ranking->XP()).Rank, 1000);
+}
+
 TEST_F(RankingManagerTest, ResettingLowersTheRankSilentlyAndTheTotalIsSaved)
 {
     m_Ranking->SetXP(65);
