@@ -1,0 +1,39 @@
+#pragma once
+// The flow core of the match with the screens of play on top, headless.
+
+#include "core/MatchFixture.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UICanvas.h"
+#include "ui/GameModeView.h"
+#include "ui/HandsLoop.h"
+#include "ui/ProgressionView.h"
+#include "ui/TimeStopView.h"
+
+namespace Sidestep::Testing
+{
+class UiMatchFixture : public MatchFixture
+{
+protected:
+    void AddObjects() override
+    {
+        Input::Reset();
+        Input::SetScreenSize(540, 960);
+        GameObject* canvas = GameObject::Create("UI");
+        canvas->AddComponent<UICanvas>();
+        m_Hud = ProgressionView::Build(canvas->GetTransform());
+        m_Hand = HandsLoop::Build(canvas->GetTransform());
+        m_TimeStop = TimeStopView::Build(canvas->GetTransform());
+        m_Break = GameModeView::Build(canvas->GetTransform());
+    }
+    void TearDown() override
+    {
+        MatchFixture::TearDown();
+        Input::Reset();
+    }
+
+    ProgressionView* m_Hud = nullptr;
+    HandsLoop* m_Hand = nullptr;
+    TimeStopView* m_TimeStop = nullptr;
+    GameModeView* m_Break = nullptr;
+};
+} // namespace Sidestep::Testing
