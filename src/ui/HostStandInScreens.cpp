@@ -46,7 +46,7 @@ GameObject* Page(Transform& _Parent, const char* _Name, const std::string& _Titl
     Text* body = UIFactory::AddText(transform, "Body", _Body, 42.0f, {0.2f, 0.23f, 0.3f, 1.0f}, {0.5f, 1.0f}, {0.0f, -260.0f}, {940.0f, 1200.0f});
     body->m_Align = TextAlign::Left;
     body->SetPivot({0.5f, 1.0f});
-    Button* close = UIFactory::AddButton(transform, "CloseButton", "CLOSE", Palette::c_Blue, {0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 140.0f}, {}, 60.0f);
+    Button* close = UIFactory::AddButton(transform, std::string(_Name) + "CloseButton", "CLOSE", Palette::c_Blue, {0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 140.0f}, {}, 60.0f);
     close->onClick.Add([page = Ref<GameObject>(page)] {
         if (GameObject* object = page.Get())
             object->SetActive(false);
@@ -85,7 +85,7 @@ HostStandInScreens* HostStandInScreens::Build(Transform& _Canvas)
     Text* nativeBody = UIFactory::AddText(card->GetTransform(), "Body", "What the phone's host shows here", 34.0f, {0.35f, 0.38f, 0.45f, 1.0f},
                                           {0.0f, 0.5f}, {270.0f, -30.0f}, {560.0f, 50.0f});
     nativeBody->m_Align = TextAlign::Left;
-    Button* nativeClose = UIFactory::AddButton(card->GetTransform(), "CloseButton", "×", Palette::c_Muted, {1.0f, 0.5f}, {-24.0f, 0.0f},
+    Button* nativeClose = UIFactory::AddButton(card->GetTransform(), "NativeCloseButton", "×", Palette::c_Muted, {1.0f, 0.5f}, {-24.0f, 0.0f},
                                                {96.0f, 96.0f}, {}, 64.0f);
     nativeClose->onClick.Add([native = Ref<GameObject>(native)] {
         if (GameObject* object = native.Get())

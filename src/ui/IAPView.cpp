@@ -33,9 +33,9 @@ IAPView* IAPView::Build(Transform& _Canvas)
     amount->m_Bold = true;
     amount->m_Outline = true;
     UIFactory::AddText(cardTransform, "Hint", "Watch a video to earn them", 44.0f, Palette::c_Muted, {0.5f, 0.5f}, {0.0f, -235.0f}, {800.0f, 60.0f});
-    Button* watch = UIFactory::AddButton(cardTransform, "WatchButton", "WATCH", Palette::c_Green, {0.5f, 0.0f}, {0.0f, 60.0f}, {560.0f, 160.0f},
+    Button* watch = UIFactory::AddButton(cardTransform, "IAPWatchButton", "WATCH", Palette::c_Green, {0.5f, 0.0f}, {0.0f, 60.0f}, {560.0f, 160.0f},
                                          "Icon_Play", 72.0f);
-    Button* close = UIFactory::AddButton(cardTransform, "CloseButton", "×", Palette::c_Red, {1.0f, 1.0f}, {20.0f, 20.0f}, {110.0f, 110.0f}, {}, 80.0f);
+    Button* close = UIFactory::AddButton(cardTransform, "IAPCloseButton", "×", Palette::c_Red, {1.0f, 1.0f}, {20.0f, 20.0f}, {110.0f, 110.0f}, {}, 80.0f);
 
     IAPView* view = root->AddComponent<IAPView>();
     watch->onClick.Add([view = Ref<IAPView>(view)] {

@@ -19,8 +19,8 @@ namespace ResultScreenParts
 inline constexpr float c_RankingPopUpY = 390.0f;
 inline constexpr float c_ResultPanelY = 70.0f;
 inline constexpr float c_StatsY = -180.0f;
-inline constexpr float c_BonusButtonY = -430.0f;
-inline constexpr float c_ContinueButtonY = -640.0f;
+inline constexpr float c_BonusButtonY = -400.0f;
+inline constexpr float c_ContinueButtonY = -600.0f;
 
 struct Skeleton
 {

@@ -27,7 +27,7 @@ RewardView* RewardView::Build(Transform& _Canvas)
     Text* desc = UIFactory::AddText(cardTransform, "Desc", "", 110.0f, Palette::c_Yellow, {0.5f, 0.5f}, {130.0f, 30.0f}, {300.0f, 140.0f});
     desc->m_Bold = true;
     desc->m_Outline = true;
-    Button* proceed = UIFactory::AddButton(cardTransform, "ContinueButton", "CONTINUE", Palette::c_Green, {0.5f, 0.0f}, {0.0f, 60.0f},
+    Button* proceed = UIFactory::AddButton(cardTransform, "RewardContinueButton", "CONTINUE", Palette::c_Green, {0.5f, 0.0f}, {0.0f, 60.0f},
                                            {520.0f, 150.0f}, {}, 64.0f);
 
     RewardView* view = root->AddComponent<RewardView>();
