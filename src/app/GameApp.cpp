@@ -3,6 +3,8 @@
 #include "app/parts/SceneParts.h"
 #include "core/Preload.h"
 #include "platform/host/StandInHost.h"
+#include "platform/prefs/PreferenceFlusher.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "services/ADManager.h"
 
 namespace Sidestep
@@ -18,6 +20,11 @@ void GameApp::Boot(Engine& _Engine)
     RegisterScenes(_Engine);
     if (!_Engine.GetSystem<HostAnswerPump>())
         _Engine.AddSystem<HostAnswerPump>();
+    // A match changes the save many times a frame (each tackle advances several items); one atomic
+    // write at the end of the frame keeps every change and costs one file write.
+    if (!_Engine.GetSystem<PreferenceFlusher>())
+        _Engine.AddSystem<PreferenceFlusher>();
+    PreferenceStore::SetDeferredWrites(true);
     _Engine.LoadNow(c_BootScene);
 }
 

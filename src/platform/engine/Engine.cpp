@@ -170,6 +170,8 @@ void Engine::RunFrame()
         if (entry)
             Load(*entry);
     }
+    for (auto& system : m_Systems)
+        system->EndFrame();
 }
 
 void Engine::RunFrames(int _Count)

@@ -16,5 +16,7 @@ public:
     virtual void Render() {}
     // After a scene load has destroyed the previous scene's objects.
     virtual void SceneLoaded() {}
+    // Last thing of the frame, after deferred destroys and a scene load.
+    virtual void EndFrame() {}
 };
 } // namespace Sidestep

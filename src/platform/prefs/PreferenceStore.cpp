@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceFile.h"
+#include "platform/prefs/PreferenceFlusher.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -23,6 +24,8 @@ struct StoreState
     PreferenceFile::Values m_Values;
     std::string m_FilePath; // empty: in memory only
     bool m_LastWriteFailed = false;
+    bool m_Deferred = false; // writes wait for Flush (once a frame in the running game)
+    bool m_Dirty = false;
 };
 
 StoreState& State()
@@ -33,8 +36,9 @@ StoreState& State()
 
 // Called with the lock held. A failed write keeps the value in memory; the log says so once, and
 // once more when writing works again, so a full disk does not flood it.
-void WriteLocked(StoreState& _State)
+void WriteNowLocked(StoreState& _State)
 {
+    _State.m_Dirty = false;
     if (_State.m_FilePath.empty())
         return;
     std::string error;
@@ -48,6 +52,14 @@ void WriteLocked(StoreState& _State)
     if (!_State.m_LastWriteFailed)
         Log::Warning("Preference store: the change is kept in memory only, " + error);
     _State.m_LastWriteFailed = true;
+}
+
+void WriteLocked(StoreState& _State)
+{
+    if (_State.m_Deferred)
+        _State.m_Dirty = true;
+    else
+        WriteNowLocked(_State);
 }
 
 // Probes by creating a file: access(W_OK) says nothing about read-only mounts or full quotas.
@@ -70,6 +82,8 @@ bool PreferenceStore::Open(const std::string& _Directory, std::string& _Error)
 {
     StoreState& state = State();
     std::lock_guard<std::mutex> lock(state.m_Lock);
+    if (state.m_Dirty)
+        WriteNowLocked(state);
     state.m_Values.clear();
     state.m_FilePath.clear();
     state.m_LastWriteFailed = false;
@@ -123,6 +137,8 @@ void PreferenceStore::OpenInMemory()
 {
     StoreState& state = State();
     std::lock_guard<std::mutex> lock(state.m_Lock);
+    if (state.m_Dirty)
+        WriteNowLocked(state);
     state.m_Values.clear();
     state.m_FilePath.clear();
     state.m_LastWriteFailed = false;
@@ -196,4 +212,30 @@ void PreferenceStore::DeleteAll()
     state.m_Values.clear();
     WriteLocked(state);
 }
+void PreferenceStore::SetDeferredWrites(bool _Deferred)
+{
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    state.m_Deferred = _Deferred;
+    if (!_Deferred && state.m_Dirty)
+        WriteNowLocked(state);
+}
+
+void PreferenceStore::Flush()
+{
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    if (state.m_Dirty)
+        WriteNowLocked(state);
+}
+
+bool PreferenceStore::HasPendingWrites()
+{
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    return state.m_Dirty;
+}
+
+PreferenceFlusher::~PreferenceFlusher() { PreferenceStore::Flush(); }
+void PreferenceFlusher::EndFrame() { PreferenceStore::Flush(); }
 } // namespace Sidestep

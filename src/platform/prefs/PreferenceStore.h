@@ -29,5 +29,13 @@ public:
     static void SetString(const std::string& _Key, const std::string& _Value);
     static void DeleteKey(const std::string& _Key);
     static void DeleteAll();
+
+    // With deferred writes, changes collect in memory and Flush writes them all in one atomic
+    // replacement. The running game flushes once a frame (PreferenceFlusher) and when it stops, so a
+    // match that changes many values costs one file write a frame, not one per value; a crash loses at
+    // most the current frame's changes and still never leaves a torn file. Off by default.
+    static void SetDeferredWrites(bool _Deferred);
+    static void Flush();
+    static bool HasPendingWrites();
 };
 } // namespace Sidestep
