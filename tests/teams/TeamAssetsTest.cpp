@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace Sidestep::Testing
 {
@@ -33,6 +34,10 @@ TEST_F(TeamAssetsTest, TheShippedTeamsResolveAndTheOpponentListsClimb)
             for (const PlayerData& player : team.Players())
                 EXPECT_FALSE(player.m_PlayerName.empty()) << team.m_TeamName;
     }
+    // Two runners with one name on the pitch would read as a bug.
+    std::set<std::string> names;
+    for (const PlayerData& player : assets.m_PlayerDatas)
+        EXPECT_TRUE(names.insert(player.m_PlayerName).second) << player.m_PlayerName;
     EXPECT_GE(assets.m_Names._Strings.size(), 12u) << "two teams of six without repeats";
     EXPECT_FALSE(assets.m_Flags.empty());
     EXPECT_EQ(assets.m_TeamASpawns.size(), 6u);
