@@ -183,8 +183,10 @@ void Ball::FollowHolder()
         ApplyLayer(); // a holder destroyed while carrying leaves a free ball
         return;
     }
+    // Turned like the anchor too, so the ball points the way its carrier runs.
     const GameObject* anchor = holder->BallPosition();
-    GetTransform().SetPosition(anchor ? anchor->GetTransform().Position() : holder->Position());
+    const Transform& carriedBy = anchor ? anchor->GetTransform() : holder->GetTransform();
+    GetTransform().SetPositionAndRotation(carriedBy.Position(), carriedBy.Rotation());
     // Carried, the ball has no motion of its own: dropped, it falls from the anchor.
     if (Rigidbody* body = m_Rigidbody.Get())
     {

@@ -113,8 +113,9 @@ TEST_F(BallTest, FreeBallIsPickedUpByTheFirstPlayerTouchingIt)
     EXPECT_NEAR(m_Changes[0].m_Yard, 50.0f, 0.1f) << "taken on the centre spot, before moving to the anchor";
     EXPECT_NE(second->State(), MoveState::BallHolder);
     // Carried on the anchor, not pushed out of the carrier's sphere.
-    const glm::vec3 anchor = first->BallPosition()->GetTransform().Position();
-    EXPECT_LT(glm::length(BallPosition() - anchor), 1e-3f);
+    const Transform& anchor = first->BallPosition()->GetTransform();
+    EXPECT_LT(glm::length(BallPosition() - anchor.Position()), 1e-3f);
+    EXPECT_LT(glm::length(m_Ball->GetTransform().Forward() - anchor.Forward()), 1e-4f) << "pointing the way the carrier faces";
     EXPECT_TRUE(BallLink::IsBallHolder(*first)) << "the player simulation asks the ball itself";
 }
 
