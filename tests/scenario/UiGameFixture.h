@@ -33,7 +33,13 @@ protected:
 
     void Boot(const std::optional<std::string>& _Cohort = std::nullopt, bool _WithWindow = false)
     {
-        PreferenceStore::OpenInMemory();
+        if (m_DataDir.empty())
+            PreferenceStore::OpenInMemory();
+        else
+        {
+            std::string error;
+            ASSERT_TRUE(PreferenceStore::Open(m_DataDir, error)) << error;
+        }
         if (_Cohort)
             PreferenceStore::SetString(c_CohortPreferenceKey, *_Cohort);
         ReleaseSave();
@@ -55,6 +61,19 @@ protected:
             Input::SetScreenSize(c_Width, c_Height);
         GameApp::Boot(*m_Engine);
         Frames(3);
+    }
+
+    // A new process on the same save: a fresh engine, every persistent binding forgotten.
+    void Restart()
+    {
+        m_Engine.reset();
+        auto clock = std::make_unique<ManualClock>(1.0 / 60.0);
+        m_ManualClock = clock.get();
+        EngineOptions options;
+        options.m_Clock = std::move(clock);
+        options.m_Seed = 1;
+        m_Engine = std::make_unique<Engine>(std::move(options));
+        Boot();
     }
 
     void TearDown() override
@@ -105,5 +124,6 @@ protected:
     }
 
     Window* m_Window = nullptr;
+    std::string m_DataDir; // empty: an in-memory save
 };
 } // namespace Sidestep::Testing
