@@ -40,12 +40,6 @@ void MainCamera::Awake()
     if (m_FsmManager)
         m_FsmManager->onGamePhaseChanged.Add([this](GamePhase _Phase) { GamePhaseChange(_Phase); });
     SetUpBasicSettings(std::clamp(m_CameraIndex, 0, int(m_CameraSettings.size()) - 1));
-    // The scene's authored pose is the play pose; the menu shots keep its x and z.
-    if (Transform* pivot = Pivot())
-    {
-        pivot->SetLocalPosition(m_BasicLocalPosition);
-        pivot->SetLocalRotation(m_BasicLocalRotation);
-    }
 }
 
 Transform* MainCamera::Pivot() const

@@ -29,6 +29,9 @@ void AddCamera()
 {
     GameObject* holder = GameObject::Create("MainCamera");
     GameObject* pivot = GameObject::Create("CameraPivot", &holder->GetTransform());
+    // The menu shot keeps the pivot's authored x and z: a few strides in front of the user's runner,
+    // looking back at him with the stadium behind.
+    pivot->GetTransform().SetLocalPosition({0.0f, 24.87f, -100.0f});
     GameObject* lens = GameObject::Create("Camera", &pivot->GetTransform());
     lens->SetTag("MainCamera");
     Camera* camera = lens->AddComponent<Camera>();
