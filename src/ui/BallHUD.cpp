@@ -237,11 +237,14 @@ bool BallHUD::IsBallOutOfSight(glm::vec3& _Intersection)
 glm::vec3 BallHUD::LinePlaneIntersection(const glm::vec3& _LinePoint, const glm::vec3& _LineDirection, const glm::vec3& _PlanePoint,
                                          const glm::vec3& _PlaneNormal)
 {
-    const float denominator = glm::dot(_LineDirection, _PlaneNormal);
+    // t is measured along the unit direction, the same one the point is stepped along: a direction
+    // of any other length would land the point off the plane.
+    const glm::vec3 direction = Normalized(_LineDirection);
+    const float denominator = glm::dot(direction, _PlaneNormal);
     if (denominator == 0.0f)
         return glm::vec3(0.0f);
     const float t = glm::dot(_PlanePoint - _LinePoint, _PlaneNormal) / denominator;
-    return _LinePoint + Normalized(_LineDirection) * t;
+    return _LinePoint + direction * t;
 }
 
 bool BallHUD::SegmentsCross(const glm::vec3& _A0, const glm::vec3& _A1, const glm::vec3& _B0, const glm::vec3& _B1, glm::vec3& _Crossing)
