@@ -55,9 +55,12 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions only note that the component has none of its own, so the frame loop stops
+    // calling it: most components (UI elements, data holders) have no per-frame work. An override must
+    // therefore never call Component::Update (or FixedUpdate, LateUpdate).
+    virtual void FixedUpdate() { m_NoFixedUpdate = true; }
+    virtual void Update() { m_NoUpdate = true; }
+    virtual void LateUpdate() { m_NoLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -75,5 +78,8 @@ private:
     bool m_Started = false;
     bool m_Destroying = false;
     bool m_EnableCalled = false;
+    bool m_NoFixedUpdate = false;
+    bool m_NoUpdate = false;
+    bool m_NoLateUpdate = false;
 };
 } // namespace Sidestep

@@ -83,6 +83,8 @@ void Component::SetEnabled(bool _Enabled)
         return;
     }
     m_Enabled = _Enabled;
+    if (_Enabled)
+        m_GameObject->GetScene().StartsMayBeDue();
     if (_Enabled && active && !m_EnableCalled)
     {
         m_EnableCalled = true;
@@ -146,6 +148,7 @@ void Scene::Awaken(Component& _Component)
 {
     _Component.m_Awoken = true;
     m_PendingStart.push_back(&_Component);
+    m_StartsMayBeDue = true;
     _Component.Awake();
     if (_Component.m_Enabled && !_Component.m_Destroying && _Component.m_GameObject->ActiveInHierarchy() && !_Component.m_EnableCalled)
     {
@@ -168,6 +171,7 @@ void Scene::ActivationChanged(GameObject& _Object, bool _WasActive)
     const bool active = _Object.ActiveInHierarchy();
     if (active == _WasActive)
         return;
+    m_StartsMayBeDue = true;
     // Components may be added by the callbacks, so take the list first.
     std::vector<Component*> components;
     for (const auto& component : _Object.m_Components)
@@ -217,8 +221,10 @@ std::vector<GameObject*> Scene::RootObjects() const
 
 void Scene::RunStarts()
 {
-    if (m_PendingStart.empty())
+    // Components waiting for activation only need a look after something was activated or enabled.
+    if (m_PendingStart.empty() || !m_StartsMayBeDue)
         return;
+    m_StartsMayBeDue = false;
     std::vector<Component*> pending;
     pending.swap(m_PendingStart);
     for (size_t i = 0; i < pending.size(); ++i)
@@ -240,7 +246,7 @@ void Scene::RunFixedUpdate()
 {
     const size_t count = m_Components.size();
     for (size_t i = 0; i < count; ++i)
-        if (Component* component = m_Components[i]; component && component->m_Started && component->IsActiveAndEnabled())
+        if (Component* component = m_Components[i]; component && !component->m_NoFixedUpdate && component->m_Started && component->IsActiveAndEnabled())
             component->FixedUpdate();
 }
 
@@ -248,7 +254,7 @@ void Scene::RunUpdate()
 {
     const size_t count = m_Components.size();
     for (size_t i = 0; i < count; ++i)
-        if (Component* component = m_Components[i]; component && component->m_Started && component->IsActiveAndEnabled())
+        if (Component* component = m_Components[i]; component && !component->m_NoUpdate && component->m_Started && component->IsActiveAndEnabled())
             component->Update();
 }
 
@@ -256,7 +262,7 @@ void Scene::RunLateUpdate()
 {
     const size_t count = m_Components.size();
     for (size_t i = 0; i < count; ++i)
-        if (Component* component = m_Components[i]; component && component->m_Started && component->IsActiveAndEnabled())
+        if (Component* component = m_Components[i]; component && !component->m_NoLateUpdate && component->m_Started && component->IsActiveAndEnabled())
             component->LateUpdate();
 }
 

@@ -60,6 +60,7 @@ public:
     void FlushDestroys();
     // Destroys, at once, every object that does not survive scene loads (all of them when _Everything).
     void Unload(bool _Everything);
+    void StartsMayBeDue() { m_StartsMayBeDue = true; }
 
 private:
     friend class GameObject;
@@ -79,5 +80,6 @@ private:
     std::vector<GameObject*> m_PendingObjects;
     std::vector<Component*> m_PendingComponents;
     bool m_HasHoles = false;
+    bool m_StartsMayBeDue = false;
 };
 } // namespace Sidestep
