@@ -98,9 +98,9 @@ void MapManager::RemoveOldKey(int _OldKey, int _EntityIndex)
 
 void MapManager::AddNewKey(int _NewKey, glm::ivec2 _Cell, int _EntityIndex)
 {
+    // Marked on every filing: far from the pitch two cells can share a key, and each must be marked.
+    m_Occupancy.Set(_Cell, true);
     Cell& cell = m_Datas[_NewKey];
-    if (cell.m_Indices.empty())
-        m_Occupancy.Set(_Cell, true);
     cell.m_Cell = _Cell;
     cell.m_Indices.push_back(_EntityIndex);
 }
@@ -117,20 +117,23 @@ void MapManager::Scan(const GameObject* _Self, const glm::vec3& _Position, float
     if (!m_IsInitialized || !(_SqrRadius > 0.0f))
         return;
     // Cells are visited by x offset, then z offset, as the pass-count block would visit them, but
-    // only those the disc can reach: a cell is skipped when its square lies at or beyond the radius.
-    // (Testing the cell's centre against the radius plus a cell-sized disc, squared terms added,
-    // misses players standing just across a cell border.) The occupied extent bounds the block, so
-    // a very large radius costs no more than the cells that were ever used.
+    // only those the disc can reach: a cell is skipped when its square lies beyond the radius plus the
+    // filing slack (players refresh their cell only once per frame and after a unit of movement, so
+    // one may stand a little outside the cell it is filed in). Testing the cell's centre against the
+    // radius plus a cell-sized disc, squared terms added, would miss players just across a border.
+    // The occupied extent bounds the block, so a very large radius costs no more than the used cells.
     const float radius = std::sqrt(_SqrRadius);
-    const int loX = std::max(CellIndex(_Position.x - radius), m_MinCell.x);
-    const int hiX = std::min(CellIndex(_Position.x + radius), m_MaxCell.x);
-    const int loZ = std::max(CellIndex(_Position.z - radius), m_MinCell.y);
-    const int hiZ = std::min(CellIndex(_Position.z + radius), m_MaxCell.y);
+    const float reach = radius + c_FilingSlack;
+    const float sqrReach = reach * reach;
+    const int loX = std::max(CellIndex(_Position.x - reach), m_MinCell.x);
+    const int hiX = std::min(CellIndex(_Position.x + reach), m_MaxCell.x);
+    const int loZ = std::max(CellIndex(_Position.z - reach), m_MinCell.y);
+    const int hiZ = std::min(CellIndex(_Position.z + reach), m_MaxCell.y);
     const float half = s_TileSize * 0.5f;
     auto reaches = [&](int64_t _CellX, int64_t _CellZ) {
         const float gapX = std::max(std::abs(_Position.x - s_TileSize * static_cast<float>(_CellX)) - half, 0.0f);
         const float gapZ = std::max(std::abs(_Position.z - s_TileSize * static_cast<float>(_CellZ)) - half, 0.0f);
-        return gapX * gapX + gapZ * gapZ < _SqrRadius;
+        return gapX * gapX + gapZ * gapZ < sqrReach;
     };
     // Returns false once the visitor has had enough.
     auto visitCell = [&](const Cell& _Cell) {

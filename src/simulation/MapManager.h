@@ -28,6 +28,9 @@ class MapManager : public SingletonMB<MapManager>
 public:
     static constexpr int c_MapComputationFactor = 10000;
     static inline float s_TileSize = 10.0f;
+    // How far an entity may stand outside the cell it is filed in and still be found: a frame of
+    // sprinting plus the refresh threshold, with room to spare.
+    static constexpr float c_FilingSlack = 5.0f;
 
     // Files nothing: the caller follows with UpdateEntity. Returns the entity's index.
     int RegisterEntity(GameObject* _Entity);

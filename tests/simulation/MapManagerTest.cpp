@@ -200,3 +200,18 @@ TEST_F(MapManagerTest, NeighbourJustAcrossACellBorderIsFound)
 }
 } // namespace
 } // namespace Sidestep::Testing
+
+namespace Sidestep::Testing
+{
+namespace
+{
+TEST_F(MapManagerTest, EntityNotYetRefreshedAfterCrossingABorderIsStillFound)
+{
+    int key = 0;
+    int index = 0;
+    GameObject* runner = Add({4.0f, 0.0f, 0.0f}, &key, &index); // filed in cell 0
+    runner->GetTransform().SetPosition({7.5f, 0.0f, 0.0f});    // now in cell 1, not refreshed yet
+    EXPECT_EQ(Find({14.0f, 0.0f, 0.0f}, 7.0f * 7.0f), std::vector<GameObject*>({runner}));
+}
+} // namespace
+} // namespace Sidestep::Testing
