@@ -37,10 +37,17 @@ TimeStopView* TimeStopView::Build(Transform& _Canvas)
     Text* time = UIFactory::AddText(panel, "Time", "0:00", 64.0f, Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 100.0f});
     time->m_Bold = true;
 
-    Button* video = UIFactory::AddButton(transform, "VideoButton", "+ TIME", Palette::c_Yellow, {0.5f, 0.5f}, {60.0f, -120.0f}, {560.0f, 170.0f}, {}, 70.0f);
-    Image* ring = UIFactory::AddImage(video->GetTransform(), "Ring", "Ring", Palette::c_White, {0.0f, 0.5f}, {-70.0f, 0.0f}, {130.0f, 130.0f});
+    Button* video = UIFactory::AddButton(transform, "VideoButton", "+ TIME", Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, -120.0f}, {600.0f, 170.0f}, {}, 70.0f);
+    // The label makes room for the countdown ring on the button's left.
+    for (Transform* child : video->GetTransform().Children())
+        if (child->GetGameObject().Name() == "Label")
+            child->GetGameObject().GetComponent<UIElement>()->m_Position.x = 60.0f;
+    Text* offer = UIFactory::AddText(video->GetTransform(), "Offer", "MORE TIME?", 96.0f, Palette::c_Yellow, {0.5f, 1.0f}, {0.0f, 420.0f}, {900.0f, 120.0f});
+    offer->m_Bold = true;
+    offer->m_Outline = true;
+    Image* ring = UIFactory::AddImage(video->GetTransform(), "Ring", "Ring", Palette::c_White, {0.0f, 0.5f}, {26.0f, 0.0f}, {120.0f, 120.0f});
     ring->m_FillMethod = FillMethod::Radial360;
-    UIFactory::AddImage(ring->GetTransform(), "Play", "Icon_Play", Palette::c_White, {0.5f, 0.5f}, {6.0f, 0.0f}, {60.0f, 60.0f});
+    UIFactory::AddImage(ring->GetTransform(), "Play", "Icon_Play", Palette::c_White, {0.5f, 0.5f}, {5.0f, 0.0f}, {54.0f, 54.0f});
     Button* proceed =
         UIFactory::AddButton(transform, "ContinueButton", "CONTINUE", Palette::c_Green, {0.5f, 0.5f}, {0.0f, -330.0f}, {520.0f, 150.0f}, {}, 64.0f);
 

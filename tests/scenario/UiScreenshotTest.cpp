@@ -80,6 +80,26 @@ TEST_F(UiScreenshot, MenuHudAndBanners)
     Shot("goldengoal");
 }
 
+TEST_F(UiScreenshot, MenuAlone)
+{
+    Boot(std::nullopt, true);
+    Seconds(0.6f);
+    Shot("menu");
+}
+
+TEST_F(UiScreenshot, ExtraTimeOffer)
+{
+    Boot(std::nullopt, true);
+    PressPlay();
+    GameManager* match = GameManager::Instance();
+    match->OnTouchDown(Team::B, nullptr);
+    ASSERT_TRUE(RunUntil([this] { return Phase() == GamePhase::KICKOFF; }, 6.0f));
+    match->SetTime(1);
+    ASSERT_TRUE(RunUntil([this] { return Phase() == GamePhase::EXTRATIME; }, 10.0f)) << ToString(Phase());
+    Seconds(2.0f);
+    Shot("extratime");
+}
+
 TEST_F(UiScreenshot, BallAtTheScreenEdge)
 {
     Boot(std::nullopt, true);
