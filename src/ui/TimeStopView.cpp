@@ -6,6 +6,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/RankingManager.h"
+#include "services/AdsManager.h"
+#include "ui/RVButton.h"
 #include "services/PublisherServices.h"
 #include "teams/PlayerManager.h"
 #include "ui/TeamColors.h"
@@ -13,11 +15,6 @@
 
 namespace Sidestep
 {
-namespace
-{
-constexpr float c_RingSeconds = 10.0f;
-}
-
 TimeStopView* TimeStopView::Build(Transform& _Canvas)
 {
     GameObject* root = UIFactory::Fill(_Canvas, "TimeStopView", true);
@@ -47,6 +44,7 @@ TimeStopView* TimeStopView::Build(Transform& _Canvas)
     offer->m_Outline = true;
     Image* ring = UIFactory::AddImage(video->GetTransform(), "Ring", "Ring", Palette::c_White, {0.0f, 0.5f}, {26.0f, 0.0f}, {120.0f, 120.0f});
     ring->m_FillMethod = FillMethod::Radial360;
+    video->GetGameObject().AddComponent<RVButton>()->m_Outline = ring;
     UIFactory::AddImage(ring->GetTransform(), "Play", "Icon_Play", Palette::c_White, {0.5f, 0.5f}, {5.0f, 0.0f}, {54.0f, 54.0f});
     Button* proceed =
         UIFactory::AddButton(transform, "ContinueButton", "CONTINUE", Palette::c_Green, {0.5f, 0.5f}, {0.0f, -330.0f}, {520.0f, 150.0f}, {}, 64.0f);
@@ -60,7 +58,11 @@ TimeStopView* TimeStopView::Build(Transform& _Canvas)
     view->m_ScoreBackgroundTeamB = backB;
     view->m_ScoreTime = time;
     view->m_RvAnimBtn = video;
-    view->m_RvRing = ring;
+    view->m_RV = video->GetGameObject().GetComponent<RVButton>();
+    video->onClick.Add([view = Ref<TimeStopView>(view)] {
+        if (view)
+            view->OnVideoButton();
+    });
     view->m_RvContinueBtn = proceed;
     proceed->onClick.Add([view = Ref<TimeStopView>(view)] {
         if (view)
@@ -139,14 +141,8 @@ void TimeStopView::ShowRVButton()
         title->GetGameObject().SetActive(false);
     SetContinueShown(true);
     SetVideoShown(true);
-    StopRing();
-    if (Image* ring = m_RvRing.Get())
-    {
-        ring->m_FillAmount = 1.0f;
-        auto tween = Tweens::FillAmount(*ring, 0.0f, c_RingSeconds);
-        tween->SetEase(Ease::Linear);
-        m_Ring = Tweens::Play(tween);
-    }
+    if (RVButton* rv = m_RV.Get())
+        rv->StartCountDownAnimation();
     View::Show();
 }
 
@@ -183,14 +179,24 @@ void TimeStopView::OnRvContinueButton()
     SetContinueShown(false);
 }
 
-void TimeStopView::StopRing()
+void TimeStopView::OnVideoButton()
 {
-    if (m_Ring)
-        m_Ring->Kill();
-    m_Ring.reset();
+    // The video's success loads the extra time; a refused or failed video leaves the offer up.
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowRV(GamePhase::FAILURE);
 }
 
-bool TimeStopView::IsRingRunning() const { return m_Ring && !m_Ring->IsKilled() && !m_Ring->IsComplete(); }
+void TimeStopView::StopRing()
+{
+    if (RVButton* rv = m_RV.Get())
+        rv->StopCountdownAnimation();
+}
+
+bool TimeStopView::IsRingRunning() const
+{
+    const RVButton* rv = m_RV.Get();
+    return rv && rv->IsCountingDown();
+}
 
 void TimeStopView::SetTeamColorTo(Team _Team, const glm::vec4& _Color)
 {

@@ -3,8 +3,8 @@
 // goal (with the score and the time left), and the extra-time offer after a loss (a rewarded video
 // for more time, or continue to the defeat).
 //
-// The video button's behaviour belongs to the result screens' video button; until it is wired, the
-// offer shows it with its countdown ring and it does nothing when pressed.
+// The video button carries the rewarded-video countdown ring; pressing it asks the ad placement
+// manager for the video whose success grants the extra time.
 
 #include "core/GamePhase.h"
 #include "simulation/PlayerTypes.h"
@@ -21,9 +21,9 @@ class Button;
 class GameManager;
 class Image;
 class PlayerManager;
+class RVButton;
 class Text;
 class Transform;
-class Tween;
 
 class TimeStopView : public View<TimeStopView>
 {
@@ -40,7 +40,7 @@ public:
 
     Ref<Button> m_RvContinueBtn;
     Ref<Button> m_RvAnimBtn;
-    Ref<Image> m_RvRing; // the video button's 10 s countdown ring
+    Ref<RVButton> m_RV; // found on the video button at creation
     Ref<Text> m_ScoreTeamA;
     Ref<Image> m_ScoreBackgroundTeamA;
     Ref<Text> m_ScoreTeamB;
@@ -62,9 +62,9 @@ private:
     void SetContinueShown(bool _Shown);
     void SetVideoShown(bool _Shown);
     void StopRing();
+    void OnVideoButton();
 
     Ref<GameManager> m_GameManager;
     Ref<PlayerManager> m_PlayerManager;
-    std::shared_ptr<Tween> m_Ring;
 };
 } // namespace Sidestep

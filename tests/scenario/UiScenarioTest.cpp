@@ -138,5 +138,23 @@ TEST_F(UiScenario, ASeriesInTwoHalvesPlayedThroughTheScreens)
     EXPECT_FALSE(GameModeView::Instance()->IsVisible());
     EXPECT_FALSE(TimeStopView::Instance()->IsVisible());
 }
+TEST_F(UiScenario, TheVideoOnTheExtraTimeOfferGivesExtraTime)
+{
+    Boot();
+    Press(*MainMenuView::Instance()->m_PlayButton);
+    ASSERT_TRUE(RunUntil([this] { return Phase() == GamePhase::KICKOFF; }, 3.0f));
+    GameManager& match = *GameManager::Instance();
+    match.OnTouchDown(Team::B, nullptr);
+    ASSERT_TRUE(RunUntil([this] { return Phase() == GamePhase::KICKOFF; }, 6.0f));
+    match.SetTime(1);
+    ASSERT_TRUE(RunUntil([this] { return Phase() == GamePhase::EXTRATIME; }, 10.0f)) << ToString(Phase());
+    TimeStopView& offer = *TimeStopView::Instance();
+    EXPECT_TRUE(offer.IsRingRunning());
+    Press(*offer.m_RvAnimBtn);
+    // The stand-in host answers "watched" on the next frame.
+    ASSERT_TRUE(RunUntil([this] { return Phase() == GamePhase::KICKOFF; }, 2.0f)) << ToString(Phase());
+    EXPECT_GT(match.TimeLeft(), 0);
+    EXPECT_EQ(match.ScoreTeamB(), 1);
+}
 } // namespace
 } // namespace Sidestep::Testing
