@@ -21,14 +21,14 @@ GameModeView* GameModeView::Build(Transform& _Canvas)
     dim->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     // Taps on the pitch behind the break screen go nowhere.
     dim->m_RaycastTarget = true;
-    Image* card = UIFactory::AddPanel(transform, "Card", Palette::c_Panel, {0.5f, 0.5f}, {0.0f, 60.0f}, {960.0f, 980.0f}, 56.0f);
+    Image* card = UIFactory::AddPanel(transform, "Card", Palette::c_Panel, {0.5f, 0.5f}, {0.0f, 110.0f}, {960.0f, 840.0f}, 56.0f);
     Transform& cardTransform = card->GetTransform();
     Text* title = UIFactory::AddText(cardTransform, "Title", "", 76.0f, Palette::c_White, {0.5f, 1.0f}, {0.0f, -50.0f}, {860.0f, 100.0f});
     title->m_Bold = true;
     Text* score = UIFactory::AddText(cardTransform, "Score", "", 96.0f, Palette::c_White, {0.5f, 1.0f}, {0.0f, -170.0f}, {860.0f, 120.0f});
     score->m_Bold = true;
 
-    GameObject* panels = UIFactory::Node(cardTransform, "Panels", {0.5f, 0.5f}, {0.0f, -40.0f}, {960.0f, 520.0f});
+    GameObject* panels = UIFactory::Node(cardTransform, "Panels", {0.5f, 0.5f}, {0.0f, -70.0f}, {960.0f, 520.0f});
     TimeBreakSubView* timeBreak = TimeBreakSubView::Build(panels->GetTransform());
     BestOfSeriesSubView* bestOf = BestOfSeriesSubView::Build(panels->GetTransform(), 5);
     WinStreakSubView* streak = WinStreakSubView::Build(panels->GetTransform(), 7);
@@ -75,7 +75,7 @@ void GameModeView::Show()
     if (Text* title = m_Title.Get())
         title->m_Text = type == EGameMode::BEST_OF_SERIE      ? "BEST OF " + std::to_string(value)
                         : type == EGameMode::TOUCHDOWN_STREAK ? "WIN " + std::to_string(value) + " IN A ROW"
-                                                              : std::string(value == 2 ? "HALF TIME" : "BREAK");
+                                                              : std::string("SCORE");
     if (Text* score = m_ScoreText.Get())
     {
         const GameManager* match = GameManager::Instance();
