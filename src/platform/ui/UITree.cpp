@@ -38,15 +38,24 @@ struct Collector
             return;
         float alpha = _Alpha;
         bool blocks = _Blocks;
-        for (const CanvasGroup* group : _Object.GetComponents<CanvasGroup>())
-            if (group->IsEnabled())
+        UIElement* element = nullptr;
+        // One pass over the components, no lists built: this walk runs for every drawn frame.
+        for (const auto& component : _Object.Components())
+        {
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->IsEnabled())
             {
                 alpha *= group->m_Alpha;
                 blocks = blocks && group->m_BlocksRaycasts;
             }
+            else if (!element)
+                element = dynamic_cast<UIElement*>(component.get());
+        }
+        // A branch that neither shows nor takes taps (a hidden screen) is not walked any further.
+        if (alpha <= 0.0f && !blocks)
+            return;
         UILayout layout = _Parent;
         size_t bucket = _Bucket;
-        if (UIElement* element = _Object.GetComponent<UIElement>(); element && element->IsEnabled())
+        if (element && element->IsEnabled())
         {
             if (const auto* canvas = dynamic_cast<const UICanvas*>(element))
                 bucket = NewBucket(canvas->m_SortOrder);
