@@ -6,7 +6,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/RankingManager.h"
-#include "services/AdsManager.h"
 #include "ui/RVButton.h"
 #include "services/PublisherServices.h"
 #include "teams/PlayerManager.h"
@@ -59,10 +58,6 @@ TimeStopView* TimeStopView::Build(Transform& _Canvas)
     view->m_ScoreTime = time;
     view->m_RvAnimBtn = video;
     view->m_RV = video->GetGameObject().GetComponent<RVButton>();
-    video->onClick.Add([view = Ref<TimeStopView>(view)] {
-        if (view)
-            view->OnVideoButton();
-    });
     view->m_RvContinueBtn = proceed;
     proceed->onClick.Add([view = Ref<TimeStopView>(view)] {
         if (view)
@@ -177,13 +172,6 @@ void TimeStopView::OnRvContinueButton()
         match->GameOver();
     StopRing();
     SetContinueShown(false);
-}
-
-void TimeStopView::OnVideoButton()
-{
-    // The video's success loads the extra time; a refused or failed video leaves the offer up.
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->ShowRV(GamePhase::FAILURE);
 }
 
 void TimeStopView::StopRing()

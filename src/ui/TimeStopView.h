@@ -3,8 +3,8 @@
 // goal (with the score and the time left), and the extra-time offer after a loss (a rewarded video
 // for more time, or continue to the defeat).
 //
-// The video button carries the rewarded-video countdown ring; pressing it asks the ad placement
-// manager for the video whose success grants the extra time.
+// The video button carries the rewarded-video countdown ring. What pressing it does (the rewarded
+// video whose success grants the extra time) is bound by the result screens, which own that video.
 
 #include "core/GamePhase.h"
 #include "simulation/PlayerTypes.h"
@@ -62,7 +62,6 @@ private:
     void SetContinueShown(bool _Shown);
     void SetVideoShown(bool _Shown);
     void StopRing();
-    void OnVideoButton();
 
     Ref<GameManager> m_GameManager;
     Ref<PlayerManager> m_PlayerManager;

@@ -5,7 +5,7 @@
 
 namespace Sidestep
 {
-void UIEvents::Awake()
+void UIEvents::Start()
 {
     for (Button* button : Scene::Current().FindObjectsOfType<Button>(true))
     {

@@ -1,6 +1,8 @@
 #pragma once
-// A hook on every button of the loaded scenes: when created it adds OnAnyButtonClicked to each
-// button's click. The handler does nothing yet; it is where a click sound or haptic tick goes.
+// A hook on every button of the loaded scenes: it adds OnAnyButtonClicked to each button's click.
+// It hooks them at the scene's first frame, not when created, so the buttons of every part of the
+// scene are found, whichever part is built last; no click can happen before that frame. The handler
+// does nothing yet; it is where a click sound or haptic tick goes.
 
 #include "platform/scene/Component.h"
 
@@ -13,7 +15,7 @@ public:
     int HookedButtons() const { return m_Hooked; }
 
 protected:
-    void Awake() override;
+    void Start() override;
 
 private:
     int m_Hooked = 0;
