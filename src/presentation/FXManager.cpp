@@ -13,9 +13,15 @@ void FXManager::Awake()
     m_Ball = Ball::Instance();
     m_FsmManager = FSMManager::Instance();
     if (m_FsmManager)
-        m_FsmManager->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });
+        m_PhaseHandle = m_FsmManager->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });
     if (!m_FxShockWavePrefab)
         m_FxShockWavePrefab = [](const glm::vec3& _Position) { return EffectTemplates::ShockWave(_Position); };
+}
+
+void FXManager::OnDestroySpecific()
+{
+    if (FSMManager* fsm = m_FsmManager.Get())
+        fsm->onGamePhaseChanged.Remove(m_PhaseHandle);
 }
 
 bool FXManager::PhaseTimeScale(GamePhase _Phase, float& _TimeScale, float& _FixedStep)

@@ -40,6 +40,8 @@ public:
     // The time scale and fixed step a phase sets; SHOP and GAME leave both unchanged (false).
     static bool PhaseTimeScale(GamePhase _Phase, float& _TimeScale, float& _FixedStep);
 
+    void OnDestroySpecific() override;
+
 protected:
     void Awake() override;
 
@@ -50,6 +52,7 @@ private:
 
     Ref<Ball> m_Ball;
     Ref<FSMManager> m_FsmManager;
+    uint64_t m_PhaseHandle = 0; // removed when this goes before the phase machine
     CoroutineId m_SlowTime = 0;
     bool m_SlowTimeRunning = false;
 };

@@ -38,8 +38,14 @@ void MainCamera::Awake()
     if (m_CameraSettings.empty())
         m_CameraSettings.push_back(CameraData{});
     if (m_FsmManager)
-        m_FsmManager->onGamePhaseChanged.Add([this](GamePhase _Phase) { GamePhaseChange(_Phase); });
+        m_PhaseHandle = m_FsmManager->onGamePhaseChanged.Add([this](GamePhase _Phase) { GamePhaseChange(_Phase); });
     SetUpBasicSettings(std::clamp(m_CameraIndex, 0, int(m_CameraSettings.size()) - 1));
+}
+
+void MainCamera::OnDestroySpecific()
+{
+    if (FSMManager* fsm = m_FsmManager.Get())
+        fsm->onGamePhaseChanged.Remove(m_PhaseHandle);
 }
 
 Transform* MainCamera::Pivot() const

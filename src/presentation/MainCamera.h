@@ -49,6 +49,8 @@ public:
     ParticleSystem* RankUpEffect() const { return m_FxRankUp.Get(); }
     const glm::vec3& BasicLocalPosition() const { return m_BasicLocalPosition; }
 
+    void OnDestroySpecific() override;
+
 protected:
     void Awake() override;
     void FixedUpdate() override;
@@ -63,6 +65,7 @@ private:
     Ref<GameObject> m_Pivot;
     Ref<Ball> m_Ball;
     Ref<FSMManager> m_FsmManager;
+    uint64_t m_PhaseHandle = 0; // removed when this goes before the phase machine
     Ref<ParticleSystem> m_FxRankUp;
     glm::vec3 m_BasicLocalPosition{0.0f};
     glm::quat m_BasicLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
