@@ -10,7 +10,9 @@
 #include "core/SingletonMB.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "platform/scene/TypeName.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/ViewTuning.h"
 
 #include <string>
 
@@ -61,6 +63,9 @@ protected:
     // The creation step; screens override it and call this first.
     void Awake() override
     {
+        const ViewTuning& tuning = ViewTuning::For(TypeName<T>());
+        m_FadeInDuration = tuning.m_FadeInDuration;
+        m_FadeOutDuration = tuning.m_FadeOutDuration;
         m_Group = this->GetGameObject().template GetComponent<CanvasGroup>();
         if (!m_Group)
             m_Group = this->GetGameObject().template AddComponent<CanvasGroup>();

@@ -7,7 +7,9 @@
 #include "platform/ui/UICanvas.h"
 #include "support/EngineFixture.h"
 #include "ui/SubView.h"
+#include "platform/resources/Resources.h"
 #include "ui/View.h"
+#include "ui/ViewTuning.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,16 @@ TEST(ToMinutes, ClockTexts)
                                                  {75, "1:15"},   {600, "10:00"}, {-5, "-0:05"}, {-75, "-1:15"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(ToMinutes(seconds), text) << seconds;
+}
+
+TEST(ViewTuning, FadeLengthsComeFromTheScreensDataWithTheDefaultsElsewhere)
+{
+    EXPECT_FLOAT_EQ(ViewTuning::For("TimeStopView").m_FadeInDuration, 0.2f);
+    EXPECT_FLOAT_EQ(ViewTuning::For("NoSuchScreen").m_FadeInDuration, 0.3f);
+    EXPECT_FLOAT_EQ(ViewTuning::For("NoSuchScreen").m_FadeOutDuration, 0.3f);
+    const AssetResult<ViewTuning> bad = Resources::Parse<ViewTuning>(R"({"m_FadeInDuration": -1})", "Bad.json");
+    ASSERT_FALSE(bad.Ok());
+    EXPECT_NE(bad.m_Errors.front().find("m_FadeInDuration"), std::string::npos);
 }
 
 TEST_F(ViewFixture, HiddenAtCreationAndListeningToThePhaseMachine)
