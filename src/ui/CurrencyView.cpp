@@ -20,7 +20,7 @@ CurrencyView* CurrencyView::Build(Transform& _Canvas)
     GameObject* root = UIFactory::Fill(_Canvas, "CurrencyView", true);
     Image* pill = UIFactory::AddPanel(root->GetTransform(), "Balance", Palette::c_Panel, {1.0f, 1.0f}, {-24.0f, -22.0f}, {340.0f, 96.0f}, 48.0f);
     Transform& transform = pill->GetTransform();
-    Text* gem = UIFactory::AddText(transform, "Gem", ResultPalette::c_Gem, 62.0f, ResultPalette::c_Cristal, {0.0f, 0.5f}, {18.0f, 2.0f}, {70.0f, 90.0f});
+    Text* gem = UIFactory::AddText(transform, "Gem", ResultPalette::c_Gem, 110.0f, ResultPalette::c_Cristal, {0.0f, 0.5f}, {10.0f, 4.0f}, {90.0f, 96.0f});
     gem->m_Outline = true;
     Text* balance = UIFactory::AddText(transform, "Currency", "0", 56.0f, Palette::c_White, {0.5f, 0.5f}, {-8.0f, 0.0f}, {170.0f, 90.0f});
     balance->m_Bold = true;

@@ -43,7 +43,7 @@ GameObject* Page(Transform& _Parent, const char* _Name, const std::string& _Titl
     FullScreenDim(transform, {0.96f, 0.97f, 0.99f, 1.0f});
     Text* title = UIFactory::AddText(transform, "Title", _Title, 76.0f, Palette::c_Ink, {0.5f, 1.0f}, {0.0f, -120.0f}, {960.0f, 110.0f});
     title->m_Bold = true;
-    Text* body = UIFactory::AddText(transform, "Body", _Body, 42.0f, {0.2f, 0.23f, 0.3f, 1.0f}, {0.5f, 1.0f}, {0.0f, -260.0f}, {940.0f, 1200.0f});
+    Text* body = UIFactory::AddText(transform, "Body", _Body, 42.0f, {0.2f, 0.23f, 0.3f, 1.0f}, {0.5f, 1.0f}, {0.0f, -260.0f}, {940.0f, 760.0f});
     body->m_Align = TextAlign::Left;
     body->SetPivot({0.5f, 1.0f});
     Button* close = UIFactory::AddButton(transform, std::string(_Name) + "CloseButton", "CLOSE", Palette::c_Blue, {0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 140.0f}, {}, 60.0f);
@@ -72,8 +72,9 @@ HostStandInScreens* HostStandInScreens::Build(Transform& _Canvas)
                        {900.0f, 100.0f});
     banner->SetActive(false);
 
-    // The native advert card, just above the banner, closing by itself after a few seconds.
-    GameObject* native = UIFactory::Node(transform, "Native", {0.5f, 0.0f}, {0.0f, 128.0f}, {1000.0f, 150.0f});
+    // The native advert card, over the banner's place (the game keeps that strip free), closing by
+    // itself after a few seconds.
+    GameObject* native = UIFactory::Node(transform, "Native", {0.5f, 0.0f}, {0.0f, 8.0f}, {1000.0f, 150.0f});
     Image* card = UIFactory::AddPanel(native->GetTransform(), "Card", Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 150.0f}, 26.0f);
     card->m_RaycastTarget = true;
     AdTag(card->GetTransform(), {0.0f, 1.0f}, {20.0f, -16.0f});

@@ -78,11 +78,11 @@ RankingView* RankingView::Build(Transform& _Canvas)
     Slider* final = bar("ProgressBarFinal", {0.0f, 0.0f, 0.0f, 0.4f}, Palette::c_Green);
     Slider* current = bar("ProgressBarCurrent", {0.0f, 0.0f, 0.0f, 0.0f}, Palette::c_Yellow);
 
-    Image* cristaux = UIFactory::AddPanel(transform, "CristauxPopUp", Palette::c_PanelLight, {0.5f, 0.5f}, {300.0f, -215.0f}, {300.0f, 110.0f}, 40.0f);
+    Image* cristaux = UIFactory::AddPanel(transform, "CristauxPopUp", Palette::c_PanelLight, {0.5f, 0.5f}, {300.0f, -150.0f}, {300.0f, 110.0f}, 40.0f);
     Text* cxEarned = UIFactory::AddText(cristaux->GetTransform(), "CxEarned", "+10", 64.0f, Palette::c_White, {0.5f, 0.5f}, {-40.0f, 0.0f},
                                         {180.0f, 100.0f});
     cxEarned->m_Bold = true;
-    UIFactory::AddText(cristaux->GetTransform(), "Gem", ResultPalette::c_Gem, 64.0f, ResultPalette::c_Cristal, {0.5f, 0.5f}, {85.0f, 2.0f}, {90.0f, 100.0f});
+    UIFactory::AddText(cristaux->GetTransform(), "Gem", ResultPalette::c_Gem, 110.0f, ResultPalette::c_Cristal, {0.5f, 0.5f}, {85.0f, 4.0f}, {90.0f, 100.0f});
 
     RankingView* view = root->AddComponent<RankingView>();
     ResultAnimation* rankAnimation = emblem->GetGameObject().AddComponent<ResultAnimation>();

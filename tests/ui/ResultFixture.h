@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UIElement.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/window/Window.h"
 #include "progression/RankingManager.h"
 #include "progression/SaveManager.h"
 #include "progression/UserInfo.h"
@@ -35,7 +36,7 @@ protected:
     static constexpr int c_Width = 540;
     static constexpr int c_Height = 960;
 
-    void Boot(const std::optional<std::string>& _Cohort = std::nullopt, const std::string& _VideoAnswer = "1")
+    void Boot(const std::optional<std::string>& _Cohort = std::nullopt, const std::string& _VideoAnswer = "1", bool _WithWindow = false)
     {
         PreferenceStore::OpenInMemory();
         if (_Cohort)
@@ -47,7 +48,20 @@ protected:
         ADManager::KeepLog(true);
         PublisherServices::ResetRecord();
         Input::Reset();
-        Input::SetScreenSize(c_Width, c_Height);
+        if (_WithWindow)
+        {
+            WindowOptions options;
+            options.m_Width = c_Width;
+            options.m_Height = c_Height;
+            options.m_Offscreen = true;
+            options.m_VSync = false;
+            std::string error;
+            std::unique_ptr<Window> window = Window::Create(options, error);
+            ASSERT_TRUE(window) << error;
+            m_Window = m_Engine->AddSystem(std::move(window));
+        }
+        else
+            Input::SetScreenSize(c_Width, c_Height);
         GameApp::Boot(*m_Engine);
         Frames(3);
     }
@@ -55,6 +69,7 @@ protected:
     void TearDown() override
     {
         EngineFixture::TearDown();
+        m_Window = nullptr;
         HostActivity::Install(nullptr);
         PreferenceStore::OpenInMemory();
         ReleaseSave();
@@ -135,5 +150,6 @@ protected:
     }
 
     StandInHost* m_Host = nullptr;
+    Window* m_Window = nullptr;
 };
 } // namespace Sidestep::Testing

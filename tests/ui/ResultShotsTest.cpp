@@ -1,0 +1,103 @@
+// Pictures of the result screens and the host's stand-in screens, rendered offscreen for people to
+// look at. Runs only when SIDESTEP_RESULT_SHOTS names a directory to write them to:
+//   SIDESTEP_RESULT_SHOTS=/tmp/shots build/tests/test_ui --gtest_filter='ResultShots*'
+
+#include "ui/ResultFixture.h"
+
+#include "ui/HostStandInScreens.h"
+#include "ui/RankingView.h"
+
+#include <cstdlib>
+
+namespace Sidestep::Testing
+{
+namespace
+{
+class ResultShots : public ResultFixture
+{
+protected:
+    void SetUp() override
+    {
+        ResultFixture::SetUp();
+        const char* directory = std::getenv("SIDESTEP_RESULT_SHOTS");
+        if (!directory)
+            GTEST_SKIP() << "SIDESTEP_RESULT_SHOTS is not set";
+        m_Directory = directory;
+    }
+
+    void Shot(const std::string& _Name)
+    {
+        Frames(1);
+        std::string error;
+        EXPECT_TRUE(m_Window->SaveScreenshot(m_Directory + "/" + _Name + ".png", error)) << error;
+    }
+
+    std::string m_Directory;
+};
+
+TEST_F(ResultShots, WinWithRankUpThenTheBonusVideo)
+{
+    Boot(std::nullopt, "1", true);
+    HostStandInScreens::InstallVideoPresenter();
+    // Close below the next rank: the match's award crosses it.
+    RankingManager::Instance()->SetXP(RankingManager::Instance()->XpToReach(0) - 4);
+    UserInfo::Instance()->SetCurrency(35);
+    ASSERT_TRUE(PlayFromMenu());
+    EndMatch(2, 1);
+    ASSERT_TRUE(WaitForPhase(GamePhase::SUCCESS));
+    Seconds(0.45f);
+    Shot("win-bar-filling");
+    Seconds(1.6f);
+    Shot("win-rankup-new-rank");
+    ASSERT_TRUE(RunUntil([] { return RankingView::Instance()->m_CristauxPop_Up->ActiveSelf(); }, 10.0f));
+    Seconds(0.4f);
+    Shot("win-rankup-currency");
+
+    ASSERT_TRUE(RunUntil([] { return !HostStandInScreens::Instance()->IsNativeShown(); }, 10.0f));
+    Seconds(1.0f);
+    ASSERT_TRUE(Tap("BonusButton"));
+    Seconds(1.5f);
+    Shot("video-counting");
+    Seconds(4.0f);
+    Shot("video-over");
+    ASSERT_TRUE(Tap("WatchToTheEndButton"));
+    Seconds(0.6f);
+    Shot("win-bonus-award");
+}
+
+TEST_F(ResultShots, LossOfferAndHostPages)
+{
+    Boot(std::nullopt, "1", true);
+    RankingManager::Instance()->SetXP(RankingManager::Instance()->XpToReach(0) + 9);
+    ASSERT_TRUE(PlayFromMenu());
+    EndMatch(0, 2);
+    ASSERT_TRUE(WaitForPhase(GamePhase::EXTRATIME));
+    Seconds(0.6f);
+    Shot("extratime-offer");
+    ASSERT_TRUE(Tap("ContinueButton"));
+    Seconds(1.0f);
+    Shot("loss");
+    Seconds(6.0f);
+    ASSERT_TRUE(Tap("IAPButton"));
+    Seconds(0.6f);
+    Shot("currency-offer");
+    ASSERT_TRUE(Tap("IAPCloseButton"));
+    ASSERT_TRUE(Tap("FailureViewContinueButton"));
+    ASSERT_TRUE(WaitForPhase(GamePhase::MAIN_MENU));
+    if (ADManager* bridge = ADManager::Instance())
+    {
+        bridge->ShowCustom(true);
+        bridge->ShowBanner(true);
+    }
+    Seconds(0.8f);
+    Shot("menu-with-adverts");
+    ADManager::Instance()->showPrivacy();
+    Seconds(0.2f);
+    Shot("privacy");
+    ASSERT_TRUE(Tap("PrivacyCloseButton"));
+    ADManager::Instance()->OpenMoreGame();
+    Seconds(0.2f);
+    Shot("more-games");
+}
+} // namespace
+} // namespace Sidestep::Testing
