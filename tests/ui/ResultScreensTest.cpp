@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "simulation/DodgeDetector.h"
 #include "simulation/Player.h"
 #include "teams/PlayerManager.h"
 #include "teams/StatsRecorder.h"
@@ -237,6 +238,11 @@ TEST_F(ResultScreensTest, LossScreenShowsTheUsersFiguresWithYardsRoundedToEven)
     recorder->OnBallHolderChange(nullptr, user, 25.0f);
     recorder->OnTackleOpponent();
     recorder->OnTackleOpponent();
+    // The runner's own detector counts for the user; a dodge reported for another player does not.
+    DodgeDetector* detector = user->GetGameObject().GetComponent<DodgeDetector>();
+    ASSERT_TRUE(detector);
+    detector->OnDodge.Invoke(user);
+    detector->OnDodge.Invoke(PlayerManager::Instance()->GetPlayersFrom(Team::B).front());
     EndMatch(0, 1);
     ASSERT_TRUE(WaitForPhase(GamePhase::EXTRATIME));
     Seconds(0.5f);
@@ -246,7 +252,7 @@ TEST_F(ResultScreensTest, LossScreenShowsTheUsersFiguresWithYardsRoundedToEven)
     EXPECT_EQ(figures.m_Yards->m_Text, "50");
     EXPECT_EQ(figures.m_Tackles->m_Text, "2");
     EXPECT_EQ(figures.m_Touchdowns->m_Text, "0");
-    EXPECT_EQ(figures.m_Dodges->m_Text, "0");
+    EXPECT_EQ(figures.m_Dodges->m_Text, "1");
 
     StatsInfo even;
     even.m_Yards = 48.5f;
