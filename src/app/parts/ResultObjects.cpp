@@ -26,13 +26,14 @@ namespace
 // The screens of this part lie over the match's screens.
 constexpr int c_ResultCanvasOrder = 10;
 
-// Only the user's runner carries a recorder; it counts the dodges its own detector reports.
-void AddRecorder(Player& _User)
+// Only the user's runner carries a recorder (the player manager adds it); the recorder counts the
+// dodges its runner's own detector reports. Called once per user runner.
+void CountUserDodges(Player& _User)
 {
     GameObject& object = _User.GetGameObject();
-    if (object.GetComponent<StatsRecorder>())
-        return;
-    StatsRecorder* recorder = object.AddComponent<StatsRecorder>();
+    StatsRecorder* recorder = object.GetComponent<StatsRecorder>();
+    if (!recorder)
+        recorder = object.AddComponent<StatsRecorder>();
     if (DodgeDetector* detector = object.GetComponent<DodgeDetector>())
         detector->OnDodge.Add([recorder = Ref<StatsRecorder>(recorder), user = Ref<Player>(&_User)](Player* _Dodger) {
             if (recorder && _Dodger == user.Get())
@@ -94,7 +95,7 @@ void AddResultObjects()
     PlayerManager::Seams().m_UserCreated = [previous = PlayerManager::Seams().m_UserCreated](Player& _User) {
         if (previous)
             previous(_User);
-        AddRecorder(_User);
+        CountUserDodges(_User);
     };
     BindExtraTimeVideo();
 }
