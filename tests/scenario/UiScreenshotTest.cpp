@@ -8,7 +8,11 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
 #include "simulation/Ball.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UICanvas.h"
 #include "ui/ProgressionView.h"
+#include "ui/UIFactory.h"
 
 #include <cstdlib>
 
@@ -78,6 +82,42 @@ TEST_F(UiScreenshot, MenuHudAndBanners)
     GameManager::Instance()->TransitionTo(GamePhase::OVERTIME);
     Seconds(0.8f);
     Shot("goldengoal");
+}
+
+TEST_F(UiScreenshot, EverySprite)
+{
+    WindowOptions options;
+    options.m_Width = c_Width;
+    options.m_Height = c_Height;
+    options.m_Offscreen = true;
+    options.m_VSync = false;
+    std::string error;
+    std::unique_ptr<Window> window = Window::Create(options, error);
+    ASSERT_TRUE(window) << error;
+    m_Window = m_Engine->AddSystem(std::move(window));
+    GameObject* canvas = GameObject::Create("UI");
+    canvas->AddComponent<UICanvas>();
+    Image* back = UIFactory::AddImage(canvas->GetTransform(), "Back", {}, {0.2f, 0.45f, 0.25f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    back->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    const char* sprites[] = {"Rank_Rookie", "Rank_Amateur", "Rank_Prospect", "Rank_Starter", "Rank_Veteran", "Rank_Pro", "Rank_AllStar",
+                             "Rank_MVP", "Rank_Legend", "Rank_Champion", "Flag_US", "Flag_CA", "Flag_MX", "Flag_BR", "Flag_FR", "Flag_DE",
+                             "Flag_GB", "Flag_JP", "Flag_CN", "Flag_KR", "Flag_AU", "Flag_NG", "Icon_Vibration", "Icon_NoVibration",
+                             "Icon_Privacy", "Icon_Shop", "Icon_Play", "Check", "Cross", "Cup", "Football", "BallSign", "Count_30", "Count_10",
+                             "Count_5", "Count_1", "Hand", "Cursor", "Dot_Black", "Dot_Yellow", "Ring", "Circle"};
+    int index = 0;
+    for (const char* sprite : sprites)
+    {
+        const float x = 90.0f + float(index % 6) * 180.0f;
+        const float y = 1840.0f - float(index / 6) * 210.0f;
+        UIFactory::AddImage(canvas->GetTransform(), sprite, sprite, Palette::c_White, {0.0f, 0.0f}, {x - 70.0f, y - 150.0f}, {140.0f, 140.0f});
+        ++index;
+    }
+    const char* banners[] = {"Banner_TouchDown", "Banner_EndTime", "Banner_GoldenGoal", "Banner_Victory", "Banner_Defeat", "Banner_Tie"};
+    for (int i = 0; i < 6; ++i)
+        UIFactory::AddImage(canvas->GetTransform(), banners[i], banners[i], Palette::c_White, {0.0f, 0.0f}, {20.0f + float(i % 2) * 530.0f, 40.0f + float(i / 2) * 130.0f},
+                            {510.0f, 120.0f});
+    Frames(3);
+    Shot("sprites");
 }
 
 TEST_F(UiScreenshot, MenuAlone)

@@ -53,6 +53,17 @@ UISystem& UISystem::Ensure()
 
 std::string UISystem::FindCjkFont(int& _FaceIndex)
 {
+    // Fonts do not come and go while the game runs: one lookup per process, after which fontconfig's
+    // own configuration is released (nothing else in the game uses it).
+    static bool s_Looked = false;
+    static std::string s_File;
+    static int s_Face = 0;
+    if (s_Looked)
+    {
+        _FaceIndex = s_Face;
+        return s_File;
+    }
+    s_Looked = true;
     _FaceIndex = 0;
     if (!FcInit())
         return {};
@@ -88,6 +99,9 @@ std::string UISystem::FindCjkFont(int& _FaceIndex)
         FcFontSetDestroy(fonts);
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
+    FcFini();
+    s_File = file;
+    s_Face = _FaceIndex;
     return file;
 }
 

@@ -236,7 +236,6 @@ void Flag(const Art& _Art, const std::string& _Code)
     const auto c = [&](int _R, int _G, int _B) { return _Art.C(_R, _G, _B); };
     if (_Code == "US")
     {
-        std::vector<ImU32> rows;
         for (int k = 0; k < 7; ++k)
             list->AddRectFilled(b.P(0.0f, float(k * 2) / 13.0f), b.P(1.0f, float(k * 2 + 1) / 13.0f), c(191, 10, 48));
         list->AddRectFilled(b.P(0.0f, 1.0f / 13.0f), b.P(1.0f, 2.0f / 13.0f), c(255, 255, 255));
@@ -434,8 +433,11 @@ void Football(const Art& _Art, const Box& _B, ImU32 _Leather)
 {
     ImDrawList* list = _Art.m_List;
     const Box b = Fit(_B, 1.6f);
-    list->PathArcTo(b.P(0.5f, 1.45f), b.W() * 0.68f, -c_Pi * 0.5f - 0.82f, -c_Pi * 0.5f + 0.82f, 20);
-    list->PathArcTo(b.P(0.5f, -0.45f), b.W() * 0.68f, c_Pi * 0.5f - 0.82f, c_Pi * 0.5f + 0.82f, 20);
+    // Two arcs meeting at the tips (0.48 W either side of the centre): a lens as thick as 65 % of H.
+    const float radius = b.H() * 1.073f;
+    const float half = 0.798f;
+    list->PathArcTo(b.P(0.5f, 1.25f), radius, -c_Pi * 0.5f - half, -c_Pi * 0.5f + half, 20);
+    list->PathArcTo(b.P(0.5f, -0.25f), radius, c_Pi * 0.5f - half, c_Pi * 0.5f + half, 20);
     list->PathFillConvex(_Leather);
     list->AddLine(b.P(0.3f, 0.5f), b.P(0.7f, 0.5f), _Art.White(), b.H() * 0.08f);
     for (int k = 0; k < 4; ++k)
@@ -477,7 +479,6 @@ void Ribbon(const Art& _Art, std::string_view _Label, ImU32 _Body, ImU32 _Fold)
         const float yTop = b.m_Min.y + b.H() * 0.22f;
         const float yBot = b.m_Max.y;
         list->AddQuadFilled(ImVec2(x0, yTop), ImVec2(x1, yTop), ImVec2(x1, yBot), ImVec2(x0, yBot), _Fold);
-        list->AddTriangleFilled(ImVec2(x0, yTop), ImVec2(x0 - side * -tail * 0.6f, (yTop + yBot) * 0.5f), ImVec2(x0, yBot), Rgb(0, 0, 0, 0));
         const float xf = side < 0 ? main.m_Min.x : main.m_Max.x;
         list->AddTriangleFilled(ImVec2(xf, main.m_Max.y), ImVec2(xf + side * -tail, main.m_Max.y), ImVec2(xf + side * -tail, yBot), _Art.Dark(0.55f));
     }
