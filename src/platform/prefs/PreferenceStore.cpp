@@ -76,17 +76,22 @@ bool CanCreateFilesIn(const std::string& _Directory, std::string& _Error)
     ::unlink(probe.c_str());
     return true;
 }
+// Writes what the current store still owes its file, then leaves an empty store in memory.
+void CloseLocked(StoreState& _State)
+{
+    if (_State.m_Dirty)
+        WriteNowLocked(_State);
+    _State.m_Values.clear();
+    _State.m_FilePath.clear();
+    _State.m_LastWriteFailed = false;
+}
 } // namespace
 
 bool PreferenceStore::Open(const std::string& _Directory, std::string& _Error)
 {
     StoreState& state = State();
     std::lock_guard<std::mutex> lock(state.m_Lock);
-    if (state.m_Dirty)
-        WriteNowLocked(state);
-    state.m_Values.clear();
-    state.m_FilePath.clear();
-    state.m_LastWriteFailed = false;
+    CloseLocked(state);
 
     if (_Directory.empty())
     {
@@ -137,11 +142,7 @@ void PreferenceStore::OpenInMemory()
 {
     StoreState& state = State();
     std::lock_guard<std::mutex> lock(state.m_Lock);
-    if (state.m_Dirty)
-        WriteNowLocked(state);
-    state.m_Values.clear();
-    state.m_FilePath.clear();
-    state.m_LastWriteFailed = false;
+    CloseLocked(state);
 }
 
 std::string PreferenceStore::DefaultDirectory()
