@@ -8,6 +8,7 @@
 #include "ui/MainMenuView.h"
 #include "ui/ProgressionView.h"
 #include "ui/SettingsView.h"
+#include "ui/ShopView.h"
 #include "ui/TimeStopView.h"
 #include "ui/UIEvents.h"
 
@@ -27,6 +28,7 @@ void AddUIObjects()
     GameModeView::Build(root);
     MainMenuView::Build(root);
     SettingsView::Build(root);
+    ShopView::Build(root);
     // Last: it hooks every button built above.
     canvas->AddComponent<UIEvents>();
 }
