@@ -141,6 +141,7 @@ HostStandInScreens* HostStandInScreens::Build(Transform& _Canvas)
 
     screens->m_Native = native;
     screens->m_NativeCard = card;
+    screens->m_NativeTitle = nativeTitle;
     screens->m_Banner = banner;
     screens->m_BannerStrip = strip;
     screens->m_Video = video;
@@ -265,6 +266,8 @@ void HostStandInScreens::ShowNative(bool _BlackAD)
     m_NativeStart = Time::UnscaledTime();
     if (Image* card = m_NativeCard.Get())
         card->m_Color = _BlackAD ? glm::vec4{0.1f, 0.1f, 0.12f, 1.0f} : Palette::c_White;
+    if (Text* title = m_NativeTitle.Get())
+        title->m_Color = _BlackAD ? Palette::c_White : Palette::c_Ink;
     if (GameObject* native = m_Native.Get())
         native->SetActive(true);
 }

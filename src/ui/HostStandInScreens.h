@@ -49,6 +49,7 @@ public:
 
     Ref<GameObject> m_Native;
     Ref<Image> m_NativeCard;
+    Ref<Text> m_NativeTitle;
     Ref<GameObject> m_Banner;
     Ref<Image> m_BannerStrip;
     Ref<GameObject> m_Video;

@@ -4,6 +4,9 @@
 
 #include "ui/ResultFixture.h"
 
+#include "simulation/Player.h"
+#include "teams/PlayerManager.h"
+#include "teams/StatsRecorder.h"
 #include "ui/HostStandInScreens.h"
 #include "ui/RankingView.h"
 
@@ -43,6 +46,16 @@ TEST_F(ResultShots, WinWithRankUpThenTheBonusVideo)
     RankingManager::Instance()->SetXP(RankingManager::Instance()->XpToReach(0) - 4);
     UserInfo::Instance()->SetCurrency(35);
     ASSERT_TRUE(PlayFromMenu());
+    // Figures as a lively match leaves them: two possessions, four contacts, one touchdown.
+    Player* user = PlayerManager::Instance()->User();
+    StatsRecorder* recorder = user->GetGameObject().GetComponent<StatsRecorder>();
+    recorder->OnBallHolderChange(user, nullptr, 22.0f);
+    recorder->OnBallHolderChange(nullptr, user, 50.0f);
+    recorder->OnBallHolderChange(user, nullptr, 31.5f);
+    recorder->OnBallHolderChange(nullptr, user, 41.0f);
+    for (int i = 0; i < 4; ++i)
+        recorder->OnTackleOpponent();
+    recorder->OnTouchDown(Team::A, user);
     EndMatch(2, 1);
     ASSERT_TRUE(WaitForPhase(GamePhase::SUCCESS));
     Seconds(0.45f);
