@@ -97,7 +97,7 @@ HostStandInScreens* HostStandInScreens::Build(Transform& _Canvas)
     // The rewarded video: it plays for a few seconds, then the reward may be claimed.
     GameObject* video = UIFactory::Fill(transform, "Video");
     Transform& videoTransform = video->GetTransform();
-    FullScreenDim(videoTransform, {0.02f, 0.02f, 0.04f, 0.97f});
+    FullScreenDim(videoTransform, {0.02f, 0.02f, 0.04f, 1.0f});
     AdTag(videoTransform, {0.0f, 1.0f}, {40.0f, -40.0f});
     Text* videoTitle = UIFactory::AddText(videoTransform, "Title", "REWARDED VIDEO", 80.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 520.0f},
                                           {1000.0f, 110.0f});
@@ -133,9 +133,9 @@ HostStandInScreens* HostStandInScreens::Build(Transform& _Canvas)
                                "(Desktop stand-in for the host's policy page.)",
                                self);
     GameObject* moreGames = Page(transform, "MoreGames", "MORE GAMES",
-                                 "Goal Rush          penalty shoot-outs in one tap\n\n"
-                                 "Slam Court          arcade basketball, two fingers\n\n"
-                                 "Puck Dash            ice hockey against the clock\n\n"
+                                 "Goal Rush — penalty shoot-outs in one tap\n\n"
+                                 "Slam Court — arcade basketball, two fingers\n\n"
+                                 "Puck Dash — ice hockey against the clock\n\n"
                                  "(Desktop stand-in for the host's more-games page.)",
                                  self);
 
