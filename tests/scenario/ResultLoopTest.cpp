@@ -69,7 +69,7 @@ TEST_F(ResultLoop, WinAwardBonusVideoThenAFreshMenuKeepingTheProgress)
 
 TEST_F(ResultLoop, LostSeriesBuysExtraTimeWithTheVideoAndTurnsIntoAWin)
 {
-    Boot(std::nullopt, "0");
+    Boot(std::nullopt, false, "0");
     ASSERT_TRUE(PlayFromMenu());
     EndMatch(0, 1);
     ASSERT_TRUE(WaitForPhase(GamePhase::EXTRATIME));

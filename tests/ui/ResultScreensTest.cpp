@@ -143,7 +143,7 @@ TEST_F(ResultScreensTest, ANewAwardTakesTheBarsOverFromARunningOne)
 
 TEST_F(ResultScreensTest, BonusVideoRefusedOffersTheButtonAgainAndWatchedAwardsASecondWin)
 {
-    Boot(std::nullopt, "0");
+    Boot(std::nullopt, false, "0");
     ASSERT_TRUE(PlayFromMenu());
     EndMatch(1, 0);
     ASSERT_TRUE(WaitForPhase(GamePhase::SUCCESS));
@@ -198,7 +198,7 @@ TEST_F(ResultScreensTest, BalanceShowsOutsideMatchesExceptForTheCohortWithoutPur
 
 TEST_F(ResultScreensTest, CurrencyOfferPaysTwoHundredForAWatchedVideoOnly)
 {
-    Boot(std::nullopt, "0");
+    Boot(std::nullopt, false, "0");
     Seconds(0.5f);
     m_Host->ClearCalls();
     ASSERT_TRUE(Tap("IAPButton"));

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(ResultShots, WinWithRankUpThenTheBonusVideo)
 {
-    Boot(std::nullopt, "1", true);
+    Boot(std::nullopt, true);
     HostStandInScreens::InstallVideoPresenter();
     // Close below the next rank: the match's award crosses it.
     RankingManager::Instance()->SetXP(RankingManager::Instance()->XpToReach(0) - 4);
@@ -80,7 +80,7 @@ TEST_F(ResultShots, WinWithRankUpThenTheBonusVideo)
 
 TEST_F(ResultShots, LossOfferAndHostPages)
 {
-    Boot(std::nullopt, "1", true);
+    Boot(std::nullopt, true);
     RankingManager::Instance()->SetXP(RankingManager::Instance()->XpToReach(0) + 9);
     ASSERT_TRUE(PlayFromMenu());
     EndMatch(0, 2);
