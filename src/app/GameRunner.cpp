@@ -7,6 +7,7 @@
 #include "services/ADManager.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/resources/Resources.h"
 #include "platform/time/Time.h"
 #include "platform/window/Window.h"
 #include "services/PublisherServices.h"
@@ -58,6 +59,22 @@ bool AddScript(Engine& _Engine, const CommandLineOptions& _Options, std::string&
     return true;
 }
 
+// The boot frame builds the game scene, whose objects load the authored data. Bad data is refused
+// before play starts, with the first problem named (file and field) and the rest in the log.
+bool BootAndCheckData(Engine& _Engine, std::string& _Error)
+{
+    Resources::ClearReportedErrors();
+    GameApp::Boot(_Engine);
+    _Engine.RunFrame();
+    const std::vector<std::string>& errors = Resources::ReportedErrors();
+    if (errors.empty())
+        return true;
+    _Error = "bad game data: " + errors.front();
+    if (errors.size() > 1)
+        _Error += " (and " + std::to_string(errors.size() - 1) + " more in the log)";
+    return false;
+}
+
 int RunHeadless(const CommandLineOptions& _Options)
 {
     auto engine = MakeEngine(_Options, std::make_unique<ManualClock>(1.0 / 60.0));
@@ -65,11 +82,13 @@ int RunHeadless(const CommandLineOptions& _Options)
     if (!AddScript(*engine, _Options, error))
         return Fail(error);
     Input::SetScreenSize(_Options.m_Width, _Options.m_Height);
-    GameApp::Boot(*engine);
-    engine->RunFrames(_Options.m_Frames);
+    if (!BootAndCheckData(*engine, error))
+        return Fail(error);
+    engine->RunFrames(_Options.m_Frames - 1);
     Log::Info("Ran " + std::to_string(Time::FrameCount()) + " frames headless");
     return c_ExitOk;
 }
+
 int RunScreenshot(const CommandLineOptions& _Options)
 {
     auto engine = MakeEngine(_Options, std::make_unique<ManualClock>(1.0 / 60.0));
@@ -86,8 +105,9 @@ int RunScreenshot(const CommandLineOptions& _Options)
         return Fail(error, c_ExitFailure);
     Window* shown = engine->AddSystem(std::move(window));
     HostStandInScreens::InstallVideoPresenter();
-    GameApp::Boot(*engine);
-    engine->RunFrames(_Options.m_Frames);
+    if (!BootAndCheckData(*engine, error))
+        return Fail(error);
+    engine->RunFrames(_Options.m_Frames - 1);
     if (!shown->SaveScreenshot(_Options.m_Screenshot, error))
         return Fail(error, c_ExitFailure);
     Log::Info("Saved frame " + std::to_string(Time::FrameCount()) + " to " + _Options.m_Screenshot);
@@ -106,7 +126,8 @@ int RunWindowed(const CommandLineOptions& _Options)
         return Fail(error, c_ExitFailure);
     engine->AddSystem(std::move(window));
     HostStandInScreens::InstallVideoPresenter();
-    GameApp::Boot(*engine);
+    if (!BootAndCheckData(*engine, error))
+        return Fail(error);
     while (!engine->QuitRequested())
         engine->RunFrame();
     return c_ExitOk;
