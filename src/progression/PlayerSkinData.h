@@ -1,21 +1,13 @@
 #pragma once
 // A player skin: which body model the user's team wears (m_SkinID is the model's index under a player).
 
-#include "progression/UnlockableData.h"
-
-#include <string>
+#include "progression/SkinItemData.h"
 
 namespace Sidestep
 {
-class PlayerSkinData : public UnlockableData
+class PlayerSkinData : public SkinItemData
 {
 public:
-    std::string m_Icon; // sprite name
-    int m_SkinID = 0;
-
     EShopCategory Category() const override { return EShopCategory::SKIN; }
-    // Tint: opaque white; sprite: m_Icon.
-    void Show(ItemIcon& _Icon) const override;
-    void Read(FieldReader& _Reader) override;
 };
 } // namespace Sidestep

@@ -1,14 +1,14 @@
-#include "progression/BallSkinData.h"
+#include "progression/SkinItemData.h"
 
 namespace Sidestep
 {
-void BallSkinData::Show(ItemIcon& _Icon) const
+void SkinItemData::Show(ItemIcon& _Icon) const
 {
     _Icon.m_Tint = glm::vec4(1.0f);
     _Icon.m_Sprite = m_Icon;
 }
 
-void BallSkinData::Read(FieldReader& _Reader)
+void SkinItemData::Read(FieldReader& _Reader)
 {
     UnlockableData::Read(_Reader);
     _Reader.ReadOptional("m_Icon", m_Icon);
