@@ -8,6 +8,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/window/Window.h"
 #include "support/EngineFixture.h"
+#include "support/OffscreenWindow.h"
 #include "teams/PlayerManager.h"
 
 #include <filesystem>
@@ -23,12 +24,8 @@ protected:
     {
         EngineFixture::SetUp();
         m_SavedScreen = {Input::ScreenWidth(), Input::ScreenHeight()};
-        WindowOptions options;
-        options.m_Offscreen = true;
-        std::string error;
-        std::unique_ptr<Window> window = Window::Create(options, error);
-        ASSERT_TRUE(window) << error;
-        m_Window = m_Engine->AddSystem(std::move(window));
+        m_Window = Testing::AddOffscreenWindow(*m_Engine);
+        ASSERT_NE(m_Window, nullptr);
         std::filesystem::create_directories(std::string(SIDESTEP_TEST_BINARY_DIR) + "/screenshots");
         GameApp::Boot(*m_Engine);
         Frames(3);

@@ -9,6 +9,7 @@
 #include "presentation/PitchBuilder.h"
 #include "presentation/PlayerRig.h"
 #include "support/EngineFixture.h"
+#include "support/OffscreenWindow.h"
 
 #include <stb/stb_image.h>
 
@@ -25,12 +26,8 @@ protected:
     {
         EngineFixture::SetUp();
         m_SavedScreen = {Input::ScreenWidth(), Input::ScreenHeight()};
-        WindowOptions options;
-        options.m_Offscreen = true;
-        std::string error;
-        std::unique_ptr<Window> window = Window::Create(options, error);
-        ASSERT_TRUE(window) << error;
-        m_Window = m_Engine->AddSystem(std::move(window));
+        m_Window = Testing::AddOffscreenWindow(*m_Engine);
+        ASSERT_NE(m_Window, nullptr);
         std::filesystem::create_directories(Directory());
     }
     void TearDown() override

@@ -86,15 +86,8 @@ TEST_F(UiScreenshot, MenuHudAndBanners)
 
 TEST_F(UiScreenshot, EverySprite)
 {
-    WindowOptions options;
-    options.m_Width = c_Width;
-    options.m_Height = c_Height;
-    options.m_Offscreen = true;
-    options.m_VSync = false;
-    std::string error;
-    std::unique_ptr<Window> window = Window::Create(options, error);
-    ASSERT_TRUE(window) << error;
-    m_Window = m_Engine->AddSystem(std::move(window));
+    m_Window = AddOffscreenWindow(*m_Engine, c_Width, c_Height);
+    ASSERT_NE(m_Window, nullptr);
     GameObject* canvas = GameObject::Create("UI");
     canvas->AddComponent<UICanvas>();
     Image* back = UIFactory::AddImage(canvas->GetTransform(), "Back", {}, {0.2f, 0.45f, 0.25f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});

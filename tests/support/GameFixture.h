@@ -21,6 +21,7 @@
 #include "services/ADManager.h"
 #include "services/PublisherServices.h"
 #include "support/EngineFixture.h"
+#include "support/OffscreenWindow.h"
 #include "ui/NicknameInputField.h"
 
 #include <functional>
@@ -56,15 +57,8 @@ protected:
         Input::Reset();
         if (_WithWindow)
         {
-            WindowOptions options;
-            options.m_Width = c_Width;
-            options.m_Height = c_Height;
-            options.m_Offscreen = true;
-            options.m_VSync = false;
-            std::string error;
-            std::unique_ptr<Window> window = Window::Create(options, error);
-            ASSERT_TRUE(window) << error;
-            m_Window = m_Engine->AddSystem(std::move(window));
+            m_Window = AddOffscreenWindow(*m_Engine, c_Width, c_Height);
+            ASSERT_NE(m_Window, nullptr);
         }
         else
             Input::SetScreenSize(c_Width, c_Height);

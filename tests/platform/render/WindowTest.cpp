@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/window/Window.h"
 #include "support/EngineFixture.h"
+#include "support/OffscreenWindow.h"
 
 #include <stb/stb_image.h>
 
@@ -28,14 +29,7 @@ protected:
 
     Window* OpenOffscreen(int _Width, int _Height)
     {
-        WindowOptions options;
-        options.m_Offscreen = true;
-        options.m_Width = _Width;
-        options.m_Height = _Height;
-        std::string error;
-        std::unique_ptr<Window> window = Window::Create(options, error);
-        EXPECT_TRUE(window) << error;
-        return window ? m_Engine->AddSystem(std::move(window)) : nullptr;
+        return Testing::AddOffscreenWindow(*m_Engine, _Width, _Height);
     }
 
     glm::ivec2 m_SavedScreen{0};
