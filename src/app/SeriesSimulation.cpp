@@ -17,6 +17,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
+#include "progression/ItemCatalogue.h"
 #include "progression/RankingManager.h"
 #include "progression/SaveManager.h"
 #include "progression/UnlockableData.h"
@@ -381,6 +382,8 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
     SaveManager::ResetInstance();
     UserInfo::ReleasePersistentValues();
     RankingManager::ReleasePersistentValues();
+    // The items too, or a second run in the same process would start with the first run's unlocks.
+    ItemCatalogue::Instance().ReleaseItems();
     HostActivity::Install(std::make_unique<StandInHost>(_Options.m_VideoAnswer ? "1" : "0"));
 
     EngineOptions engineOptions;
