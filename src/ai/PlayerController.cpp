@@ -35,8 +35,11 @@ void PlayerController::GetInputDirection()
     const glm::vec2 pointer = Input::MousePosition();
     if (Input::GetMouseButtonDown())
     {
-        m_StartPosition = pointer;
-        OnInputDown.Invoke(pointer);
+        // Where the finger went down, not where it is now: a press and a move within one frame
+        // must still steer, from the press point.
+        const glm::vec2 pressed = Input::MouseDownPosition();
+        m_StartPosition = pressed;
+        OnInputDown.Invoke(pressed);
     }
     if (Input::GetMouseButtonUp())
     {
