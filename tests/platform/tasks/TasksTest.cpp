@@ -56,7 +56,8 @@ TEST_F(TasksTest, CancellingTimers)
     struct Case
     {
         const char* m_Name;
-        // Starts "A" repeating every 0.25 s from 0.25 s and "B" once at 0.6 s; may cancel at 0.3 s.
+        // Starts "A" repeating every 0.25 s from 0.25 s and "B" once at 0.6 s, in game time at half
+        // speed; may cancel at 0.3 s (0.6 s of real time).
         std::function<void(Owner&, Counts&)> m_At300ms;
         int m_ExpectedA; // after 1.1 s
         int m_ExpectedB;
@@ -77,14 +78,15 @@ TEST_F(TasksTest, CancellingTimers)
         SCOPED_TRACE(testCase.m_Name);
         TearDown();
         SetUp();
+        Time::SetTimeScale(0.5f);
         Owner* owner = MakeOwner();
         Counts counts;
         owner->InvokeRepeating("A", 0.25f, 0.25f, [&counts] { ++counts.m_A; });
         owner->Invoke("B", 0.6f, [&counts] { ++counts.m_B; });
-        Frames(18); // 0.3 s
+        Frames(36); // 0.3 s
         testCase.m_At300ms(*owner, counts);
         EXPECT_EQ(owner->IsInvoking("A"), testCase.m_ExpectedA > 1);
-        Frames(48); // 1.1 s
+        Frames(96); // 1.1 s
         EXPECT_EQ(counts.m_A, testCase.m_ExpectedA);
         EXPECT_EQ(counts.m_B, testCase.m_ExpectedB);
     }
@@ -163,7 +165,7 @@ TEST_F(TasksTest, ACoroutineStoppingItselfIsNeverResumed)
     {
         int* m_Before = nullptr;
         int* m_After = nullptr;
-        Coroutine Run()
+        Coroutine Run(std::shared_ptr<int> _Alive)
         {
             co_await NextFrame{};
             ++*m_Before;
@@ -177,10 +179,12 @@ TEST_F(TasksTest, ACoroutineStoppingItselfIsNeverResumed)
     SelfStopper* stopper = GameObject::Create("Stopper")->AddComponent<SelfStopper>();
     stopper->m_Before = &before;
     stopper->m_After = &after;
-    stopper->StartCoroutine(stopper->Run());
+    auto alive = std::make_shared<int>(0);
+    stopper->StartCoroutine(stopper->Run(alive));
     Frames(5);
     EXPECT_EQ(before, 1);
     EXPECT_EQ(after, 0);
+    EXPECT_EQ(alive.use_count(), 1) << "its frame is destroyed once it has suspended";
 }
 
 TEST_F(TasksTest, DestroyingTheOwnerEndsItsTimersAndCoroutines)
