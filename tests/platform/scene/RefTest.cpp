@@ -80,6 +80,7 @@ TEST_F(RefTest, RefsFailOnceWhatTheyNameIsDestroyed)
         GameObject* parent = GameObject::Create("Parent");
         GameObject* object = GameObject::Create("Object", &parent->GetTransform());
         GameObject* child = GameObject::Create("Child", &object->GetTransform());
+        const Ref<GameObject> parentRef = parent;
         const Ref<GameObject> objectRef = object;
         const Ref<Marker> marker = object->AddComponent<Marker>();
         const Ref<OtherMarker> other = object->AddComponent<OtherMarker>();
@@ -105,7 +106,7 @@ TEST_F(RefTest, RefsFailOnceWhatTheyNameIsDestroyed)
             EXPECT_EQ(marker.Get(), nullptr);
             EXPECT_TRUE(marker == nullptr) << "a dead Ref compares equal to an empty one";
         }
-        GameObject::Destroy(parent);
+        GameObject::Destroy(parentRef.Get()); // what is left of this case
         Frames(1);
     }
 }
