@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/SeriesSimulation.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/host/StandInHost.h"
 #include "platform/input/InputScript.h"
 #include "services/ADManager.h"
@@ -125,6 +126,11 @@ int RunWindowed(const CommandLineOptions& _Options)
     if (!window)
         return Fail(error, c_ExitFailure);
     engine->AddSystem(std::move(window));
+    // A machine with no sound device still plays, silently.
+    if (std::unique_ptr<AudioSystem> audio = AudioSystem::Create({}, error))
+        engine->AddSystem(std::move(audio));
+    else
+        std::fprintf(stderr, "sidestep: %s; playing without sound\n", error.c_str());
     HostStandInScreens::InstallVideoPresenter();
     if (!BootAndCheckData(*engine, error))
         return Fail(error);
