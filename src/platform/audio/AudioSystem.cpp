@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 
@@ -212,6 +213,15 @@ void AudioSystem::Apply(const Command& _Command)
     case Command::Kind::Pause: Mix_Pause(-1); break;
     case Command::Kind::Resume: Mix_Resume(-1); break;
     }
+}
+
+void AudioSystem::BeginFrame()
+{
+    const bool paused = Engine::Current().IsPaused();
+    if (paused == m_VoicesPaused)
+        return;
+    m_VoicesPaused = paused;
+    SetPaused(paused);
 }
 
 void AudioSystem::EndFrame()

@@ -75,6 +75,8 @@ public:
     std::vector<Played> PlayLog() const;
     int64_t FramesMixed() const { return m_FramesMixed.load(); }
 
+    // Follows the engine's pause: voices hold while the game waits.
+    void BeginFrame() override;
     void EndFrame() override;
 
 private:
@@ -108,6 +110,7 @@ private:
     AudioOptions m_Options;
     std::vector<std::unique_ptr<Sound>> m_Sounds;
     bool m_Muted = false;
+    bool m_VoicesPaused = false;
     bool m_Open = false;
     bool m_SubsystemStarted = false;
 
