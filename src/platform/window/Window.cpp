@@ -358,7 +358,7 @@ void Window::DrawPausedOverlay()
     // Drawn over everything, the game's last picture still beneath it.
     ImDrawList* list = ImGui::GetForegroundDrawList();
     const ImVec2 size = ImGui::GetIO().DisplaySize;
-    list->AddRectFilled(ImVec2(0.0f, 0.0f), size, IM_COL32(10, 14, 28, 170));
+    list->AddRectFilled(ImVec2(0.0f, 0.0f), size, IM_COL32(10, 14, 28, 215));
     ImFont* font = ImGui::GetFont();
     const auto centred = [&](const char* _Text, float _Size, float _Y, ImU32 _Color) {
         const ImVec2 extent = font->CalcTextSizeA(_Size, size.x, 0.0f, _Text);
