@@ -65,6 +65,7 @@ bool AddScript(Engine& _Engine, const CommandLineOptions& _Options, std::string&
 bool BootAndCheckData(Engine& _Engine, std::string& _Error)
 {
     Resources::ClearReportedErrors();
+    Log::Info("Assets from " + Resources::Root());
     GameApp::Boot(_Engine);
     _Engine.RunFrame();
     const std::vector<std::string>& errors = Resources::ReportedErrors();
