@@ -9,6 +9,7 @@ cmake --install "$build" --prefix "$prefix/usr" >/dev/null
 test -x "$prefix/usr/bin/sidestep"
 test -f "$prefix/usr/share/applications/sidestep.desktop"
 test -d "$prefix/usr/share/sidestep/assets/data"
+test -s "$prefix/usr/share/icons/hicolor/256x256/apps/sidestep.png"
 # Copied away from the build tree too, so nothing can lean on the compiled-in source path.
 cp -r "$prefix/usr" "$prefix/moved"
 unset SIDESTEP_ASSETS

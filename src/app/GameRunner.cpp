@@ -1,5 +1,6 @@
 #include "app/GameRunner.h"
 
+#include "app/AppIcon.h"
 #include "app/GameApp.h"
 #include "app/SeriesSimulation.h"
 #include "platform/audio/AudioSystem.h"
@@ -146,6 +147,8 @@ int RunGame(const CommandLineOptions& _Options)
     if (!_Options.m_LogFile.empty() && !Log::SetFile(_Options.m_LogFile))
         return Fail("cannot write the log file " + _Options.m_LogFile);
 
+    if (_Options.m_Mode == CommandLineOptions::Mode::Icon)
+        return WriteAppIcon(_Options.m_IconFile, 256);
     if (_Options.m_Mode == CommandLineOptions::Mode::Simulation)
     {
         // The simulation sets up its own save (in memory unless --data-dir), host and engines.
@@ -175,7 +178,8 @@ int RunGame(const CommandLineOptions& _Options)
     {
     case CommandLineOptions::Mode::Headless: return RunHeadless(_Options);
     case CommandLineOptions::Mode::Screenshot: return RunScreenshot(_Options);
-    case CommandLineOptions::Mode::Simulation: break; // handled above
+    case CommandLineOptions::Mode::Simulation:
+    case CommandLineOptions::Mode::Icon: break; // handled above
     case CommandLineOptions::Mode::Play: return RunWindowed(_Options);
     }
     return c_ExitFailure;
