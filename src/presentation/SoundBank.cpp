@@ -265,8 +265,10 @@ Buffer Whoosh()
     {
         const float t = float(i) / c_Rate;
         const float x = t / c_Length;
-        band.Tune(500.0f + 2600.0f * std::sin(3.14159f * x) * (1.0f - 0.4f * x), 2.0f);
-        const float envelope = std::pow(std::sin(3.14159f * x), 2.0f);
+        // Quick to come, slow to go: the air rushes past, then trails away.
+        const float shape = std::sin(3.14159f * std::sqrt(x));
+        band.Tune(500.0f + 2600.0f * shape, 2.0f);
+        const float envelope = shape * shape;
         out[i] = band.Run(noise.Next()) * envelope;
     }
     return out;

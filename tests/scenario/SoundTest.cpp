@@ -8,6 +8,7 @@
 #include "presentation/SoundDirector.h"
 #include "presentation/SoundSwitch.h"
 #include "simulation/Ball.h"
+#include "simulation/DodgeDetector.h"
 #include "simulation/PhysicBody.h"
 #include "simulation/Player.h"
 #include "support/GameFixture.h"
@@ -103,6 +104,13 @@ protected:
         ASSERT_NE(play, nullptr);
         Tap(*play);
         m_Engine->AddSystem<Autopilot>();
+        // A dodge of the user's runner, as its detector reports one.
+        ASSERT_TRUE(RunUntil([&] { return Phase() == GamePhase::KICKOFF; }, 10.0f));
+        Seconds(1.5f);
+        Player* user = PlayerManager::Instance()->User();
+        ASSERT_NE(user, nullptr);
+        Expect("Whoosh");
+        user->GetGameObject().GetComponent<DodgeDetector>()->OnDodge.Invoke(user);
         RunUntil([&] { return Phase() == GamePhase::SUCCESS || Phase() == GamePhase::FAILURE; }, _MaxSeconds);
         Seconds(2.5f); // the sting plays out
     }
@@ -169,7 +177,7 @@ TEST_F(SoundTest, EachEventIsHeardWhenItHappensAndNothingClips)
         });
         EXPECT_TRUE(heard) << expected.m_Cue << " at frame " << expected.m_Frame << " was not heard";
     }
-    for (const char* cue : {"Click", "WhistleShort", "WhistleLong", "Catch", "Tackle", "Tick", "TickLast", "Cheer"})
+    for (const char* cue : {"Click", "Whoosh", "WhistleShort", "WhistleLong", "Catch", "Tackle", "Tick", "TickLast", "Cheer"})
         EXPECT_GT(seen[cue], 0) << "the series never called for " << cue;
     EXPECT_EQ(seen["Win"] + seen["Loss"], 1);
 
