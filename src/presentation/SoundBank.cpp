@@ -1,9 +1,11 @@
 #include "presentation/SoundBank.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <future>
 
 namespace Sidestep
 {
@@ -15,6 +17,24 @@ constexpr float c_Rate = float(SoundBank::c_SampleRate);
 constexpr float c_TwoPi = 6.28318530718f;
 
 using Buffer = std::vector<float>;
+
+// Sines from a table, linearly interpolated (error below 1e-6): the synthesis draws millions of them,
+// and the library's sine would make start-up ten times slower.
+float Sin(float _Phase)
+{
+    constexpr int c_Size = 4096;
+    static const std::array<float, c_Size + 1> s_Table = [] {
+        std::array<float, c_Size + 1> table{};
+        for (int i = 0; i <= c_Size; ++i)
+            table[size_t(i)] = float(std::sin(double(i) * 6.283185307179586 / c_Size));
+        return table;
+    }();
+    float x = _Phase * (float(c_Size) / c_TwoPi);
+    x -= std::floor(x / float(c_Size)) * float(c_Size);
+    const int index = std::min(int(x), c_Size - 1);
+    const float fraction = x - float(index);
+    return s_Table[size_t(index)] + (s_Table[size_t(index) + 1] - s_Table[size_t(index)]) * fraction;
+}
 
 Buffer Silence(float _Seconds) { return Buffer(size_t(std::max(0.0f, _Seconds) * c_Rate), 0.0f); }
 
@@ -42,7 +62,7 @@ public:
     void Tune(float _Centre, float _Q)
     {
         const float w = c_TwoPi * std::clamp(_Centre, 20.0f, c_Rate * 0.45f) / c_Rate;
-        const float alpha = std::sin(w) / (2.0f * _Q);
+        const float alpha = Sin(w) / (2.0f * _Q);
         const float a0 = 1.0f + alpha;
         m_B0 = alpha / a0;
         m_A1 = -2.0f * std::cos(w) / a0;
@@ -89,7 +109,7 @@ float Gate(float _T, float _Length, float _Attack, float _Release)
 {
     if (_T < 0.0f || _T > _Length)
         return 0.0f;
-    return std::min({1.0f, _T / _Attack, (_Length - _T) / _Release});
+    return std::min(std::min(1.0f, _T / _Attack), (_Length - _T) / _Release);
 }
 
 void MixInto(Buffer& _Into, const Buffer& _From, float _At, float _Gain = 1.0f)
@@ -117,15 +137,28 @@ void NormalisePeak(Buffer& _Buffer, float _PeakDbfs)
 Buffer Horn(float _Frequency, float _Length, float _Brightness = 1.0f)
 {
     Buffer out = Silence(_Length);
+    std::array<float, 6> weights{};
+    for (size_t n = 0; n < weights.size(); ++n)
+        weights[n] = std::pow(_Brightness, float(n)) / float(n + 1);
     float phase = 0.0f;
     for (size_t i = 0; i < out.size(); ++i)
     {
         const float t = float(i) / c_Rate;
-        const float vibrato = 1.0f + 0.004f * std::sin(c_TwoPi * 5.5f * t) * std::min(1.0f, t / 0.15f);
+        const float vibrato = 1.0f + 0.004f * Sin(c_TwoPi * 5.5f * t) * std::min(1.0f, t / 0.15f);
         phase += c_TwoPi * _Frequency * vibrato / c_Rate;
-        float value = 0.0f;
-        for (int n = 1; n <= 6; ++n)
-            value += std::sin(phase * float(n)) / float(n) * std::pow(_Brightness, float(n - 1));
+        // The harmonics by the angle-addition recurrence: one sine and one cosine per sample.
+        const float s1 = Sin(phase);
+        const float c1 = Sin(phase + c_TwoPi * 0.25f);
+        float sn = s1;
+        float cn = c1;
+        float value = weights[0] * s1;
+        for (size_t n = 1; n < weights.size(); ++n)
+        {
+            const float next = sn * c1 + cn * s1;
+            cn = cn * c1 - sn * s1;
+            sn = next;
+            value += weights[n] * sn;
+        }
         out[i] = value * Gate(t, _Length, 0.015f, 0.06f);
     }
     return out;
@@ -136,13 +169,18 @@ Buffer Bell(float _Frequency, float _Length)
 {
     Buffer out = Silence(_Length);
     constexpr std::array<std::pair<float, float>, 4> partials{{{1.0f, 1.0f}, {2.76f, 0.5f}, {5.40f, 0.25f}, {8.93f, 0.12f}}};
-    for (size_t i = 0; i < out.size(); ++i)
+    for (const auto& [ratio, gain] : partials)
     {
-        const float t = float(i) / c_Rate;
-        float value = 0.0f;
-        for (const auto& [ratio, gain] : partials)
-            value += gain * std::sin(c_TwoPi * _Frequency * ratio * t) * Pluck(t, 0.002f, _Length / ratio);
-        out[i] = value;
+        // Each partial dies away by a constant factor a sample: -60 dB over its length.
+        const float decay = std::exp(-6.9f * ratio / (_Length * c_Rate));
+        float level = gain;
+        for (size_t i = 0; i < out.size(); ++i)
+        {
+            const float t = float(i) / c_Rate;
+            const float attack = std::min(1.0f, t / 0.002f);
+            out[i] += level * attack * Sin(c_TwoPi * _Frequency * ratio * t);
+            level *= decay;
+        }
     }
     return out;
 }
@@ -159,7 +197,7 @@ Buffer Thud(float _From, float _To, float _Length, float _Noise, uint32_t _Seed)
         const float t = float(i) / c_Rate;
         const float frequency = _To + (_From - _To) * std::exp(-t / (_Length * 0.25f));
         phase += c_TwoPi * frequency / c_Rate;
-        out[i] = std::sin(phase) * Pluck(t, 0.003f, _Length) + _Noise * dull.Run(noise.Next()) * Pluck(t, 0.001f, 0.05f) * 3.0f;
+        out[i] = Sin(phase) * Pluck(t, 0.003f, _Length) + _Noise * dull.Run(noise.Next()) * Pluck(t, 0.001f, 0.05f) * 3.0f;
     }
     return out;
 }
@@ -172,6 +210,7 @@ Buffer Murmur(float _Length, float _Brightness, uint32_t _Seed)
     constexpr std::array<float, 4> formants{420.0f, 800.0f, 1300.0f, 2400.0f};
     std::array<BandPass, 4> bands;
     LowPass body(3000.0f * _Brightness);
+    std::array<float, 4> swells{};
     for (size_t i = 0; i < out.size(); ++i)
     {
         const float t = float(i) / c_Rate;
@@ -179,10 +218,13 @@ Buffer Murmur(float _Length, float _Brightness, uint32_t _Seed)
         float value = 0.0f;
         for (size_t b = 0; b < bands.size(); ++b)
         {
+            // The voices drift slowly: retuned every 64 samples (1.5 ms), which no ear follows.
             if (i % 64 == 0)
-                bands[b].Tune(formants[b] * (1.0f + 0.08f * std::sin(c_TwoPi * (0.3f + 0.17f * float(b)) * t + float(b))), 4.0f);
-            const float swell = 0.6f + 0.4f * std::sin(c_TwoPi * (0.21f + 0.13f * float(b)) * t + 1.7f * float(b));
-            value += bands[b].Run(white) * swell / float(b + 1);
+            {
+                bands[b].Tune(formants[b] * (1.0f + 0.08f * Sin(c_TwoPi * (0.3f + 0.17f * float(b)) * t + float(b))), 4.0f);
+                swells[b] = (0.6f + 0.4f * Sin(c_TwoPi * (0.21f + 0.13f * float(b)) * t + 1.7f * float(b))) / float(b + 1);
+            }
+            value += bands[b].Run(white) * swells[b];
         }
         out[i] = body.Run(value);
     }
@@ -194,8 +236,8 @@ Buffer Murmur(float _Length, float _Brightness, uint32_t _Seed)
 Buffer CrowdLoop()
 {
     // Made longer than the loop and folded: the tail fades into the head, so the seam is not heard.
-    constexpr float c_Loop = 4.0f;
-    constexpr float c_Fold = 0.5f;
+    constexpr float c_Loop = 3.0f;
+    constexpr float c_Fold = 0.4f;
     const Buffer raw = Murmur(c_Loop + c_Fold, 0.8f, 11u);
     Buffer out(size_t(c_Loop * c_Rate));
     const size_t fold = size_t(c_Fold * c_Rate);
@@ -219,19 +261,19 @@ Buffer Cheer()
         out[i] *= Gate(float(i) / c_Rate, c_Length, 0.06f, 1.6f);
     // Voices rising in a "whoo" above the roar.
     Noise noise(29u);
-    for (int voice = 0; voice < 6; ++voice)
+    for (int voice = 0; voice < 4; ++voice)
     {
-        const float base = 260.0f + 70.0f * float(voice) + 20.0f * noise.Next();
-        const float start = 0.05f * float(voice);
-        Buffer whoo = Silence(1.6f);
+        const float base = 260.0f + 90.0f * float(voice) + 20.0f * noise.Next();
+        const float start = 0.06f * float(voice);
+        Buffer whoo = Silence(1.3f);
         float phase = 0.0f;
         for (size_t i = 0; i < whoo.size(); ++i)
         {
             const float t = float(i) / c_Rate;
-            phase += c_TwoPi * base * (1.0f + 0.5f * std::min(1.0f, t / 0.4f) + 0.01f * std::sin(c_TwoPi * 6.0f * t)) / c_Rate;
-            whoo[i] = (std::sin(phase) + 0.3f * std::sin(2.0f * phase)) * Gate(t, 1.6f, 0.2f, 0.8f);
+            phase += c_TwoPi * base * (1.0f + 0.5f * std::min(1.0f, t / 0.4f) + 0.01f * Sin(c_TwoPi * 6.0f * t)) / c_Rate;
+            whoo[i] = (Sin(phase) + 0.3f * Sin(2.0f * phase)) * Gate(t, 1.3f, 0.2f, 0.7f);
         }
-        MixInto(out, whoo, start, 0.08f);
+        MixInto(out, whoo, start, 0.1f);
     }
     return out;
 }
@@ -247,9 +289,9 @@ Buffer Whistle(float _Length, uint32_t _Seed)
     for (size_t i = 0; i < out.size(); ++i)
     {
         const float t = float(i) / c_Rate;
-        const float trill = std::sin(c_TwoPi * 28.0f * t);
+        const float trill = Sin(c_TwoPi * 28.0f * t);
         phase += c_TwoPi * 2900.0f * (1.0f + 0.025f * trill) / c_Rate;
-        const float tone = std::sin(phase) + 0.2f * std::sin(2.0f * phase);
+        const float tone = Sin(phase) + 0.2f * Sin(2.0f * phase);
         out[i] = (tone * (0.75f + 0.25f * trill) + 2.0f * breath.Run(noise.Next())) * Gate(t, _Length, 0.02f, 0.08f);
     }
     return out;
@@ -266,7 +308,7 @@ Buffer Whoosh()
         const float t = float(i) / c_Rate;
         const float x = t / c_Length;
         // Quick to come, slow to go: the air rushes past, then trails away.
-        const float shape = std::sin(3.14159f * std::sqrt(x));
+        const float shape = Sin(3.14159f * std::sqrt(x));
         band.Tune(500.0f + 2600.0f * shape, 2.0f);
         const float envelope = shape * shape;
         out[i] = band.Run(noise.Next()) * envelope;
@@ -297,7 +339,7 @@ Buffer Beep(float _Frequency, float _Length)
     for (size_t i = 0; i < out.size(); ++i)
     {
         const float t = float(i) / c_Rate;
-        out[i] = (std::sin(c_TwoPi * _Frequency * t) + 0.25f * std::sin(c_TwoPi * 2.0f * _Frequency * t)) * Pluck(t, 0.002f, _Length);
+        out[i] = (Sin(c_TwoPi * _Frequency * t) + 0.25f * Sin(c_TwoPi * 2.0f * _Frequency * t)) * Pluck(t, 0.002f, _Length);
     }
     return out;
 }
@@ -394,28 +436,34 @@ std::vector<SynthesisedSound> SoundBank::Synthesise()
         {SoundCue::Tick, [] { return Beep(1250.0f, 0.07f); }, -12.0f},
         {SoundCue::TickLast, [] { return Beep(1660.0f, 0.25f); }, -10.0f},
         {SoundCue::Click, Click, -14.0f},
-        {SoundCue::RankUp, RankUp, -9.0f},
+        {SoundCue::RankUp, RankUp, -12.0f},
         {SoundCue::Unlock, Unlock, -10.0f},
-        {SoundCue::Win, Win, -8.0f},
-        {SoundCue::Loss, Loss, -9.0f},
+        {SoundCue::Win, Win, -10.0f},
+        {SoundCue::Loss, Loss, -12.0f},
     };
+    // The recipes share nothing, so each is made on its own thread: start-up waits for the longest
+    // one, not for all of them in a row. The result does not depend on the threads.
+    std::vector<std::future<SynthesisedSound>> making;
+    making.reserve(recipes.size());
+    for (const Recipe& recipe : recipes)
+        making.push_back(std::async(std::launch::async, [&recipe] {
+            SynthesisedSound sound{recipe.m_Cue, Name(recipe.m_Cue), recipe.m_Make()};
+            NormalisePeak(sound.m_Samples, recipe.m_PeakDbfs);
+            float peak = 0.0f;
+            double energy = 0.0;
+            for (float sample : sound.m_Samples)
+            {
+                peak = std::max(peak, std::abs(sample));
+                energy += double(sample) * sample;
+            }
+            sound.m_PeakDbfs = Dbfs(peak);
+            sound.m_RmsDbfs = Dbfs(float(std::sqrt(energy / double(std::max<size_t>(sound.m_Samples.size(), 1)))));
+            return sound;
+        }));
     std::vector<SynthesisedSound> sounds;
     sounds.reserve(recipes.size());
-    for (const Recipe& recipe : recipes)
-    {
-        SynthesisedSound sound{recipe.m_Cue, Name(recipe.m_Cue), recipe.m_Make()};
-        NormalisePeak(sound.m_Samples, recipe.m_PeakDbfs);
-        float peak = 0.0f;
-        double energy = 0.0;
-        for (float sample : sound.m_Samples)
-        {
-            peak = std::max(peak, std::abs(sample));
-            energy += double(sample) * sample;
-        }
-        sound.m_PeakDbfs = Dbfs(peak);
-        sound.m_RmsDbfs = Dbfs(float(std::sqrt(energy / double(std::max<size_t>(sound.m_Samples.size(), 1)))));
-        sounds.push_back(std::move(sound));
-    }
+    for (std::future<SynthesisedSound>& sound : making)
+        sounds.push_back(sound.get());
     return sounds;
 }
 } // namespace Sidestep

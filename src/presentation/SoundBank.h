@@ -1,7 +1,8 @@
 #pragma once
 // Every sound of the game, made here at start-up from oscillators, noise, filters and envelopes: no
 // recorded sample is shipped. The synthesis is deterministic (its own noise generator, never the
-// engine's, so making the sounds cannot change a seeded match) and takes a few milliseconds.
+// engine's, so making the sounds cannot change a seeded match); the sounds are made side by side on
+// worker threads, so start-up waits only for the longest.
 
 #include <array>
 #include <string>
