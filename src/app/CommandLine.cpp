@@ -31,7 +31,7 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
                "\n"
                "Controls:\n"
                "  mouse drag, finger       steer your runner (drag from where you press)\n"
-               "  arrow keys, left stick   steer your runner; let go to stop\n"
+               "  arrow keys, left stick   steer your runner; letting go is lifting the finger\n"
                "  Return, Space, pad A     press the screen's main button (Play, Continue...)\n"
                "  Escape, pad B            back, where the screen has a way back (the phone's back key)\n"
                "  F11                      fullscreen on and off (the picture stays 9:16)\n"
