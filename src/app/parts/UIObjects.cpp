@@ -16,6 +16,7 @@
 #include "ui/SettingsView.h"
 #include "ui/ShopView.h"
 #include "ui/TimeStopView.h"
+#include "ui/ScreenKeys.h"
 #include "ui/UIEvents.h"
 
 namespace Sidestep::SceneParts
@@ -59,5 +60,6 @@ void AddUIObjects()
     ShopView::Build(root);
     // Last: it hooks every button built above.
     canvas->AddComponent<UIEvents>();
+    canvas->AddComponent<ScreenKeys>();
 }
 } // namespace Sidestep::SceneParts
