@@ -18,6 +18,7 @@ namespace
 constexpr int c_ConfettiCount = 28;
 constexpr float c_PopSeconds = 0.45f;
 constexpr float c_FadeSeconds = 0.4f;
+constexpr float c_DimAlpha = 0.6f;
 constexpr glm::vec4 c_ConfettiColours[] = {
     {1.0f, 0.78f, 0.16f, 1.0f}, {0.26f, 0.78f, 0.33f, 1.0f}, {0.16f, 0.5f, 0.95f, 1.0f}, {0.91f, 0.25f, 0.22f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f},
 };
@@ -30,12 +31,16 @@ float Unit(int _Index, int _Salt) { return std::abs(Scatter(_Index, _Salt)); }
 RankUpBurst* RankUpBurst::Build(Transform& _Parent)
 {
     GameObject* root = UIFactory::Fill(_Parent, "RankUpBurst");
+    // The screen behind steps back for the moment.
+    Image* dim = UIFactory::AddImage(root->GetTransform(), "Dim", {}, {0.02f, 0.04f, 0.12f, c_DimAlpha}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    dim->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     // Centred on the result panel, the part of the screen the player reads at that moment.
     GameObject* centre = UIFactory::Node(root->GetTransform(), "Centre", {0.5f, 0.5f}, {0.0f, ResultScreenParts::c_ResultPanelY + 60.0f},
                                          {1080.0f, 900.0f});
     Transform& transform = centre->GetTransform();
     RankUpBurst* burst = root->AddComponent<RankUpBurst>();
     burst->m_Root = root;
+    burst->m_Dim = dim;
     burst->m_Glow = UIFactory::AddImage(transform, "Glow", "Circle", {1.0f, 0.85f, 0.3f, 0.35f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {760.0f, 760.0f});
     burst->m_Ring = UIFactory::AddImage(transform, "Ring", "Ring", Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, 60.0f}, {520.0f, 520.0f});
     for (int i = 0; i < c_ConfettiCount; ++i)
@@ -92,6 +97,8 @@ void RankUpBurst::Update()
     }
     const float pop = Evaluate(Ease::OutBack, std::min(1.0f, t / c_PopSeconds));
     const float fade = std::clamp((c_Duration - t) / c_FadeSeconds, 0.0f, 1.0f);
+    if (Image* dim = m_Dim.Get())
+        dim->m_Color.w = c_DimAlpha * fade * std::min(1.0f, t / 0.2f);
     if (Image* emblem = m_Emblem.Get())
     {
         emblem->m_Scale = glm::vec2(pop);

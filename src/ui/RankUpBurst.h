@@ -40,6 +40,7 @@ protected:
     void Update() override;
 
 private:
+    Ref<Image> m_Dim;
     Ref<Image> m_Glow;
     Ref<Image> m_Ring;
     std::vector<Ref<Image>> m_Confetti;
