@@ -2,8 +2,8 @@
 // The user's runner: a drag anchored where the finger first touched, seen through the main camera.
 // Inside the dead zone no direction is raised at all, so the runner keeps the last one it received.
 
-#include "ai/Controller.h"
 #include "platform/scene/Object.h"
+#include "simulation/Controller.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>

@@ -1,21 +1,15 @@
 #include "simulation/PhysicBody.h"
 
+#include "platform/time/Time.h"
 #include "simulation/BallLink.h"
 #include "simulation/MapManager.h"
 #include "simulation/Physic.h"
 #include "simulation/Player.h"
-#include "platform/time/Time.h"
 
 #include <algorithm>
 
 namespace Sidestep
 {
-PhysicBody::Hooks& PhysicBody::Seams()
-{
-    static Hooks s_Hooks;
-    return s_Hooks;
-}
-
 void PhysicBody::Awake()
 {
     // The Player must be added to the object before its body.

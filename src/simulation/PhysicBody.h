@@ -50,13 +50,8 @@ public:
     Event<PhysicBody&, const CollisionData&> OnBodyEnter;             // every contact, before it is resolved
     Event<bool> OnMovementActiveChange;                               // every assignment, changed or not
 
-    // What contacts reach outside the simulation, installed by its owners (the camera shakes on every
-    // contact of the user's runner with an opponent). Missing hooks are skipped.
-    struct Hooks
-    {
-        std::function<void()> m_ShakeCameraHeavy;
-    };
-    static Hooks& Seams();
+    // A contact of the user's runner with an opponent, from any direction (the camera shakes hard).
+    Event<> OnHeavyContact;
 
     // Called by MoveSystem::Initialize once movement is off. Max speed and acceleration follow at the
     // next state change.

@@ -1,7 +1,7 @@
 #include "ui/BestOfSeriesSubView.h"
 
-#include "core/BestOfSeriesMode.h"
-#include "core/GameModeManager.h"
+#include "match/BestOfSeriesMode.h"
+#include "match/GameModeManager.h"
 #include "platform/scene/GameObject.h"
 #include "ui/MatchSerieDot.h"
 #include "ui/SeriesPanelParts.h"

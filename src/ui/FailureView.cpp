@@ -1,6 +1,6 @@
 #include "ui/FailureView.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/ui/Button.h"
 #include "services/AdsManager.h"
 #include "teams/PlayerManager.h"

@@ -1,7 +1,7 @@
 #include "ui/GameModeView.h"
 
-#include "core/GameManager.h"
-#include "core/GameModeManager.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "ui/GameResultSubView.h"
 
-#include "core/GameManager.h"
-#include "core/GameModeManager.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

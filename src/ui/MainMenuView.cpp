@@ -1,6 +1,6 @@
 #include "ui/MainMenuView.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -115,8 +115,7 @@ void MainMenuView::Show()
 
 void MainMenuView::OnPlayButton()
 {
-    if (GameManager* match = GameManager::Instance())
-        match->OnGameStart.Invoke();
+    GameManager::Required().StartGame();
     if (FSMManager* fsm = m_FsmManager.Get())
         fsm->ChangePhase(GamePhase::GAME);
 }

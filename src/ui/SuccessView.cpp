@@ -1,13 +1,13 @@
 #include "ui/SuccessView.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "services/AdsManager.h"
 #include "teams/PlayerManager.h"
 #include "ui/GameResultSubView.h"
-#include "ui/RVButton.h"
 #include "ui/ResultScreenParts.h"
+#include "ui/RVButton.h"
 #include "ui/StatsDisplayer.h"
 #include "ui/UIFactory.h"
 

@@ -1,7 +1,7 @@
 #include "ui/TimeBreakSubView.h"
 
-#include "core/GameMode.h"
-#include "core/GameModeManager.h"
+#include "match/GameMode.h"
+#include "match/GameModeManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

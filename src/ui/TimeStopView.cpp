@@ -1,14 +1,14 @@
 #include "ui/TimeStopView.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/RankingManager.h"
-#include "ui/RVButton.h"
 #include "services/PublisherServices.h"
 #include "teams/PlayerManager.h"
+#include "ui/RVButton.h"
 #include "ui/TeamColors.h"
 #include "ui/UIFactory.h"
 

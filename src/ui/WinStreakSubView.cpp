@@ -1,7 +1,7 @@
 #include "ui/WinStreakSubView.h"
 
-#include "core/GameModeManager.h"
-#include "core/TouchdownStreakMode.h"
+#include "match/GameModeManager.h"
+#include "match/TouchdownStreakMode.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/HorizontalLayout.h"

@@ -14,9 +14,7 @@
 #include "presentation/PlayerAppearance.h"
 #include "presentation/ScreenShaker.h"
 #include "simulation/Ball.h"
-#include "simulation/PhysicBody.h"
 #include "simulation/PitchConstants.h"
-#include "simulation/Player.h"
 #include "teams/PlayerManager.h"
 
 namespace Sidestep::SceneParts
@@ -71,14 +69,6 @@ void AddPresentationObjects()
     // The time scale and the scene's effects exist in every run: they shape the match itself.
     GameObject::Create("FXManager")->AddComponent<FXManager>();
     AddCamera();
-    PhysicBody::Seams().m_ShakeCameraHeavy = [] {
-        if (CameraShake* shake = CameraShake::Instance())
-            shake->Shake(ShakePower::Heavy);
-    };
-    PlayerManager::Seams().m_UserCreated = [](Player& _User) {
-        if (MainCamera* camera = MainCamera::Instance())
-            camera->m_Player = &_User;
-    };
 
     // What is only seen: built when something draws it.
     if (!Engine::Current().GetSystem<Window>())

@@ -1,16 +1,16 @@
-// [SECTION] Creation and hooks
+// [SECTION] Creation
 // [SECTION] Phase reaction
 // [SECTION] The match clock
 // [SECTION] Touchdowns and timed transitions
 // [SECTION] End of the clock, golden goal, extra time, the final result
 // [SECTION] Periods and scores
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 
 #include "core/ActionDelayManager.h"
 #include "core/FSMManager.h"
-#include "core/GameMode.h"
-#include "core/GameModeManager.h"
+#include "match/GameMode.h"
+#include "match/GameModeManager.h"
 #include "platform/log/Log.h"
 #include "progression/RankingManager.h"
 #include "progression/UserInfo.h"
@@ -22,13 +22,7 @@
 
 namespace Sidestep
 {
-// [SECTION] Creation and hooks
-
-GameManager::Hooks& GameManager::Seams()
-{
-    static Hooks s_Hooks;
-    return s_Hooks;
-}
+// [SECTION] Creation
 
 void GameManager::Awake()
 {
@@ -47,11 +41,6 @@ void GameManager::Awake()
         m_GameDuration = 120;
     }
 
-    FSMManager::SideEffects().m_TeamAScore = []
-    {
-        GameManager* gameManager = GameManager::Instance();
-        return gameManager ? static_cast<float>(gameManager->ScoreTeamA()) : 0.0f;
-    };
     if (FSMManager* fsm = FSMManager::Instance())
         fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChange(_Phase); });
     if (Ball* ball = Ball::Instance())
@@ -139,8 +128,7 @@ void GameManager::StopClock() { CancelInvoke(c_TickName); }
 void GameManager::Tick()
 {
     m_CountDown += m_IsOverTime ? -1 : 1;
-    if (Seams().m_SetProgression)
-        Seams().m_SetProgression(m_GameDuration - m_CountDown, m_IsOverTime);
+    OnClockShown.Invoke(m_GameDuration - m_CountDown, m_IsOverTime);
     if (TimeLeft() <= 0 && m_Playing && !m_IsOverTime)
         TimerEnd();
 }
@@ -151,8 +139,7 @@ void GameManager::OnTouchDown(Team _ScoringTeam, Player* _Player)
 {
     int& score = _ScoringTeam == Team::A ? m_ScoreTeamA : m_ScoreTeamB;
     ++score;
-    if (Seams().m_SetTeamScore)
-        Seams().m_SetTeamScore(_ScoringTeam == Team::A ? Team::A : Team::B, score);
+    OnScoreShown.Invoke(_ScoringTeam == Team::A ? Team::A : Team::B, score);
     if (GameMode* mode = CurrentMode())
         mode->OnTouchDown(_ScoringTeam);
     TransitionTo(GamePhase::TOUCHDOWN);
@@ -294,11 +281,8 @@ void GameManager::ResetScore()
 {
     m_ScoreTeamA = 0;
     m_ScoreTeamB = 0;
-    if (Seams().m_SetTeamScore)
-    {
-        Seams().m_SetTeamScore(Team::A, 0);
-        Seams().m_SetTeamScore(Team::B, 0);
-    }
+    OnScoreShown.Invoke(Team::A, 0);
+    OnScoreShown.Invoke(Team::B, 0);
 }
 
 void GameManager::ChangeGameTime(int _RealTime, int _GameTime)
