@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/parts/RequiredParts.h"
 #include "app/parts/SceneParts.h"
 #include "core/Preload.h"
 #include "platform/host/StandInHost.h"
@@ -50,6 +51,8 @@ void GameApp::BuildGameScene()
     SceneParts::AddPresentationObjects();
     SceneParts::AddUIObjects();
     SceneParts::AddResultObjects();
+    // A builder that lost a part stops here, naming it, before anything is connected or runs.
+    SceneParts::CheckRequiredParts();
     SceneParts::ConnectParts();
 }
 } // namespace Sidestep

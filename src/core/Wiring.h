@@ -1,9 +1,7 @@
 #pragma once
 // Faults of the scene's wiring: a part the game cannot do without is missing, or a connection the scene
-// builder must make was never made. Both are loud (one error line naming what is missing, then a
-// MissingPart exception that stops the game, or fails the test that hit it), never a silent skip.
-
-#include "platform/log/Log.h"
+// builder must make was never made. Both are loud: a MissingPart exception naming what is missing, which
+// stops the game with that one line (or fails the test that hit it); never a silent skip.
 
 #include <stdexcept>
 #include <string>
@@ -17,13 +15,8 @@ public:
     explicit MissingPart(const std::string& _What) : std::runtime_error(_What) {}
 };
 
-// Logs the one line and throws. _What names the part or the connection.
-[[noreturn]] inline void ReportMissingPart(std::string_view _What)
-{
-    const std::string line = "Missing part: " + std::string(_What);
-    Log::Error(line);
-    throw MissingPart(line);
-}
+// Throws; whoever stops the game prints the one line (main does). _What names the part or connection.
+[[noreturn]] inline void ReportMissingPart(std::string_view _What) { throw MissingPart("Missing part: " + std::string(_What)); }
 
 // One connection from a part to something above it, made by the scene builder through an interface
 // the part's own module owns. Get() on an unconnected connection is a wiring fault naming the owner and slot.

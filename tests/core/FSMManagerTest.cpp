@@ -91,5 +91,20 @@ TEST_F(FSMManagerTest, CrossPromotionAndAdsFollowThePhase)
         EXPECT_EQ(m_Machine->CheckCanShow(), canShow) << ToString(phase);
     }
 }
+TEST_F(FSMManagerTest, PublisherEffectsRunBeforeAnyListenerHearsTheChange)
+{
+    // What each listener saw of the publisher's record when it heard the phase.
+    std::vector<int> startedWhenHeard;
+    std::vector<int> finishedWhenHeard;
+    m_Machine->onGamePhaseChanged.Add([&](GamePhase) {
+        startedWhenHeard.push_back(PublisherServices::GetRecord().m_GamesStarted);
+        finishedWhenHeard.push_back(PublisherServices::GetRecord().m_GamesFinished);
+    });
+    m_Machine->ChangePhase(GamePhase::GAME); // and KICKOFF
+    m_Machine->ChangePhase(GamePhase::SUCCESS);
+    EXPECT_THAT(startedWhenHeard, ::testing::ElementsAre(1, 1, 1));
+    EXPECT_THAT(finishedWhenHeard, ::testing::ElementsAre(0, 0, 1));
+    EXPECT_EQ(m_Wiring.m_MatchResults, (std::vector<std::string>{"MatchWon"}));
+}
 } // namespace
 } // namespace Sidestep::Testing
