@@ -188,12 +188,8 @@ void PhysicBody::CollisionDetection(float _Radius, float _VelMag, bool _AffectSe
         const CollisionData mine = Physic::CreateCollisionData(*this, *other, point, velocity);
         const CollisionData theirs = Physic::CreateCollisionData(*other, *this, point, velocity);
         if (_AffectSelf)
-        {
-            OnBodyEnter.Invoke(*other, mine);
-            OnCollision(*other, mine);
-        }
-        other->OnBodyEnter.Invoke(*this, theirs);
-        other->OnCollision(*this, theirs);
+            Enter(*other, mine);
+        other->Enter(*this, theirs);
         if (_CollisionType == ECollisionType::NORMAL)
             break;
     }

@@ -117,6 +117,12 @@ public:
 
     // Resolution of one contact for this body, from this body's own record; _Collision is the other
     // body and is not consulted.
+    // A contact reaches this body: its own OnBodyEnter first, then its contact rules.
+    void Enter(PhysicBody& _Other, const CollisionData& _Data)
+    {
+        OnBodyEnter.Invoke(_Other, _Data);
+        OnCollision(_Other, _Data);
+    }
     void OnCollision(PhysicBody& _Collision, const CollisionData& _CollisionData);
 
     // The state-change handler: reconfigures limits and switches for the new state.
