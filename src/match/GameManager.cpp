@@ -41,8 +41,7 @@ void GameManager::Awake()
         m_GameDuration = 120;
     }
 
-    if (FSMManager* fsm = FSMManager::Instance())
-        fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChange(_Phase); });
+    FSMManager::Required().onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChange(_Phase); });
     if (Ball* ball = Ball::Instance())
         ball->OnTouchDown.Add([this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
 }
@@ -55,8 +54,7 @@ GameMode* GameManager::CurrentMode() const
 
 void GameManager::ChangePhase(GamePhase _Phase)
 {
-    if (FSMManager* fsm = FSMManager::Instance())
-        fsm->ChangePhase(_Phase);
+    FSMManager::Required().ChangePhase(_Phase);
 }
 
 void GameManager::Delay(float _Seconds, std::function<void()> _Action)

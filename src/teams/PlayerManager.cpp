@@ -35,8 +35,7 @@ void PlayerManager::Awake()
 {
     m_TeamGenerator = GetComponent<TeamGenerator>();
     m_TeamRandomizer = GetComponent<TeamRandomizer>();
-    if (FSMManager* fsm = FSMManager::Instance())
-        fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });
+    FSMManager::Required().onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });
 }
 
 void PlayerManager::Start() { Initialize(); }

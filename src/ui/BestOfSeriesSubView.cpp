@@ -26,7 +26,7 @@ BestOfSeriesSubView* BestOfSeriesSubView::Build(Transform& _Parent, int _DotCapa
 void BestOfSeriesSubView::Awake()
 {
     SubView::Awake();
-    m_GameModeManager = GameModeManager::Instance();
+    m_GameModeManager = &GameModeManager::Required();
 }
 
 void BestOfSeriesSubView::FillSeries(const std::vector<Ref<MatchSerieDot>>& _Dots)

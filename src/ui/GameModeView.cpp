@@ -54,7 +54,7 @@ GameModeView* GameModeView::Build(Transform& _Canvas)
 void GameModeView::Awake()
 {
     View::Awake();
-    m_GameModeManager = GameModeManager::Instance();
+    m_GameModeManager = &GameModeManager::Required();
 }
 
 void GameModeView::OnGamePhaseChanged(GamePhase _Gamephase)

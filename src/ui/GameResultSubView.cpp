@@ -48,8 +48,8 @@ GameResultSubView* GameResultSubView::Build(Transform& _Parent)
 void GameResultSubView::Awake()
 {
     SubView::Awake();
-    m_GameModeManager = GameModeManager::Instance();
-    m_GameManager = GameManager::Instance();
+    m_GameModeManager = &GameModeManager::Required();
+    m_GameManager = &GameManager::Required();
     m_PlayerManager = PlayerManager::Instance();
 }
 

@@ -80,8 +80,8 @@ MainMenuView* MainMenuView::Build(Transform& _Canvas)
 void MainMenuView::Awake()
 {
     View::Awake();
-    m_Inventory = InventoryManager::Instance();
-    m_RankingManager = RankingManager::Instance();
+    m_Inventory = &InventoryManager::Required();
+    m_RankingManager = &RankingManager::Required();
 }
 
 void MainMenuView::OnGamePhaseChanged(GamePhase _Gamephase)

@@ -99,8 +99,8 @@ void ProgressionView::Awake()
 {
     View::Awake();
     m_PlayerManager = PlayerManager::Instance();
-    m_GameModeManager = GameModeManager::Instance();
-    m_GameManager = GameManager::Instance();
+    m_GameModeManager = &GameModeManager::Required();
+    m_GameManager = &GameManager::Required();
 }
 
 void ProgressionView::OnGamePhaseChanged(GamePhase _Gamephase)

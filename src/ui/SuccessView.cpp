@@ -47,9 +47,9 @@ SuccessView* SuccessView::Build(Transform& _Canvas)
 void SuccessView::Awake()
 {
     View::Awake();
-    m_GameManager = GameManager::Instance();
+    m_GameManager = &GameManager::Required();
     m_PlayerManager = PlayerManager::Instance();
-    m_AdsManager = AdsManager::Instance();
+    m_AdsManager = &AdsManager::Required();
     if (AdsManager* ads = m_AdsManager.Get())
         m_BonusOfferHandle = ads->OnBonusButtonOffered.Add([this] { ShowBonusButton(); });
 }

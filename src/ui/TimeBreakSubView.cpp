@@ -49,7 +49,7 @@ TimeBreakSubView* TimeBreakSubView::Build(Transform& _Parent)
 void TimeBreakSubView::Awake()
 {
     SubView::Awake();
-    m_GameModeManager = GameModeManager::Instance();
+    m_GameModeManager = &GameModeManager::Required();
 }
 
 void TimeBreakSubView::Show()

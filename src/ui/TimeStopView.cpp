@@ -71,7 +71,7 @@ TimeStopView* TimeStopView::Build(Transform& _Canvas)
 void TimeStopView::Awake()
 {
     View::Awake();
-    m_GameManager = GameManager::Instance();
+    m_GameManager = &GameManager::Required();
     m_PlayerManager = PlayerManager::Instance();
 }
 

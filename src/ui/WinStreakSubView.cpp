@@ -47,7 +47,7 @@ WinStreakSubView* WinStreakSubView::Build(Transform& _Parent, int _DotCapacity)
 void WinStreakSubView::Awake()
 {
     SubView::Awake();
-    m_GameModeManager = GameModeManager::Instance();
+    m_GameModeManager = &GameModeManager::Required();
 }
 
 void WinStreakSubView::FillSeries(const std::vector<Ref<MatchSerieDot>>& _Dots, Image* _Cursor)
