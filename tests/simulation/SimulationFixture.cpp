@@ -8,6 +8,7 @@
 #include "simulation/PhysicBody.h"
 #include "simulation/Player.h"
 #include "simulation/PlayerPrefab.h"
+#include "simulation/ShockWaveEvents.h"
 
 namespace Sidestep::Testing
 {
@@ -19,6 +20,7 @@ void SimulationFixture::SetUp()
     m_Map = managers->AddComponent<MapManager>();
     m_Wiring.ConnectPhases(*m_Fsm);
     managers->AddComponent<BallLink>()->Connect(*this);
+    managers->AddComponent<ShockWaveEvents>();
     Frames(1); // the phase machine enters MAIN_MENU in its first frame
 }
 

@@ -21,7 +21,9 @@
 #include "services/AdsManager.h"
 #include "services/PublisherPhaseEffects.h"
 #include "simulation/DodgeDetector.h"
+#include "presentation/FXManager.h"
 #include "simulation/PhysicBody.h"
+#include "simulation/ShockWaveEvents.h"
 #include "simulation/Player.h"
 #include "teams/PlayerManager.h"
 #include "teams/StatsRecorder.h"
@@ -114,6 +116,11 @@ void ConnectParts()
     match.OnClockShown.Add([&hud](int _TimeLeft, bool _IsGoldenGoal) { hud.SetProgression(_TimeLeft, _IsGoldenGoal); });
     match.OnScoreShown.Add([&hud](Team _Team, int _Score) { hud.SetTeamScore(_Team, _Score); });
     players.OnBannerShown.Add([&hud](Team _Team, const std::string& _Rank, const std::string& _Name) { hud.DisplayBanner(_Team, _Rank, _Name); });
+
+    // Every shock wave shows its effect at its centre; around the user's runner time also slows.
+    ShockWaveEvents::Required().OnShockWave.Add([&effects = FXManager::Required()](Player& _Centre, float _Radius) {
+        effects.ShockWave(_Centre.GetGameObject(), _Radius, _Centre.GetPlayerType());
+    });
 
     // The user's runner: the camera follows it and shakes on its heavy contacts, the results count its
     // dodges (in this order).

@@ -18,6 +18,7 @@
 #include "simulation/Ball.h"
 #include "simulation/BallLink.h"
 #include "simulation/MapManager.h"
+#include "simulation/ShockWaveEvents.h"
 #include "simulation/SimulationTuning.h"
 #include "teams/PlayerManager.h"
 #include "teams/TeamSpawnManager.h"
@@ -54,7 +55,7 @@ const std::vector<RequiredPart>& RequiredParts()
     // are not listed.
     static const std::vector<RequiredPart> s_Parts = {
         Part<FSMManager>(),        Part<ActionDelayManager>(), Part<AdsManager>(),      Part<UserInfo>(),
-        Part<InventoryManager>(),  Part<SimulationTuning>(),   Part<MapManager>(),      Part<Ball>(),
+        Part<InventoryManager>(),  Part<SimulationTuning>(),   Part<MapManager>(),      Part<ShockWaveEvents>(),      Part<Ball>(),
         Part<BallLink>(),          Part<GameManager>(),        Part<GameModeManager>(), Part<RankingManager>(),
         Part<TeamSpawnManager>(),  Part<PlayerManager>(),      Part<AIPersonalities>(), Part<FXManager>(),
         Part<CameraShake>(),       Part<ScreenShaker>(),       Part<MainCamera>(),      Part<BallHUD>(),
