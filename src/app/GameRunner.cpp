@@ -13,6 +13,7 @@
 #include "services/PublisherServices.h"
 #include "ui/HostStandInScreens.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -23,6 +24,9 @@ namespace
 constexpr int c_ExitOk = 0;
 constexpr int c_ExitBadInput = 2;
 constexpr int c_ExitFailure = 1;
+// A screenshot run draws only its last frames. More than one, because glyphs a text first shows are
+// baked into the font atlas before the next frame.
+constexpr int c_DrawnScreenshotFrames = 3;
 
 int Fail(const std::string& _Message, int _Code = c_ExitBadInput)
 {
@@ -97,6 +101,7 @@ int RunScreenshot(const CommandLineOptions& _Options)
     windowOptions.m_Height = _Options.m_Height;
     windowOptions.m_Offscreen = true;
     windowOptions.m_VSync = false;
+    windowOptions.m_Quality = _Options.m_Quality;
     std::string error;
     if (!AddScript(*engine, _Options, error))
         return Fail(error);
@@ -105,9 +110,15 @@ int RunScreenshot(const CommandLineOptions& _Options)
         return Fail(error, c_ExitFailure);
     Window* shown = engine->AddSystem(std::move(window));
     HostStandInScreens::InstallVideoPresenter();
+    // The frames before the last few play exactly as drawn ones (drawing changes nothing in the
+    // game), so the picture is the same and a late frame costs about a headless run.
+    const int undrawn = _Options.m_DrawEveryFrame ? 0 : std::max(_Options.m_Frames - c_DrawnScreenshotFrames, 0);
+    shown->SetDrawing(undrawn == 0);
     if (!BootAndCheckData(*engine, error))
         return Fail(error);
-    engine->RunFrames(_Options.m_Frames - 1);
+    engine->RunFrames(undrawn - 1);
+    shown->SetDrawing(true);
+    engine->RunFrames(_Options.m_Frames - std::max(undrawn, 1));
     if (!shown->SaveScreenshot(_Options.m_Screenshot, error))
         return Fail(error, c_ExitFailure);
     Log::Info("Saved frame " + std::to_string(Time::FrameCount()) + " to " + _Options.m_Screenshot);
@@ -120,6 +131,7 @@ int RunWindowed(const CommandLineOptions& _Options)
     WindowOptions windowOptions;
     windowOptions.m_Width = _Options.m_Width;
     windowOptions.m_Height = _Options.m_Height;
+    windowOptions.m_Quality = _Options.m_Quality;
     std::string error;
     std::unique_ptr<Window> window = Window::Create(windowOptions, error);
     if (!window)

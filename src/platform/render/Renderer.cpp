@@ -463,7 +463,10 @@ void Renderer::RenderFrame(int _Width, int _Height)
         const float depth = halfSize * 4.0f;
         const glm::vec3 up = std::abs(lightForward.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
         glm::mat4 lightView = glm::lookAtLH(glm::vec3(0.0f), lightForward, up);
-        const float texel = 2.0f * halfSize / float(settings.m_ShadowMapSize);
+        const int mapSize = std::clamp(m_Quality == RenderQuality::Low ? std::min(settings.m_ShadowMapSize, RenderQualities::c_LowShadowMapSize)
+                                                                        : settings.m_ShadowMapSize,
+                                       256, 4096);
+        const float texel = 2.0f * halfSize / float(mapSize);
         glm::vec3 focusInLight = glm::vec3(lightView * glm::vec4(focus, 1.0f));
         focusInLight.x = std::floor(focusInLight.x / texel) * texel;
         focusInLight.y = std::floor(focusInLight.y / texel) * texel;
@@ -471,7 +474,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
                                                           focusInLight.y + halfSize, focusInLight.z - depth, focusInLight.z + depth);
         lightViewProjection = projectionLight * lightView;
 
-        state.EnsureShadowMap(std::clamp(settings.m_ShadowMapSize, 256, 4096));
+        state.EnsureShadowMap(mapSize);
         glBindFramebuffer(GL_FRAMEBUFFER, state.m_ShadowFramebuffer);
         glViewport(0, 0, state.m_ShadowSize, state.m_ShadowSize);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -528,6 +531,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
     state.m_Lit.Set("u_FogColor", settings.m_FogColor);
     state.m_Lit.Set("u_FogRange", glm::vec2(settings.m_FogStart, settings.m_FogEnd));
     state.m_Lit.Set("u_HasShadows", shadows ? 1 : 0);
+    state.m_Lit.Set("u_SoftShadows", m_Quality == RenderQuality::High ? 1 : 0);
     state.m_Lit.Set("u_ShadowStrength", light ? std::clamp(light->m_ShadowStrength, 0.0f, 1.0f) : 0.0f);
     state.m_Lit.Set("u_ShadowTexel", 1.0f / float(std::max(state.m_ShadowSize, 1)));
     state.m_Lit.Set("u_Texture", 0);

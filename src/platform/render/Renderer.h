@@ -5,6 +5,8 @@
 // inside the window's ImGui frame. Created by the Window once a GLES3 context exists; every GL object
 // it makes dies with it, and scene objects hold none (meshes and textures are uploaded on first use).
 
+#include "platform/render/RenderQuality.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +21,10 @@ public:
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    // Low or High (Auto is resolved by the window before it gets here); High until told.
+    void SetQuality(RenderQuality _Quality) { m_Quality = _Quality == RenderQuality::Low ? RenderQuality::Low : RenderQuality::High; }
+    RenderQuality Quality() const { return m_Quality; }
 
     // Draws one frame of _Width x _Height pixels.
     void RenderFrame(int _Width, int _Height);
@@ -37,6 +43,7 @@ private:
     struct State;
     std::unique_ptr<State> m_State;
     std::string m_ShaderError;
+    RenderQuality m_Quality = RenderQuality::High;
     int m_DrawCalls = 0;
     int m_Instances = 0;
     int m_Particles = 0;
