@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace Sidestep::Testing
 {
@@ -50,6 +51,41 @@ TEST_F(GameRunnerTest, ShippedDataStartsAndBadDataIsRefused)
     EXPECT_EQ(RunGame(Headless()), 2);
     ASSERT_FALSE(Resources::ReportedErrors().empty());
     EXPECT_NE(Resources::ReportedErrors().front().find("Simulation/PlayerBody.json: field \"m_ColliderRadius\""), std::string::npos);
+}
+std::string ReadBytes(const std::string& _Path)
+{
+    std::ifstream in(_Path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A screenshot run draws only its last frames; the picture must be the one a run that draws every
+// frame takes. The script presses Play so the shot holds the kick-off: players, ball, HUD and fades.
+// Known fault, not yet found: when Play is pressed within the first frames the players of the two
+// runs stand a few pixels apart (a shot at frame 1200 after a press at frame 90 is identical), so
+// something the early drawn frames do reaches the game. Enable this once that is found.
+TEST_F(GameRunnerTest, DISABLED_ScreenshotDrawingOnlyTheLastFramesMatchesAFullyDrawnRun)
+{
+    TempDir shots;
+    const std::string script = shots.Path() + "/play.txt";
+    std::ofstream(script) << "40 down 270 263\n42 up 270 263\n";
+    std::string pictures[2];
+    for (int drawAll = 0; drawAll < 2; ++drawAll)
+    {
+        TempDir save;
+        CommandLineOptions options;
+        options.m_Mode = CommandLineOptions::Mode::Screenshot;
+        options.m_Frames = 75;
+        options.m_Seed = 3;
+        options.m_DataDir = save.Path();
+        options.m_Script = script;
+        options.m_Quality = RenderQuality::Low;
+        options.m_DrawEveryFrame = drawAll == 1;
+        options.m_Screenshot = shots.Path() + (drawAll ? "/full.png" : "/fast.png");
+        ASSERT_EQ(RunGame(options), 0);
+        pictures[drawAll] = ReadBytes(options.m_Screenshot);
+        ASSERT_FALSE(pictures[drawAll].empty());
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]) << "see " << shots.Path();
 }
 } // namespace
 } // namespace Sidestep::Testing
