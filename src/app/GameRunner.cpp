@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/SeriesSimulation.h"
+#include "platform/engine/MemoryReport.h"
 #include "platform/host/StandInHost.h"
 #include "platform/input/InputScript.h"
 #include "services/ADManager.h"
@@ -90,6 +91,7 @@ int RunHeadless(const CommandLineOptions& _Options)
         return Fail(error);
     engine->RunFrames(_Options.m_Frames - 1);
     Log::Info("Ran " + std::to_string(Time::FrameCount()) + " frames headless");
+    Log::Info(MemoryReport::Line(nullptr));
     return c_ExitOk;
 }
 
@@ -122,6 +124,7 @@ int RunScreenshot(const CommandLineOptions& _Options)
     if (!shown->SaveScreenshot(_Options.m_Screenshot, error))
         return Fail(error, c_ExitFailure);
     Log::Info("Saved frame " + std::to_string(Time::FrameCount()) + " to " + _Options.m_Screenshot);
+    Log::Info(MemoryReport::Line(shown));
     return c_ExitOk;
 }
 
@@ -136,12 +139,13 @@ int RunWindowed(const CommandLineOptions& _Options)
     std::unique_ptr<Window> window = Window::Create(windowOptions, error);
     if (!window)
         return Fail(error, c_ExitFailure);
-    engine->AddSystem(std::move(window));
+    Window* shown = engine->AddSystem(std::move(window));
     HostStandInScreens::InstallVideoPresenter();
     if (!BootAndCheckData(*engine, error))
         return Fail(error);
     while (!engine->QuitRequested())
         engine->RunFrame();
+    Log::Info(MemoryReport::Line(shown));
     return c_ExitOk;
 }
 } // namespace

@@ -54,6 +54,7 @@ struct GpuTexture
     std::weak_ptr<Texture> m_Owner;
     uint64_t m_Version = 0;
     GLuint m_Texture = 0;
+    size_t m_Bytes = 0; // with its mipmaps
 };
 
 // What one MeshRenderer adds to its batch; laid out as the lit shader's per-instance attributes.
@@ -201,6 +202,7 @@ struct Renderer::State
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         gpu.m_Version = _Texture.Version();
         gpu.m_Owner = _Owner;
+        gpu.m_Bytes = size_t(_Texture.Width()) * size_t(_Texture.Height()) * 4 * 4 / 3;
         return gpu.m_Texture;
     }
 
@@ -366,6 +368,14 @@ Renderer::Renderer(std::string _ShaderDirectory) : m_State(std::make_unique<Stat
 }
 
 Renderer::~Renderer() = default;
+
+size_t Renderer::TextureBytes() const
+{
+    size_t bytes = size_t(m_State->m_ShadowSize) * size_t(m_State->m_ShadowSize) * 4;
+    for (const auto& [id, texture] : m_State->m_Textures)
+        bytes += texture.m_Bytes;
+    return bytes;
+}
 
 void Renderer::RenderFrame(int _Width, int _Height)
 {

@@ -7,6 +7,7 @@
 
 #include "platform/render/RenderQuality.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ public:
     int DrawCalls() const { return m_DrawCalls; }
     int Instances() const { return m_Instances; }
     int Particles() const { return m_Particles; }
+    // What the uploaded textures and the shadow map take on the GPU (estimated from their sizes).
+    size_t TextureBytes() const;
     // Empty when every shader compiled; otherwise the reason, and frames show only the clear colour.
     const std::string& ShaderError() const { return m_ShaderError; }
 

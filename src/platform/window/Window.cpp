@@ -246,6 +246,14 @@ void Window::Render()
     ++m_FramesRendered;
 }
 
+size_t Window::GpuBytes() const
+{
+    const size_t pixels = size_t(m_Target->Width()) * size_t(m_Target->Height());
+    const size_t samples = size_t(std::max(m_Target->Samples(), 1));
+    // Colour and depth-stencil, 4 bytes each per sample, and the resolved colour.
+    return m_Renderer->TextureBytes() + pixels * samples * 8 + pixels * 4;
+}
+
 bool Window::SaveScreenshot(const std::string& _Path, std::string& _Error) const
 {
     if (m_FramesRendered == 0)

@@ -63,6 +63,8 @@ public:
     RenderQuality Quality() const { return m_Options.m_Quality; }
 
     Renderer& GetRenderer() { return *m_Renderer; }
+    // Textures, the shadow map and the frame buffers, estimated from their sizes.
+    size_t GpuBytes() const;
     // Dear ImGui lives here: the UI (and the debug panel) build their draw lists in OnGui, which runs
     // inside an ImGui frame after the 3D scene is drawn and before the frame is resolved.
     Event<>& OnGui() { return m_OnGui; }
