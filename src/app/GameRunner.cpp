@@ -2,7 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/SeriesSimulation.h"
-#include "platform/engine/MemoryReport.h"
+#include "app/MemoryReport.h"
 #include "platform/host/StandInHost.h"
 #include "platform/input/InputScript.h"
 #include "services/ADManager.h"

@@ -1,4 +1,4 @@
-#include "platform/engine/MemoryReport.h"
+#include "app/MemoryReport.h"
 
 #include "platform/physics/PhysicsMemory.h"
 #include "platform/window/Window.h"
