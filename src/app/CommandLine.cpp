@@ -51,6 +51,9 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
     auto* height = app.add_option("--height", options.m_Height, "Window or screenshot height in pixels")->type_name("H")->check(CLI::Range(64, 8192));
     app.add_option("--log", options.m_LogFile, "Keep the log on and write it to FILE")->type_name("FILE");
     app.add_option("--write-icon", options.m_IconFile, "Draw the program's icon (256x256 PNG) into FILE and exit")->type_name("FILE");
+    std::string quality;
+    app.add_option("--quality", quality, "Rendering quality: low (no multisampling, hard shadows; the default on a software renderer) or high (the default on a GPU)")
+        ->type_name("low|high");
     auto* video = app.add_option("--video-answer", videoAnswer, "How the headless host answers rewarded videos: 1 watched, 0 closed")->type_name("1|0");
 
     CLI::App* sim = app.add_subcommand("sim", "Play whole series AI against AI, headless, and print the results and statistics");
@@ -95,6 +98,16 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
         return result;
     }
     (void)video;
+    if (!quality.empty())
+    {
+        const std::optional<RenderQuality> parsed = RenderQualities::Parse(quality);
+        if (!parsed || *parsed == RenderQuality::Auto)
+        {
+            result.m_Error = "--quality must be low or high, not '" + quality + "'";
+            return result;
+        }
+        options.m_Quality = *parsed;
+    }
 
     if (!options.m_IconFile.empty())
     {
