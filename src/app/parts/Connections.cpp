@@ -22,6 +22,7 @@
 #include "presentation/SoundDirector.h"
 #include "progression/InventoryManager.h"
 #include "progression/RankingManager.h"
+#include "progression/UserInfo.h"
 #include "services/AdsManager.h"
 #include "services/PublisherPhaseEffects.h"
 #include "simulation/DodgeDetector.h"
@@ -34,6 +35,7 @@
 #include "simulation/Ball.h"
 #include "teams/TeamGenerator.h"
 #include "ui/FailureView.h"
+#include "ui/FirstMatchHint.h"
 #include "ui/ProgressionView.h"
 #include "ui/RankingView.h"
 #include "ui/StatsDisplayer.h"
@@ -146,6 +148,16 @@ void ConnectParts()
     // The extra-time offer's video button is the loss screen's rewarded video.
     if (Button* video = TimeStopView::Required().m_RvAnimBtn.Get())
         video->onClick.Add([] { FailureView::Required().OnShowRV(); });
+
+    // The first match's words beside the hand, until the user's runner has carried the ball.
+    FirstMatchHint* hint = Scene::Current().FindObjectOfType<FirstMatchHint>();
+    if (!hint)
+        ReportMissingPart("FirstMatchHint");
+    hint->SetFirstMatch(UserInfo::Required().NbMatchPlayed() == 0);
+    Ball::Required().OnBallHolderChange.Add([hint = Ref<FirstMatchHint>(hint), &players](Player* _NewHolder, Player*, float) {
+        if (hint && _NewHolder && _NewHolder == players.User())
+            hint->OnUserCarried();
+    });
 
     // Sound, where the window made an audio system and AddSoundObjects its director: the director hears
     // the phases, the ball, the players and the ranks; the HUD's countdown, the settings' switch and

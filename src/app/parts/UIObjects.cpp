@@ -1,12 +1,7 @@
 #include "app/parts/SceneParts.h"
 
-#include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UICanvas.h"
-#include "progression/UserInfo.h"
-#include "simulation/Ball.h"
-#include "simulation/Player.h"
-#include "teams/PlayerManager.h"
 #include "ui/BallHUD.h"
 #include "ui/FirstMatchHint.h"
 #include "ui/GameModeView.h"
@@ -21,27 +16,6 @@
 
 namespace Sidestep::SceneParts
 {
-namespace
-{
-// The first match's words beside the hand, until the user's runner has carried the ball.
-void ConnectFirstMatchHint(FirstMatchHint& _Hint)
-{
-    const UserInfo* user = UserInfo::Instance();
-    Ball* ball = Ball::Instance();
-    if (!user || !ball)
-    {
-        Log::Error("Game scene: the first match's hint needs the user profile and the ball; it will not be shown");
-        return;
-    }
-    _Hint.SetFirstMatch(user->NbMatchPlayed() == 0);
-    ball->OnBallHolderChange.Add([hint = Ref<FirstMatchHint>(&_Hint)](Player* _NewHolder, Player*, float) {
-        const PlayerManager* players = PlayerManager::Instance();
-        if (hint && _NewHolder && players && _NewHolder == players->User())
-            hint->OnUserCarried();
-    });
-}
-} // namespace
-
 void AddUIObjects()
 {
     // Screens later in this list draw over earlier ones and take taps first.
@@ -52,7 +26,7 @@ void AddUIObjects()
     BallHUD::Build(root);
     ProgressionView::Build(root);
     HandsLoop::Build(root);
-    ConnectFirstMatchHint(*FirstMatchHint::Build(root));
+    FirstMatchHint::Build(root);
     TimeStopView::Build(root);
     GameModeView::Build(root);
     MainMenuView::Build(root);
