@@ -30,6 +30,7 @@ struct CommandLineOptions
     bool m_Json = false;
     int m_Width = 540;
     int m_Height = 960;
+    bool m_HostConnected = false;       // the phone's activity is already the host (Android): no stand-in
 };
 
 struct CommandLineResult
