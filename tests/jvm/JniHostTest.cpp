@@ -7,6 +7,8 @@
 #include "platform/host/jni/JavaHostConnection.h"
 #include "platform/host/jni/JniStrings.h"
 #include "platform/publisher/StandInPublisherSdk.h"
+#include "platform/scene/GameObject.h"
+#include "services/ADManager.h"
 #include "services/PublisherServices.h"
 #include "support/EngineFixture.h"
 
@@ -153,6 +155,23 @@ TEST_F(JniHostTest, VideoAnswersSentOnAJavaThreadRunOnTheMainThreadAtTheStartOfT
         Frames(1);
         EXPECT_EQ(m_Answers.size(), 1u) << "delivered twice";
     }
+}
+
+TEST_F(JniHostTest, TheGamesRewardedVideoIsAnsweredByTheJavaHostThroughTheBridgeObject)
+{
+    ADManager::KeepLog(true);
+    GameObject::Create("ADManager")->AddComponent<ADManager>();
+    std::vector<bool> results;
+    for (const char* answer : {"1", "0"})
+    {
+        SetText("setVideoAnswer", answer);
+        PublisherServices::ShowRewardedVideo([&results](bool _Watched) { results.push_back(_Watched); });
+        AwaitAnswers();
+        EXPECT_EQ(results.size(), std::string(answer) == "1" ? 0u : 1u) << "answered before the frame";
+        Frames(1);
+    }
+    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+    EXPECT_EQ(TakeCalls(), "loadVideo false\nloadVideo false");
 }
 
 TEST_F(JniHostTest, AnswersFromManyJavaThreadsAtOnceAreAllDeliveredInTheOrderEachSent)
