@@ -36,5 +36,8 @@ extern "C" int SDL_main(int, char*[])
     options.m_HostConnected = true;
     if (const char* storage = SDL_AndroidGetInternalStoragePath())
         options.m_DataDir = storage;
-    return Sidestep::RunGame(options);
+    const int exitCode = Sidestep::RunGame(options);
+    // SDL may start SDL_main again in this process for a new activity; the old one's references go now.
+    Sidestep::DisconnectJavaHost();
+    return exitCode;
 }

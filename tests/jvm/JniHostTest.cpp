@@ -6,7 +6,6 @@
 #include "platform/host/StandInHost.h"
 #include "platform/host/jni/JavaHostConnection.h"
 #include "platform/host/jni/JniStrings.h"
-#include "platform/publisher/StandInPublisherSdk.h"
 #include "platform/scene/GameObject.h"
 #include "services/ADManager.h"
 #include "services/PublisherServices.h"
@@ -62,11 +61,7 @@ protected:
         return activity;
     }
 
-    static void Disconnect()
-    {
-        HostActivity::Install(std::make_unique<StandInHost>());
-        PublisherSdk::Install(std::make_unique<StandInPublisherSdk>());
-    }
+    static void Disconnect() { DisconnectJavaHost(); }
 
     std::string TakeCalls() { return Jvm().CallString(m_Activity, "takeCalls", c_Text); }
     void AwaitAnswers() { Jvm().CallVoid(m_Activity, "awaitAnswers", "()V"); }

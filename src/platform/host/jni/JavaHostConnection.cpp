@@ -3,6 +3,8 @@
 #include "platform/host/jni/JniActivity.h"
 #include "platform/host/jni/JniHostActivity.h"
 #include "platform/host/jni/JniPublisherSdk.h"
+#include "platform/host/StandInHost.h"
+#include "platform/publisher/StandInPublisherSdk.h"
 
 namespace Sidestep
 {
@@ -14,5 +16,11 @@ bool ConnectJavaHost(JavaVM* _Vm, jobject _Activity, std::string& _Error)
     HostActivity::Install(std::make_unique<JniHostActivity>(activity));
     PublisherSdk::Install(std::make_unique<JniPublisherSdk>(activity));
     return true;
+}
+
+void DisconnectJavaHost()
+{
+    HostActivity::Install(std::make_unique<StandInHost>());
+    PublisherSdk::Install(std::make_unique<StandInPublisherSdk>());
 }
 } // namespace Sidestep

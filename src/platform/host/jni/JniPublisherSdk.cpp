@@ -68,10 +68,10 @@ JniPublisherSdk::JniPublisherSdk(std::shared_ptr<JniActivity> _Activity)
         env->ExceptionClear();
         return _Box.m_ValueOf != nullptr;
     };
-    const bool boxed = box(boxes.m_Integer, "java/lang/Integer", "(I)Ljava/lang/Integer;") &
-                       box(boxes.m_Long, "java/lang/Long", "(J)Ljava/lang/Long;") &
-                       box(boxes.m_Float, "java/lang/Float", "(F)Ljava/lang/Float;") &
-                       box(boxes.m_Double, "java/lang/Double", "(D)Ljava/lang/Double;") &
+    const bool boxed = box(boxes.m_Integer, "java/lang/Integer", "(I)Ljava/lang/Integer;") &&
+                       box(boxes.m_Long, "java/lang/Long", "(J)Ljava/lang/Long;") &&
+                       box(boxes.m_Float, "java/lang/Float", "(F)Ljava/lang/Float;") &&
+                       box(boxes.m_Double, "java/lang/Double", "(D)Ljava/lang/Double;") &&
                        box(boxes.m_Boolean, "java/lang/Boolean", "(Z)Ljava/lang/Boolean;");
     env->ExceptionClear();
     boxes.m_Ok = boxed && boxes.m_NewMap && boxes.m_Put;
