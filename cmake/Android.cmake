@@ -3,7 +3,7 @@
 # SIDESTEP_ANDROID_DEPS (docs/ANDROID.md lists the exact versions and how to fetch them). Each one is
 # given the target name the desktop build gets from cmake/Dependencies.cmake, so src/ builds unchanged.
 
-set(SIDESTEP_ANDROID_DEPS "${CMAKE_SOURCE_DIR}/android/app/jni" CACHE PATH "Source trees of SDL2, Bullet, Dear ImGui, stb, GLM, nlohmann-json, spdlog and CLI11")
+set(SIDESTEP_ANDROID_DEPS "${CMAKE_SOURCE_DIR}/android/app/jni" CACHE PATH "Source trees of SDL2, SDL_mixer, Bullet, Dear ImGui, stb, GLM, nlohmann-json, spdlog and CLI11")
 # A phone runs the game, not its tests, benchmarks or fuzzers.
 set(SIDESTEP_TESTS OFF CACHE BOOL "" FORCE)
 set(SIDESTEP_BENCH OFF CACHE BOOL "" FORCE)
@@ -14,7 +14,7 @@ function(sidestep_require_source name file)
     message(FATAL_ERROR "Android build: ${SIDESTEP_ANDROID_DEPS}/${name} is missing (no ${file}); see docs/ANDROID.md")
   endif()
 endfunction()
-foreach(dependency "SDL;include/SDL.h" "bullet3;src/btBulletDynamicsCommon.h" "imgui;imgui.h" "stb;stb_image_write.h"
+foreach(dependency "SDL;include/SDL.h" "SDL_mixer;include/SDL_mixer.h" "bullet3;src/btBulletDynamicsCommon.h" "imgui;imgui.h" "stb;stb_image_write.h"
                    "glm;glm/glm.hpp" "json;single_include/nlohmann/json.hpp" "spdlog;include/spdlog/spdlog.h" "CLI11;include/CLI/CLI.hpp")
   sidestep_require_source(${dependency})
 endforeach()
@@ -28,6 +28,18 @@ set(SDL_TEST OFF CACHE BOOL "" FORCE)
 add_subdirectory("${deps}/SDL" "${CMAKE_BINARY_DIR}/deps/SDL" EXCLUDE_FROM_ALL)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2)
+
+# SDL_mixer, linked into libmain.so. The game synthesises its sounds, so no decoder that needs an
+# outside library is built.
+set(SDL2MIXER_BUILD_SHARED_LIBS OFF CACHE BOOL "" FORCE)
+set(SDL2MIXER_SAMPLES OFF CACHE BOOL "" FORCE)
+set(SDL2MIXER_INSTALL OFF CACHE BOOL "" FORCE)
+foreach(decoder OPUS MOD MIDI_FLUIDSYNTH WAVPACK)
+  set(SDL2MIXER_${decoder} OFF CACHE BOOL "" FORCE)
+endforeach()
+add_subdirectory("${deps}/SDL_mixer" "${CMAKE_BINARY_DIR}/deps/SDL_mixer" EXCLUDE_FROM_ALL)
+add_library(PkgConfig::SDL2_MIXER INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::SDL2_MIXER INTERFACE SDL2_mixer::SDL2_mixer)
 
 # OpenGL ES 3 and EGL from the NDK.
 find_library(SIDESTEP_GLESV3 GLESv3 REQUIRED)

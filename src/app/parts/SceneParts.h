@@ -14,4 +14,5 @@ void AddAIObjects();           // AI data
 void AddPresentationObjects(); // camera, pitch, effects
 void AddUIObjects();           // screens and HUD
 void AddResultObjects();       // result screens, currency and rewarded-video offers
+void AddSoundObjects();        // the sound director, where the game has an audio system
 } // namespace Sidestep::SceneParts
