@@ -188,7 +188,8 @@ int RunGame(const CommandLineOptions& _Options)
     // A shipped game keeps quiet; the log stays on when asked for and in the developer's runs.
     ADManager::KeepLog(!_Options.m_LogFile.empty() || _Options.m_Mode != CommandLineOptions::Mode::Play);
     const bool watched = _Options.m_VideoAnswer.value_or(true);
-    HostActivity::Install(std::make_unique<StandInHost>(watched ? "1" : "0"));
+    if (!_Options.m_HostConnected)
+        HostActivity::Install(std::make_unique<StandInHost>(watched ? "1" : "0"));
 
     switch (_Options.m_Mode)
     {

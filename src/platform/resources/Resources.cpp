@@ -10,6 +10,8 @@
 #include <system_error>
 
 #if defined(__ANDROID__)
+#include "platform/resources/PackedAssetFiles.h"
+
 #include <SDL_system.h>
 #include <android/asset_manager.h>
 #include <android/asset_manager_jni.h>
@@ -57,6 +59,11 @@ AAssetManager* AssetManager()
     jclass activityClass = env->GetObjectClass(activity);
     jmethodID getAssets = env->GetMethodID(activityClass, "getAssets", "()Landroid/content/res/AssetManager;");
     jobject assets = getAssets ? env->CallObjectMethod(activity, getAssets) : nullptr;
+    if (env->ExceptionCheck())
+    {
+        env->ExceptionClear();
+        assets = nullptr;
+    }
     if (assets)
         // The Java object must outlive the native handle: keep a global reference for the process.
         s_Manager = AAssetManager_fromJava(env, env->NewGlobalRef(assets));
@@ -68,50 +75,14 @@ AAssetManager* AssetManager()
 
 bool ListJsonFiles(const fs::path& _Folder, std::vector<std::string>& _Names, std::string& _Error)
 {
-    AAssetManager* manager = AssetManager();
-    if (!manager)
-    {
-        _Error = "the application's assets cannot be reached";
-        return false;
-    }
-    AAssetDir* folder = AAssetManager_openDir(manager, _Folder.generic_string().c_str());
-    if (!folder)
-        return true;
-    while (const char* name = AAssetDir_getNextFileName(folder))
-        if (fs::path(name).extension() == c_Extension)
-            _Names.emplace_back(name);
-    AAssetDir_close(folder);
-    return true;
+    return PackedAssetFiles(AssetManager()).ListJsonFiles(_Folder.generic_string(), _Names, _Error);
 }
 
-bool FileExists(const fs::path& _File)
-{
-    AAssetManager* manager = AssetManager();
-    AAsset* asset = manager ? AAssetManager_open(manager, _File.generic_string().c_str(), AASSET_MODE_UNKNOWN) : nullptr;
-    if (asset)
-        AAsset_close(asset);
-    return asset != nullptr;
-}
+bool FileExists(const fs::path& _File) { return PackedAssetFiles(AssetManager()).Exists(_File.generic_string()); }
 
 bool ReadText(const fs::path& _File, std::string& _Text, std::string& _Error)
 {
-    AAssetManager* manager = AssetManager();
-    AAsset* asset = manager ? AAssetManager_open(manager, _File.generic_string().c_str(), AASSET_MODE_BUFFER) : nullptr;
-    if (!asset)
-    {
-        _Error = "cannot be opened";
-        return false;
-    }
-    const off_t length = AAsset_getLength(asset);
-    _Text.resize(static_cast<std::size_t>(length));
-    const int read = length > 0 ? AAsset_read(asset, _Text.data(), static_cast<std::size_t>(length)) : 0;
-    AAsset_close(asset);
-    if (read != length)
-    {
-        _Error = "cannot be read";
-        return false;
-    }
-    return true;
+    return PackedAssetFiles(AssetManager()).ReadText(_File.generic_string(), _Text, _Error);
 }
 #else
 // A missing folder lists nothing: the callers' defaults stand in.
