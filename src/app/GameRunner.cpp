@@ -1,13 +1,12 @@
 #include "app/GameRunner.h"
 
-#include "app/GameApp.h"
+#include "app/DataCheck.h"
 #include "app/SeriesSimulation.h"
 #include "platform/host/StandInHost.h"
 #include "platform/input/InputScript.h"
 #include "services/ADManager.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/resources/Resources.h"
 #include "platform/time/Time.h"
 #include "platform/window/Window.h"
 #include "services/PublisherServices.h"
@@ -59,20 +58,15 @@ bool AddScript(Engine& _Engine, const CommandLineOptions& _Options, std::string&
     return true;
 }
 
-// The boot frame builds the game scene, whose objects load the authored data. Bad data is refused
-// before play starts, with the first problem named (file and field) and the rest in the log.
-bool BootAndCheckData(Engine& _Engine, std::string& _Error)
+// Whatever the run did, progress that never reached the disk is reported: the run has failed.
+int FinishRun(int _Code)
 {
-    Resources::ClearReportedErrors();
-    GameApp::Boot(_Engine);
-    _Engine.RunFrame();
-    const std::vector<std::string>& errors = Resources::ReportedErrors();
-    if (errors.empty())
-        return true;
-    _Error = "bad game data: " + errors.front();
-    if (errors.size() > 1)
-        _Error += " (and " + std::to_string(errors.size() - 1) + " more in the log)";
-    return false;
+    PreferenceStore::Flush();
+    const std::string unsaved = PreferenceStore::WriteError();
+    if (unsaved.empty())
+        return _Code;
+    Fail("progress was not saved: " + unsaved);
+    return _Code == c_ExitOk ? c_ExitFailure : _Code;
 }
 
 int RunHeadless(const CommandLineOptions& _Options)
@@ -82,11 +76,11 @@ int RunHeadless(const CommandLineOptions& _Options)
     if (!AddScript(*engine, _Options, error))
         return Fail(error);
     Input::SetScreenSize(_Options.m_Width, _Options.m_Height);
-    if (!BootAndCheckData(*engine, error))
+    if (!DataCheck::BootAndCheck(*engine, error))
         return Fail(error);
     engine->RunFrames(_Options.m_Frames - 1);
     Log::Info("Ran " + std::to_string(Time::FrameCount()) + " frames headless");
-    return c_ExitOk;
+    return FinishRun(c_ExitOk);
 }
 
 int RunScreenshot(const CommandLineOptions& _Options)
@@ -105,13 +99,13 @@ int RunScreenshot(const CommandLineOptions& _Options)
         return Fail(error, c_ExitFailure);
     Window* shown = engine->AddSystem(std::move(window));
     HostStandInScreens::InstallVideoPresenter();
-    if (!BootAndCheckData(*engine, error))
+    if (!DataCheck::BootAndCheck(*engine, error))
         return Fail(error);
     engine->RunFrames(_Options.m_Frames - 1);
     if (!shown->SaveScreenshot(_Options.m_Screenshot, error))
-        return Fail(error, c_ExitFailure);
+        return FinishRun(Fail(error, c_ExitFailure));
     Log::Info("Saved frame " + std::to_string(Time::FrameCount()) + " to " + _Options.m_Screenshot);
-    return c_ExitOk;
+    return FinishRun(c_ExitOk);
 }
 
 int RunWindowed(const CommandLineOptions& _Options)
@@ -126,11 +120,11 @@ int RunWindowed(const CommandLineOptions& _Options)
         return Fail(error, c_ExitFailure);
     engine->AddSystem(std::move(window));
     HostStandInScreens::InstallVideoPresenter();
-    if (!BootAndCheckData(*engine, error))
+    if (!DataCheck::BootAndCheck(*engine, error))
         return Fail(error);
     while (!engine->QuitRequested())
         engine->RunFrame();
-    return c_ExitOk;
+    return FinishRun(c_ExitOk);
 }
 } // namespace
 

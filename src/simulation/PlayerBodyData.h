@@ -13,7 +13,7 @@ struct PlayerBodyData
     void Read(FieldReader& _Reader)
     {
         _Reader.ReadOptional("m_ColliderRadius", m_ColliderRadius);
-        _Reader.Check(m_ColliderRadius > 0.0f, "m_ColliderRadius", "must be above 0");
+        _Reader.CheckRange("m_ColliderRadius", m_ColliderRadius, 0.1, 50.0);
     }
 };
 } // namespace Sidestep
