@@ -14,11 +14,11 @@ namespace
 struct RequiredSet
 {
     std::string_view m_Name;
-    std::string_view m_FirstClip; // the clip the game starts the set with; empty: any clip
+    std::string_view m_Clip; // a clip the game plays by name; empty: any clip will do
 };
-// The sets the rigs play (the player's body and the dash gauge), loaded here so that a bad clip is
-// found before play and not when the first rig appears.
-constexpr RequiredSet c_AnimationSets[] = {{"Player", "Idle"}, {"DashGauge", ""}};
+// The sets the rigs play (the player's body, the dash gauge) and the clip each cannot do without,
+// loaded here so that a bad clip is found before play and not when the first rig appears.
+constexpr RequiredSet c_AnimationSets[] = {{"Player", "Idle"}, {"DashGauge", "IsReady"}};
 } // namespace
 
 void DataCheck::Reset()
@@ -44,8 +44,8 @@ bool DataCheck::CheckLoaded(std::string& _Error)
         const auto set = AnimationSet::Load(required.m_Name);
         if (set->Count() == 0)
             Resources::ReportError(folder + ": holds no usable animation clip; play needs at least one");
-        else if (!required.m_FirstClip.empty() && !set->Find(required.m_FirstClip))
-            Resources::ReportError(folder + ": has no clip named \"" + std::string(required.m_FirstClip) + "\", which play starts with");
+        else if (!required.m_Clip.empty() && !set->Find(required.m_Clip))
+            Resources::ReportError(folder + ": has no clip named \"" + std::string(required.m_Clip) + "\", which play needs");
     }
     const std::vector<std::string>& errors = Resources::ReportedErrors();
     if (errors.empty())

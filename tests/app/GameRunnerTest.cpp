@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -93,6 +94,11 @@ TEST_F(GameRunnerTest, DamagedDataIsRefusedBeforePlayByTheGameAndTheSimulation)
         {"Simulation/PlayerBody.json", "", R"({"m_ColliderRadius": 5.0, "m_ColliderRadius": 6.0})", "Simulation/PlayerBody.json: the key \"m_ColliderRadius\" is given twice"},
         {"Animation/Player/Hit.json", "", R"({"m_Name": "Hit", "m_Duration": -1})", "Animation/Player/Hit.json: field \"m_Duration\""},
         {"Animation/Player/Idle.json", "\"m_Name\": \"Idle\"", "\"m_Name\": \"Idle2\"", "Animation/Player: has no clip named \"Idle\""},
+        {"Animation/DashGauge/IsReady.json", "", "{}", "Animation/DashGauge: has no clip named \"IsReady\""},
+    };
+    const auto reported = [](const std::string& _Error) {
+        const std::vector<std::string>& errors = Resources::ReportedErrors();
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& _Line) { return _Line.find(_Error) != std::string::npos; });
     };
     for (const Case& test : cases)
     {
@@ -101,13 +107,16 @@ TEST_F(GameRunnerTest, DamagedDataIsRefusedBeforePlayByTheGameAndTheSimulation)
         testing::internal::CaptureStderr();
         EXPECT_EQ(RunGame(Headless()), 2);
         const std::string gameError = testing::internal::GetCapturedStderr();
-        EXPECT_NE(gameError.find(test.m_Error), std::string::npos) << gameError;
+        EXPECT_TRUE(reported(test.m_Error));
+        ASSERT_FALSE(Resources::ReportedErrors().empty());
+        EXPECT_NE(gameError.find("sidestep: bad game data: " + Resources::ReportedErrors().front()), std::string::npos) << gameError;
 
         SimulationOptions simulation;
         std::ostringstream out, err;
         EXPECT_EQ(RunSimulation(simulation, out, err), 2);
-        EXPECT_NE(err.str().find("sidestep: bad game data: "), std::string::npos) << err.str();
-        EXPECT_NE(err.str().find(test.m_Error), std::string::npos) << err.str();
+        EXPECT_TRUE(reported(test.m_Error));
+        ASSERT_FALSE(Resources::ReportedErrors().empty());
+        EXPECT_NE(err.str().find("sidestep: bad game data: " + Resources::ReportedErrors().front()), std::string::npos) << err.str();
     }
 }
 
