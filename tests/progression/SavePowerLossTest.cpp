@@ -171,7 +171,9 @@ TEST_F(PowerLossTest, StoreLoadsTheLastOrThePreviousRecordAfterALossAtEveryStep)
                                                             << " complete saves";
         EXPECT_EQ(CountLogs("cannot be read"), 0) << "a torn or empty store file";
         if (xp == completed && completed > 0)
+        {
             EXPECT_TRUE(SaveManager::Instance().Data().ContainsKey("note" + std::to_string(completed)));
+        }
     }
 }
 } // namespace
