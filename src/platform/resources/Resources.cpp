@@ -1,11 +1,13 @@
 #include "platform/resources/Resources.h"
 
 #include "platform/log/Log.h"
+#include "platform/log/PrintableText.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -176,9 +178,24 @@ std::string Resources::DataPath(std::string_view _Path)
 
 bool Resources::ParseJson(std::string_view _Text, RawAsset& _Raw, std::vector<std::string>& _Errors)
 {
+    // The parser keeps the last of two equal keys without a word; a key given twice is nearly always
+    // a copy-and-paste slip, so it is refused with the first such key named.
+    std::vector<std::set<std::string>> openObjects;
+    std::string duplicate;
+    const auto noteKeys = [&](int, nlohmann::json::parse_event_t _Event, nlohmann::json& _Parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (_Event == Event::object_start)
+            openObjects.emplace_back();
+        else if (_Event == Event::object_end && !openObjects.empty())
+            openObjects.pop_back();
+        else if (_Event == Event::key && !openObjects.empty() && duplicate.empty() && _Parsed.is_string() &&
+                 !openObjects.back().insert(_Parsed.get<std::string>()).second)
+            duplicate = _Parsed.get<std::string>();
+        return true;
+    };
     try
     {
-        _Raw.m_Json = nlohmann::json::parse(_Text.begin(), _Text.end());
+        _Raw.m_Json = nlohmann::json::parse(_Text.begin(), _Text.end(), noteKeys);
     }
     catch (const nlohmann::json::exception& error)
     {
@@ -188,6 +205,11 @@ bool Resources::ParseJson(std::string_view _Text, RawAsset& _Raw, std::vector<st
         if (auto tagEnd = what.find("] "); what.rfind("[json.exception", 0) == 0 && tagEnd != std::string::npos)
             what.erase(0, tagEnd + 2);
         _Errors.push_back(_Raw.m_File + ": not valid JSON: " + what);
+        return false;
+    }
+    if (!duplicate.empty())
+    {
+        _Errors.push_back(_Raw.m_File + ": the key \"" + PrintableText(duplicate) + "\" is given twice in one object");
         return false;
     }
     if (!_Raw.m_Json.is_object())
