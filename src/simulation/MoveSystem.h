@@ -12,7 +12,9 @@
 #include "simulation/CollisionData.h"
 #include "simulation/PlayerTypes.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <functional>
 #include <memory>
@@ -27,6 +29,7 @@ class DodgeDetector;
 class FSMManager;
 class PhysicBody;
 class Player;
+class RagDoll;
 
 class MoveSystem : public Component
 {
@@ -38,11 +41,18 @@ public:
     Event<Player*> OnInterceptBall;  // the human took the ball by a tackle
     Event<Player*> OnBumpEnemy;      // the human won a tackle
 
+    // Raised at the end of every Initialize with the character it was given: the player's animation
+    // choice and effects take their thresholds and boosters from it, so a swapped opponent shows its
+    // own character.
+    Event<const CharacterData&> OnInitialized;
+
+    // The ragdoll template (the physical one by default; a game that draws dresses it).
+    std::function<RagDoll*(const glm::vec3& _Position, const glm::quat& _Rotation)> m_RagdollPrefab;
+
     // What the move system reaches outside the simulation: installed by the subsystems that own them
-    // (ragdolls, effects, the debug panel). Missing hooks are skipped.
+    // (the debug panel). Missing hooks are skipped.
     struct Hooks
     {
-        std::function<void(MoveSystem&, Player&)> m_SetUpRagDoll;
         std::function<bool()> m_IsAutoRun; // the debug option: lifting the finger keeps the runner going
     };
     static Hooks& Seams();
@@ -63,7 +73,11 @@ public:
     void OnBallInterception(const CollisionData& _CollisionData, PlayerType _InterceptorType);
     void OnCollisionFromAnyDirection(const CollisionData& _CollisionData);
     void OnTackleResult(const CollisionData& _CollisionData, TackleResult _Result);
+    // Spawns the thrown copy of _Player: 7 units above it, turned like it, in its skin and material, at
+    // three times its scale, thrown along the body's current knock-back.
     void SetUpRagDoll(Player& _Player);
+    RagDoll* LastRagDoll() const { return m_RagDoll.Get(); }
+    static constexpr float c_RagDollHeight = 7.0f;
 
     // The state the body's speed asks for this frame (Ragdoll and Bumped are left alone; a player the
     // ball reports as holder carries it). Pure: SelectStateBySpeed applies it.
@@ -97,6 +111,7 @@ private:
     DodgeDetector* m_DodgeDetector = nullptr; // same object, when present
     std::unique_ptr<Dash> m_Dash;
     Ref<Controller> m_Controller;
+    Ref<RagDoll> m_RagDoll; // the last one spawned
     EventHandle m_DirectionHandle = 0;
     EventHandle m_InputUpHandle = 0;
 };

@@ -9,5 +9,8 @@ void PitchLayers::Apply()
     Physics::IgnoreLayerCollision(c_Pitch, c_Pitch);
     Physics::IgnoreLayerCollision(c_CarriedBall, c_Default);
     Physics::IgnoreLayerCollision(c_CarriedBall, c_Ball);
+    Physics::IgnoreLayerCollision(c_RagDoll, c_Default);
+    Physics::IgnoreLayerCollision(c_RagDoll, c_Ball);
+    Physics::IgnoreLayerCollision(c_RagDoll, c_CarriedBall);
 }
 } // namespace Sidestep

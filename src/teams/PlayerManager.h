@@ -15,15 +15,18 @@
 #include "teams/StringPool.h"
 #include "teams/TeamData.h"
 
-#include <glm/vec4.hpp>
+#include <glm/vec3.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Sidestep
 {
+class Material;
 class Player;
+class TeamColorData;
 class TeamGenerator;
 class TeamRandomizer;
 
@@ -39,14 +42,16 @@ public:
         bool m_BossTeamActive = false;
         StringPool m_Names;
         std::vector<std::string> m_Flags;
+        // The player template every player is made from (the bare simulation player by default; a
+        // game that draws dresses it).
+        std::function<Player*(std::string _Name, const glm::vec3& _Position)> m_PlayerPrefab;
     };
 
-    // Where players meet modules that are not the simulation's: skins and colours, the HUD banners,
+    // Where players meet modules that are not the simulation's: the HUD banners,
     // the camera and ball indicator, the result screens' statistics, the debug flag for names. Absent
     // hooks are skipped (names are then shown).
     struct Hooks
     {
-        std::function<void(PlayerManager&)> m_RefreshLooks;
         std::function<void(Team _Team, const std::string& _RankImage, const std::string& _Name)> m_DisplayBanner;
         std::function<void(Player& _User)> m_UserCreated;
         std::function<void(GamePhase _Result, Player& _User)> m_DisplayStats;
@@ -55,6 +60,11 @@ public:
     static Hooks& Seams();
 
     void Configure(Setup _Setup) { m_Setup = std::move(_Setup); }
+    // Before the first frame, when the players are made.
+    void SetPlayerPrefab(std::function<Player*(std::string _Name, const glm::vec3& _Position)> _Prefab)
+    {
+        m_Setup.m_PlayerPrefab = std::move(_Prefab);
+    }
 
     const std::vector<Ref<Player>>& GetPlayers() const { return m_Players; }
     std::vector<Player*> GetPlayersFrom(Team _Team) const;
@@ -71,13 +81,21 @@ public:
     void ScaleCharacters(float _Size);
     void HidePlayers();
     void BumpPlayersAwayFromTarget(const std::vector<Player*>& _Players, const Player& _Target, float _Strength);
+    // Through each player's looks; players without looks (nothing is drawn) are left alone.
+    void SetCharactersColor(Team _Team, const std::shared_ptr<Material>& _Material);
+    void SetCharactersSkin(Team _Team, int _SkinIndex);
+    // Team A from the user's equipped colour and skin, team B from a colour outside the user's family
+    // and any skin (both drawn from the engine generator).
+    void RefreshLooks();
 
     // The opponent swap of each kick-off.
     void ChooseOpponentTeamType();
 
-    // Team looks the presentation reads (team colours are picked by the inventory).
-    glm::vec4 m_TeamAMaterial{0.1f, 0.3f, 0.9f, 1.0f};
-    glm::vec4 m_TeamBMaterial{0.9f, 0.2f, 0.1f, 1.0f};
+    // The two sides' colour records (catalogue items, alive for the whole process) and skin ids, as the
+    // last RefreshLooks chose them; the score boxes, the ball sign, the end zones and the result
+    // screens' puppets read them. Null until the first refresh.
+    const TeamColorData* m_TeamAMaterial = nullptr;
+    const TeamColorData* m_TeamBMaterial = nullptr;
     int m_TeamASkinIndex = 0;
     int m_TeamBSkinIndex = 0;
 

@@ -7,6 +7,7 @@
 #include "simulation/MoveSystem.h"
 #include "simulation/PhysicBody.h"
 #include "simulation/Player.h"
+#include "simulation/RagDollPrefab.h"
 
 #include <vector>
 
@@ -104,12 +105,15 @@ TEST_F(MoveSystemTest, RagdolledPlayerReappearsAtItsSpawnAndRunsAfterTheRagdollD
 {
     Player* player = Runner(PlayerType::IA, {10.0f, 0.0f, 10.0f});
     std::vector<glm::vec3> ragdolls;
-    MoveSystem::Seams().m_SetUpRagDoll = [&](MoveSystem&, Player& _Player) { ragdolls.push_back(_Player.Position()); };
+    player->GetMoveSystem()->m_RagdollPrefab = [&](const glm::vec3& _Position, const glm::quat& _Rotation) {
+        ragdolls.push_back(_Position);
+        return RagDollPrefab::Instantiate(_Position, _Rotation);
+    };
     Place(player, {40.0f, 0.0f, 40.0f}, {0.0f, 0.0f, 1.0f});
     Body(player).SetSpeed(80.0f);
     player->SetState(MoveState::Ragdoll);
 
-    EXPECT_EQ(ragdolls, std::vector<glm::vec3>({{40.0f, 0.0f, 40.0f}})); // spawned where it fell
+    EXPECT_EQ(ragdolls, std::vector<glm::vec3>({{40.0f, 7.0f, 40.0f}})); // spawned above where it fell
     EXPECT_EQ(player->Position(), glm::vec3(10.0f, 0.0f, 10.0f));
     EXPECT_EQ(Body(player).Speed(), 0.0f);
     EXPECT_FALSE(Body(player).MovementActive());

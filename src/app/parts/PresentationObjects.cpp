@@ -10,12 +10,10 @@
 #include "presentation/FXManager.h"
 #include "presentation/MainCamera.h"
 #include "presentation/ParticuleSystemController.h"
-#include "presentation/PitchBuilder.h"
 #include "presentation/PlayerAppearance.h"
 #include "presentation/ScreenShaker.h"
 #include "simulation/Ball.h"
 #include "simulation/PhysicBody.h"
-#include "simulation/PitchConstants.h"
 #include "simulation/Player.h"
 #include "teams/PlayerManager.h"
 
@@ -47,23 +45,6 @@ void AddCamera()
     holder->AddComponent<MainCamera>();
 }
 
-void AddStadium()
-{
-    PitchDimensions dimensions;
-    if (const Ball* ball = Ball::Instance())
-    {
-        dimensions.m_HalfWidth = ball->PitchSizeX();
-        dimensions.m_TouchdownLineZ = ball->TouchDownPositionZ();
-    }
-    dimensions.m_HalfLength = Constants::Pitch::c_Lenght / 2.0f;
-    PitchLook look;
-    if (const PlayerManager* players = PlayerManager::Instance())
-    {
-        look.m_TeamAEndZone = players->m_TeamAMaterial * glm::vec4(0.75f, 0.75f, 0.75f, 1.0f);
-        look.m_TeamBEndZone = players->m_TeamBMaterial * glm::vec4(0.75f, 0.75f, 0.75f, 1.0f);
-    }
-    PitchBuilder::Build(dimensions, look);
-}
 } // namespace
 
 void AddPresentationObjects()
@@ -84,7 +65,7 @@ void AddPresentationObjects()
     if (!Engine::Current().GetSystem<Window>())
         return;
     RenderSettings::Reset();
-    AddStadium();
+    AddLooksObjects();
     GameObject::Create("PlayerAppearance")->AddComponent<PlayerAppearance>();
 }
 } // namespace Sidestep::SceneParts
