@@ -38,6 +38,7 @@ public:
     static bool IsOverSpeed(float _Speed, float _OverallMaxSpeed) { return _Speed > _OverallMaxSpeed + 0.1f; }
 
     Animator* CurrentAnimator();
+    const StateTransitionData& StateTransition() const { return m_StateTransitionData; }
 
 protected:
     void Awake() override;

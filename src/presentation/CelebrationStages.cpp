@@ -14,7 +14,7 @@ namespace
 // little up; the shop camera at about z = -333, looking -z and down.
 // The result screens cover most of the picture with translucent panels: the puppets stand far enough
 // back that each shows whole, between and through them.
-constexpr glm::vec3 c_UserSpot{0.0f, 0.0f, 18.0f};
+constexpr glm::vec3 c_UserSpot{0.0f, 0.0f, 40.0f};
 constexpr glm::vec3 c_OpponentSpots[4] = {{-17.0f, 0.0f, 8.0f}, {17.0f, 0.0f, 8.0f}, {-33.0f, 0.0f, 0.0f}, {33.0f, 0.0f, 0.0f}};
 constexpr glm::vec3 c_ShopSpot{2.0f, 0.0f, -366.0f};
 constexpr int c_Numbers[5] = {7, 22, 84, 31, 55};
