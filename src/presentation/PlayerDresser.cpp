@@ -29,7 +29,8 @@ int NumberFor(const std::string& _Name)
 
 // The model's parts on a ragdoll's bones. Each bone stands where the Rookie's joint of that name
 // stands; a model whose joint sits elsewhere hangs its parts at the difference. The parts are built
-// at player size under a node that undoes the template's scale.
+// at player size under a node that undoes the template's scale; joints without a bone ride on their
+// parent's node.
 PlayerSkin::Model HangOnBones(int _SkinID, RagDoll& _RagDoll)
 {
     PlayerSkin::Model model;
@@ -39,12 +40,21 @@ PlayerSkin::Model HangOnBones(int _SkinID, RagDoll& _RagDoll)
         _SkinID,
         [&](const char* _Name, GameObject* _Parent, const glm::vec3& _LocalPosition, const glm::vec3&) -> GameObject* {
             const glm::vec3 position = (_Parent ? stylePositions[_Parent] : glm::vec3(0.0f)) + _LocalPosition;
-            glm::vec3 rest(0.0f);
-            Transform* bone = root.Find(_Name);
+            const RagDollBone* bone = nullptr;
             for (const RagDollBone& entry : RagDollPrefab::Bones())
                 if (entry.m_Name == _Name)
-                    rest = entry.m_RestPosition;
-            GameObject* node = GameObject::Create(std::string("Skin") + std::to_string(_SkinID), bone ? bone : &root);
+                    bone = &entry;
+            Transform* body = bone ? root.Find(_Name) : nullptr;
+            if (!body && _Parent)
+            {
+                // A joint without a body of its own (head, forearm, shin) is carried stiffly by its parent's.
+                GameObject* node = GameObject::Create(_Name, &_Parent->GetTransform());
+                node->GetTransform().SetLocalPosition(_LocalPosition);
+                stylePositions[node] = position;
+                return node;
+            }
+            const glm::vec3 rest = bone ? bone->m_RestPosition : glm::vec3(0.0f);
+            GameObject* node = GameObject::Create(std::string("Skin") + std::to_string(_SkinID), body ? body : &root);
             node->GetTransform().SetLocalPosition((position - rest) / RagDollPrefab::c_TemplateScale);
             node->GetTransform().SetLocalScale(glm::vec3(1.0f / RagDollPrefab::c_TemplateScale));
             stylePositions[node] = position;

@@ -5,7 +5,6 @@
 #include "platform/scene/GameObject.h"
 #include "presentation/BodyModel.h"
 
-
 namespace Sidestep
 {
 namespace

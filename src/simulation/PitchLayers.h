@@ -14,8 +14,8 @@ struct PitchLayers
     static constexpr int c_Pitch = 8;        // ground, walls, end zones: they never meet each other
     static constexpr int c_Ball = 9;         // the free ball: meets everything
     static constexpr int c_CarriedBall = 10; // the carried ball: meets the pitch only
-    // Ragdolls are what the player sees of a knock-down, not part of play: they land on the pitch and
-    // on each other, never on the ball or the runners.
+    // Ragdolls are what the player sees of a knock-down, not part of play: they land on the pitch,
+    // never on the ball, the runners or each other.
     static constexpr int c_RagDoll = 11;
 
     // Idempotent; every object that depends on the matrix applies it when it is created.

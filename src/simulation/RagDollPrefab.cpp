@@ -11,22 +11,19 @@
 
 namespace Sidestep
 {
-const std::array<RagDollBone, 11>& RagDollPrefab::Bones()
+const std::array<RagDollBone, 6>& RagDollPrefab::Bones()
 {
-    // The limbs are thin enough that bones which are not joined never touch at rest: a body that
-    // starts overlapping itself would push itself apart and spin.
-    static const std::array<RagDollBone, 11> s_Bones = {{
+    // Six bodies: the pelvis, the trunk with the head, and one stiff capsule per limb (elbows and
+    // knees do not bend in flight). Every body costs a share of each physics step while it flies,
+    // and a body per forearm and shin doubled it for a tumble nobody follows that closely. The limbs
+    // are thin enough that bones which are not joined never touch at rest.
+    static const std::array<RagDollBone, 6> s_Bones = {{
         {"Hips", -1, {0.0f, 10.2f, 0.0f}, {0.0f, 0.0f, 0.0f}, 2.2f, 6.0f, 8.0f, 0.0f, 0.0f},
-        {"Spine", 0, {0.0f, 11.4f, 0.0f}, {0.0f, 4.0f, 0.0f}, 2.8f, 9.0f, 6.4f, 30.0f, 20.0f},
-        {"Head", 1, {0.0f, 19.4f, 0.0f}, {0.0f, 2.6f, 0.0f}, 2.5f, 5.0f, 1.6f, 40.0f, 30.0f},
-        {"UpperArm.L", 1, {-4.3f, 17.8f, 0.0f}, {-0.3f, -2.1f, 0.0f}, 1.1f, 4.6f, 1.0f, 80.0f, 40.0f},
-        {"LowerArm.L", 3, {-4.6f, 13.6f, 0.0f}, {0.0f, -2.2f, 0.0f}, 1.0f, 5.0f, 0.8f, 70.0f, 10.0f},
-        {"UpperArm.R", 1, {4.3f, 17.8f, 0.0f}, {0.3f, -2.1f, 0.0f}, 1.1f, 4.6f, 1.0f, 80.0f, 40.0f},
-        {"LowerArm.R", 5, {4.6f, 13.6f, 0.0f}, {0.0f, -2.2f, 0.0f}, 1.0f, 5.0f, 0.8f, 70.0f, 10.0f},
-        {"UpperLeg.L", 0, {-1.6f, 9.4f, 0.0f}, {0.0f, -2.45f, 0.0f}, 1.4f, 5.6f, 1.6f, 60.0f, 20.0f},
-        {"LowerLeg.L", 7, {-1.6f, 4.5f, 0.0f}, {0.0f, -2.3f, 0.0f}, 1.1f, 5.2f, 1.3f, 70.0f, 5.0f},
-        {"UpperLeg.R", 0, {1.6f, 9.4f, 0.0f}, {0.0f, -2.45f, 0.0f}, 1.4f, 5.6f, 1.6f, 60.0f, 20.0f},
-        {"LowerLeg.R", 9, {1.6f, 4.5f, 0.0f}, {0.0f, -2.3f, 0.0f}, 1.1f, 5.2f, 1.3f, 70.0f, 5.0f},
+        {"Spine", 0, {0.0f, 11.4f, 0.0f}, {0.0f, 6.0f, 0.0f}, 2.8f, 13.0f, 8.0f, 30.0f, 20.0f},
+        {"UpperArm.L", 1, {-4.3f, 17.8f, 0.0f}, {-0.4f, -4.3f, 0.0f}, 1.1f, 9.0f, 1.8f, 80.0f, 40.0f},
+        {"UpperArm.R", 1, {4.3f, 17.8f, 0.0f}, {0.4f, -4.3f, 0.0f}, 1.1f, 9.0f, 1.8f, 80.0f, 40.0f},
+        {"UpperLeg.L", 0, {-1.6f, 9.4f, 0.0f}, {0.0f, -4.6f, 0.0f}, 1.4f, 10.0f, 2.9f, 60.0f, 20.0f},
+        {"UpperLeg.R", 0, {1.6f, 9.4f, 0.0f}, {0.0f, -4.6f, 0.0f}, 1.4f, 10.0f, 2.9f, 60.0f, 20.0f},
     }};
     return s_Bones;
 }

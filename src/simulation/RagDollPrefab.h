@@ -1,7 +1,8 @@
 #pragma once
-// The ragdoll template: a root carrying the RagDoll, and one bone per limb as its direct children
-// (pelvis first, so it is the body the throw lands on). Each bone is a capsule on a rigid body; every
-// bone but the pelvis hangs on its parent bone by a CharacterJoint at the bone's own origin.
+// The ragdoll template: a root carrying the RagDoll, and its bones as direct children (pelvis first,
+// so it is the body the throw lands on): pelvis, trunk, two arms, two legs. Each bone is a capsule on a
+// rigid body; every bone but the pelvis hangs on its parent bone by a CharacterJoint at the bone's
+// own origin.
 //
 // The template is authored at a third of a player's size: the move system sets the ragdoll's scale
 // to three times the player's. Bones are siblings, never nested, because the physics world writes
@@ -19,7 +20,7 @@ class RagDoll;
 
 struct RagDollBone
 {
-    std::string_view m_Name;   // the rig's joint name (presentation dresses the bone after it)
+    std::string_view m_Name;   // the rig's joint name (presentation dresses the bone, and the joints below it, after it)
     int m_Parent;              // index of the bone it hangs on; -1 for the pelvis
     glm::vec3 m_RestPosition;  // the joint's origin above the player's feet, at player size
     glm::vec3 m_CapsuleCenter; // from the bone's origin, at player size
@@ -36,7 +37,7 @@ public:
     // Player size divided by template size.
     static constexpr float c_TemplateScale = 3.0f;
 
-    static const std::array<RagDollBone, 11>& Bones();
+    static const std::array<RagDollBone, 6>& Bones();
     static RagDoll* Instantiate(const glm::vec3& _Position, const glm::quat& _Rotation);
 };
 } // namespace Sidestep

@@ -159,6 +159,17 @@ TEST_F(LooksPictureTest, ARagdollInFlight)
     Save("looks_ragdoll_late.png");
 }
 
+// The shop's stage, as the shop screen will show it: its puppet dancing on the celebration tab.
+TEST_F(LooksPictureTest, ShopStage)
+{
+    Boot(std::nullopt, true);
+    InventoryManager::Instance()->Equip(EShopCategory::CELEBRATION, 2); // the hip-hop
+    FSMManager::Instance()->ChangePhase(GamePhase::SHOP);
+    CelebrationManager::Instance()->OnShopCategoryChanged(EShopCategory::CELEBRATION, EShopCategory::COLOR);
+    Frames(30);
+    Save("looks_shop.png");
+}
+
 // Every body model in a colour of its own, and every ball, side by side on the day pitch.
 TEST_F(LooksPictureTest, Showroom)
 {
