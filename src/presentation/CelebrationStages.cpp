@@ -16,7 +16,10 @@ namespace
 // back that each shows whole, between and through them.
 constexpr glm::vec3 c_UserSpot{0.0f, 0.0f, 40.0f};
 constexpr glm::vec3 c_OpponentSpots[4] = {{-17.0f, 0.0f, 8.0f}, {17.0f, 0.0f, 8.0f}, {-33.0f, 0.0f, 0.0f}, {33.0f, 0.0f, 0.0f}};
-constexpr glm::vec3 c_ShopSpot{2.0f, 0.0f, -366.0f};
+// The shop camera looks down at the grass a few strides ahead: its puppet, smaller than life, stands
+// where the camera's upper view shows it whole, above the shop's panels.
+constexpr glm::vec3 c_ShopSpot{2.0f, 0.0f, -373.0f};
+constexpr float c_ShopScale = 0.45f;
 constexpr int c_Numbers[5] = {7, 22, 84, 31, 55};
 
 void Place(GameObject& _Puppet, const glm::vec3& _Position, float _YawDegrees)
@@ -38,7 +41,9 @@ CelebrationStages CelebrationStages::Build(GameObject& _Manager)
               c_OpponentSpots[i].x < 0.0f ? 12.0f : -12.0f);
 
     stages.m_ShopStage = GameObject::Create("ShopStage", &_Manager.GetTransform());
-    Place(PlayerDresser::BuildPuppet(stages.m_ShopStage->GetTransform(), "ShopPuppet", 7)->GetGameObject(), c_ShopSpot, 0.0f);
+    GameObject& shopPuppet = PlayerDresser::BuildPuppet(stages.m_ShopStage->GetTransform(), "ShopPuppet", 7)->GetGameObject();
+    Place(shopPuppet, c_ShopSpot, 0.0f);
+    shopPuppet.GetTransform().SetLocalScale(glm::vec3(c_ShopScale));
     return stages;
 }
 } // namespace Sidestep
