@@ -17,11 +17,14 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
+#include "progression/ItemCatalogue.h"
 #include "progression/RankingManager.h"
 #include "progression/SaveManager.h"
+#include "progression/UnlockableData.h"
 #include "progression/UserInfo.h"
 #include "services/PublisherServices.h"
 #include "simulation/Ball.h"
+#include "simulation/DodgeDetector.h"
 #include "simulation/PhysicBody.h"
 #include "simulation/Player.h"
 #include "teams/PlayerManager.h"
@@ -70,7 +73,10 @@ struct SeriesRecord
     int m_TouchdownsA = 0;
     int m_TouchdownsB = 0;
     int m_Tackles = 0;
+    int m_DodgesA = 0; // dodges by carriers of each team
+    int m_DodgesB = 0;
     int m_ExtraTimes = 0;
+    std::vector<std::string> m_Unlocked; // "key (METHOD)" of each item unlocked during the series
     std::vector<std::string> m_Opponents; // team B's data at each kick-off, when it changed
     long long m_Frames = 0;
 };
@@ -118,6 +124,12 @@ private:
             if (PhysicBody* body = player ? player->GetPhysicBody() : nullptr)
                 body->OnTackleResult.Add([this](const CollisionData&, TackleResult _Result) {
                     m_Record.m_Tackles += _Result == TackleResult::Success ? 1 : 0;
+                });
+        for (const Ref<Player>& player : players->GetPlayers())
+            if (DodgeDetector* detector = player ? player->GetGameObject().GetComponent<DodgeDetector>() : nullptr)
+                detector->OnDodge.Add([this](Player* _Dodger) {
+                    if (_Dodger)
+                        (_Dodger->GetTeam() == Team::A ? m_Record.m_DodgesA : m_Record.m_DodgesB) += 1;
                 });
     }
 
@@ -203,6 +215,10 @@ struct Summary
     int m_TouchdownsA = 0;
     int m_TouchdownsB = 0;
     int m_Tackles = 0;
+    int m_DodgesA = 0;
+    int m_DodgesB = 0;
+    int m_Unlocked = 0;
+    int m_JukeUnlocked = 0;
     int m_LeadSum = 0;
     long long m_Frames = 0;
 
@@ -223,6 +239,11 @@ struct Summary
         m_TouchdownsA += _Record.m_TouchdownsA;
         m_TouchdownsB += _Record.m_TouchdownsB;
         m_Tackles += _Record.m_Tackles;
+        m_DodgesA += _Record.m_DodgesA;
+        m_DodgesB += _Record.m_DodgesB;
+        m_Unlocked += static_cast<int>(_Record.m_Unlocked.size());
+        for (const std::string& item : _Record.m_Unlocked)
+            m_JukeUnlocked += item.ends_with("(JUKE)");
         m_Frames += _Record.m_Frames;
     }
 
@@ -235,6 +256,14 @@ std::string Fixed(double _Value, int _Digits = 2)
     std::ostringstream text;
     text << std::fixed << std::setprecision(_Digits) << _Value;
     return text.str();
+}
+
+std::string UnlockedList(const SeriesRecord& _Record)
+{
+    std::string list;
+    for (const std::string& item : _Record.m_Unlocked)
+        list += (list.empty() ? " | unlocked " : ", ") + item;
+    return list;
 }
 
 std::string MatchList(const SeriesRecord& _Record)
@@ -253,15 +282,18 @@ void PrintText(std::ostream& _Out, const std::vector<SeriesRecord>& _Records, co
              << " | XP +" << record.m_XpGained << " (total " << record.m_XpTotal << ") | rank " << record.m_Rank << " "
              << record.m_RankName << (record.m_ChampionLevel > 0 ? " level " + std::to_string(record.m_ChampionLevel) : "")
              << " | touchdowns " << record.m_TouchdownsA << "-" << record.m_TouchdownsB << " | tackles " << record.m_Tackles
-             << (record.m_ExtraTimes > 0 ? " | extra time" : "") << "\n";
+             << " | dodges " << record.m_DodgesA << "-" << record.m_DodgesB << (record.m_ExtraTimes > 0 ? " | extra time" : "")
+             << UnlockedList(record) << "\n";
     _Out << "Summary | " << _Summary.m_Series << " series: " << _Summary.m_Successes << " SUCCESS, " << _Summary.m_Failures
          << " FAILURE, " << _Summary.m_Unfinished << " unfinished | " << _Summary.m_Matches << " matches: win "
          << Fixed(_Summary.Rate(_Summary.m_Wins), 1) << "%, draw " << Fixed(_Summary.Rate(_Summary.m_Draws), 1) << "%, loss "
          << Fixed(_Summary.Rate(_Summary.m_Losses), 1) << "% | touchdowns per match "
          << Fixed(_Summary.PerMatch(_Summary.m_TouchdownsA + _Summary.m_TouchdownsB)) << " (A "
          << Fixed(_Summary.PerMatch(_Summary.m_TouchdownsA)) << ", B " << Fixed(_Summary.PerMatch(_Summary.m_TouchdownsB))
-         << ") | tackles per match " << Fixed(_Summary.PerMatch(_Summary.m_Tackles)) << " | mean lead "
-         << Fixed(_Summary.PerMatch(_Summary.m_LeadSum)) << "\n";
+         << ") | tackles per match " << Fixed(_Summary.PerMatch(_Summary.m_Tackles)) << " | dodges per match "
+         << Fixed(_Summary.PerMatch(_Summary.m_DodgesA + _Summary.m_DodgesB)) << " (A " << Fixed(_Summary.PerMatch(_Summary.m_DodgesA))
+         << ", B " << Fixed(_Summary.PerMatch(_Summary.m_DodgesB)) << ") | mean lead " << Fixed(_Summary.PerMatch(_Summary.m_LeadSum))
+         << " | items unlocked " << _Summary.m_Unlocked << " (JUKE " << _Summary.m_JukeUnlocked << ")\n";
 }
 
 void PrintJson(std::ostream& _Out, const SimulationOptions& _Options, const std::vector<SeriesRecord>& _Records, const Summary& _Summary)
@@ -290,6 +322,9 @@ void PrintJson(std::ostream& _Out, const SimulationOptions& _Options, const std:
         series["touchdownsA"] = record.m_TouchdownsA;
         series["touchdownsB"] = record.m_TouchdownsB;
         series["tackles"] = record.m_Tackles;
+        series["dodgesA"] = record.m_DodgesA;
+        series["dodgesB"] = record.m_DodgesB;
+        series["unlocked"] = record.m_Unlocked;
         series["extraTimes"] = record.m_ExtraTimes;
         series["opponents"] = record.m_Opponents;
         series["frames"] = record.m_Frames;
@@ -308,6 +343,11 @@ void PrintJson(std::ostream& _Out, const SimulationOptions& _Options, const std:
     summary["touchdownsAPerMatch"] = _Summary.PerMatch(_Summary.m_TouchdownsA);
     summary["touchdownsBPerMatch"] = _Summary.PerMatch(_Summary.m_TouchdownsB);
     summary["tacklesPerMatch"] = _Summary.PerMatch(_Summary.m_Tackles);
+    summary["dodgesPerMatch"] = _Summary.PerMatch(_Summary.m_DodgesA + _Summary.m_DodgesB);
+    summary["dodgesAPerMatch"] = _Summary.PerMatch(_Summary.m_DodgesA);
+    summary["dodgesBPerMatch"] = _Summary.PerMatch(_Summary.m_DodgesB);
+    summary["itemsUnlocked"] = _Summary.m_Unlocked;
+    summary["jukeItemsUnlocked"] = _Summary.m_JukeUnlocked;
     summary["meanLead"] = _Summary.PerMatch(_Summary.m_LeadSum);
     root["summary"] = std::move(summary);
     _Out << root.dump(2) << "\n";
@@ -342,6 +382,8 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
     SaveManager::ResetInstance();
     UserInfo::ReleasePersistentValues();
     RankingManager::ReleasePersistentValues();
+    // The items too, or a second run in the same process would start with the first run's unlocks.
+    ItemCatalogue::Instance().ReleaseItems();
     HostActivity::Install(std::make_unique<StandInHost>(_Options.m_VideoAnswer ? "1" : "0"));
 
     EngineOptions engineOptions;
@@ -355,6 +397,12 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
 
     std::vector<SeriesRecord> records;
     Summary summary;
+    // Items are process-wide: whatever unlocks while a series runs belongs to that series.
+    SeriesRecord* current = nullptr;
+    const EventHandle unlockHandle = UnlockableData::OnDataUnlocked.Add([&current](UnlockableData& _Item) {
+        if (current && _Item.Unlocked())
+            current->m_Unlocked.push_back(_Item.m_Key + " (" + std::string(ToString(_Item.m_UnlockingMethod)) + ")");
+    });
     const auto wallStart = std::chrono::steady_clock::now();
     bool allEnded = true;
     for (int index = 1; index <= _Options.m_Series; ++index)
@@ -363,6 +411,7 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
         record.m_Index = index;
         const int xpBefore = RankingManager::XP();
         SeriesWatcher watcher(record);
+        current = &record;
         autopilot->RequestSeries();
         const long long startFrame = Time::FrameCount();
         bool started = false;
@@ -394,9 +443,11 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
             SceneManager::LoadScene(GameApp::c_GameScene);
             engine.RunFrames(2);
         }
+        current = nullptr;
         summary.Add(record);
         records.push_back(std::move(record));
     }
+    UnlockableData::OnDataUnlocked.Remove(unlockHandle);
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     if (_Options.m_Json)

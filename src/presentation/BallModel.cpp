@@ -38,6 +38,10 @@ const BallStyle& StyleOf(int _SkinID)
          {1.0f, 0.25f, 0.90f, 0.85f}, {0.3f, 1.0f, 0.2f, 0.0f}, 0.55f},
         {"Gold", {0.98f, 0.76f, 0.22f, 1.0f}, 1.0f, false, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 0.95f, 0.80f, 1.0f}, 0.35f, false,
          {1.0f, 0.85f, 0.30f, 0.75f}, {1.0f, 0.6f, 0.1f, 0.0f}, 0.4f},
+        {"Juke", {0.10f, 0.45f, 0.95f, 1.0f}, 0.8f, false, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0.9f, true,
+         {0.30f, 0.95f, 1.0f, 0.80f}, {0.1f, 0.4f, 1.0f, 0.0f}, 0.6f},
+        {"Shadow", {0.07f, 0.07f, 0.08f, 1.0f}, 0.1f, false, {0.45f, 0.45f, 0.50f, 1.0f}, {0.25f, 0.25f, 0.28f, 1.0f}, 0.5f, false,
+         {0.55f, 0.25f, 0.85f, 0.60f}, {0.1f, 0.0f, 0.2f, 0.0f}, 0.5f},
     };
     return s_Styles[((_SkinID % BallModel::c_Count) + BallModel::c_Count) % BallModel::c_Count];
 }

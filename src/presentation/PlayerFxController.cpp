@@ -15,7 +15,9 @@
 #include "presentation/FXManager.h"
 #include "services/PublisherServices.h"
 #include "simulation/CollisionData.h"
+#include "simulation/Dash.h"
 #include "simulation/DodgeDetector.h"
+#include "simulation/MoveSystem.h"
 #include "simulation/PhysicBody.h"
 #include "simulation/Player.h"
 
@@ -159,6 +161,23 @@ void PlayerFxController::Initialize(const BoosterData& _BumpBooster, const Boost
                 ref->OnOverSpeed.Remove(handle);
         });
     }
+    // The dash drives the gauge when the runner has one (created by the move system's Initialize).
+    m_DashDrivesGauge = false;
+    MoveSystem* moveSystem = GetComponent<MoveSystem>();
+    if (Dash* dash = moveSystem ? moveSystem->GetDash() : nullptr)
+    {
+        m_DashDrivesGauge = true;
+        const EventHandle shown = dash->OnProgressShown.Add([this](float _Fill) { DashJaugeDisplay(_Fill); });
+        const EventHandle ready = dash->OnReady.Add([this] { DashReadyAnimation(); });
+        removers.push_back([ref = Ref<MoveSystem>(moveSystem), dash, shown, ready] {
+            if (ref && ref->GetDash() == dash)
+            {
+                dash->OnProgressShown.Remove(shown);
+                dash->OnReady.Remove(ready);
+            }
+        });
+        DashJaugeDisplay(dash->DashProgress());
+    }
     m_Unsubscribe = [removers = std::move(removers)] {
         for (const auto& remove : removers)
             remove();
@@ -242,7 +261,9 @@ void PlayerFxController::OnDirectionReceived(glm::vec2 _Direction)
         if (glm::length(desired) > 0.00001f)
             arrow->GetTransform().SetRotation(LookRotation(desired, glm::vec3(0.0f, 1.0f, 0.0f)) * EulerToQuat({90.0f, 0.0f, 0.0f}));
     }
-    DashJaugeDisplay(m_DashFill + Time::DeltaTime());
+    // With a dash, the dash shows its own progress right after this handler would have added to it.
+    if (!m_DashDrivesGauge)
+        DashJaugeDisplay(m_DashFill + Time::DeltaTime());
 }
 
 void PlayerFxController::OnInputUp(glm::vec2 _ScreenPosition)

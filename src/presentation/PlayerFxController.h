@@ -89,6 +89,7 @@ private:
     Ref<ParticleSystem> m_FxOverSpeed;
     Ref<ParticleSystem> m_FxBoosting;
     float m_DashFill = 0.0f;
+    bool m_DashDrivesGauge = false;
 
     // Subscriptions, removed before a new Initialize subscribes again.
     std::function<void()> m_Unsubscribe;

@@ -10,6 +10,7 @@
 #include "progression/RankingManager.h"
 #include "progression/UserInfo.h"
 #include "simulation/Ball.h"
+#include "simulation/DodgeDetector.h"
 #include "simulation/MoveSystem.h"
 #include "simulation/Player.h"
 #include "teams/PlayerManager.h"
@@ -186,6 +187,11 @@ void InventoryTracker::TrackPlayers()
         tracked.m_MoveSystem = moveSystem;
         tracked.m_Bump = moveSystem->OnBumpEnemy.Add([this](Player* _Player) { OnBumpEnemy(_Player); });
         tracked.m_Intercept = moveSystem->OnInterceptBall.Add([this](Player* _Player) { OnInterceptBall(_Player); });
+        if (DodgeDetector* detector = moveSystem->GetDodgeDetector())
+        {
+            tracked.m_DodgeDetector = detector;
+            tracked.m_Juke = detector->OnDodge.Add([this](Player* _Player) { OnJuke(_Player); });
+        }
         m_TrackedPlayers.push_back(tracked);
     }
 }
@@ -198,6 +204,9 @@ void InventoryTracker::UntrackPlayers()
             moveSystem->OnBumpEnemy.Remove(tracked.m_Bump);
             moveSystem->OnInterceptBall.Remove(tracked.m_Intercept);
         }
+    for (TrackedPlayer& tracked : m_TrackedPlayers)
+        if (DodgeDetector* detector = tracked.m_DodgeDetector.Get())
+            detector->OnDodge.Remove(tracked.m_Juke);
     m_TrackedPlayers.clear();
 }
 

@@ -6,9 +6,10 @@
 // Only the user's runner (PlayerType Human) earns progress; AI and FakeHuman players never do.
 //
 // Sources: the phase machine, the rank-ups, the currency balance, the ball's holder and touchdown events
-// (subscribed by StartTracking, before the first frame), the move system of each of the player manager's
-// players between GAME and the result (TrackPlayers; every Player of the scene when there is no player
-// manager), and the match manager's golden-goal flag, read when a touchdown is heard.
+// (subscribed by StartTracking, before the first frame), the move system and the dodge detector of each
+// of the player manager's players between GAME and the result (TrackPlayers; every Player of the scene
+// when there is no player manager), and the match manager's golden-goal flag, read when a touchdown is
+// heard.
 // Subscriptions end with the tracker.
 //
 // The last play day is stored under "LastLogin" as the long-date text of the user's culture. A text that
@@ -29,6 +30,7 @@
 namespace Sidestep
 {
 class Ball;
+class DodgeDetector;
 class FSMManager;
 class GameManager;
 class InventoryManager;
@@ -66,7 +68,7 @@ public:
     void OnRankUp(int _NewRank);
     void OnBumpEnemy(Player* _Player);
     void OnInterceptBall(Player* _Player);
-    // A dodge of the user's runner: JUKE progress. Nothing raises it yet.
+    // A dodge of the user's runner: JUKE progress. Every tracked player's dodge detector raises it.
     void OnJuke(Player* _Player);
     // _YardPosition: the ball's position along the pitch, in yards, at the change.
     void OnBallHolderChange(Player* _Holder, Player* _LastHolder, float _YardPosition);
@@ -87,6 +89,8 @@ private:
         Ref<MoveSystem> m_MoveSystem;
         EventHandle m_Bump = 0;
         EventHandle m_Intercept = 0;
+        Ref<DodgeDetector> m_DodgeDetector;
+        EventHandle m_Juke = 0;
     };
 
     static bool IsUserRunner(const Player* _Player);

@@ -1,6 +1,7 @@
 #pragma once
-// What every player body shares: the contact radius of its sphere collider, in world units. The ball
-// touches the same sphere.
+// What every player body shares: the contact radius of its sphere collider, in world units (the ball
+// touches the same sphere), and the range within which a carrier watches the opponents in front of it
+// for a dodge.
 
 #include "platform/resources/FieldReader.h"
 
@@ -9,11 +10,14 @@ namespace Sidestep
 struct PlayerBodyData
 {
     float m_ColliderRadius = 5.0f;
+    float m_DodgeDetectionDistance = 25.0f;
 
     void Read(FieldReader& _Reader)
     {
         _Reader.ReadOptional("m_ColliderRadius", m_ColliderRadius);
         _Reader.Check(m_ColliderRadius > 0.0f, "m_ColliderRadius", "must be above 0");
+        _Reader.ReadOptional("m_DodgeDetectionDistance", m_DodgeDetectionDistance);
+        _Reader.Check(m_DodgeDetectionDistance > 0.0f, "m_DodgeDetectionDistance", "must be above 0");
     }
 };
 } // namespace Sidestep

@@ -15,9 +15,12 @@ Player* PlayerPrefab::Instantiate(std::string _Name, const glm::vec3& _Position,
     object->GetTransform().SetPositionAndRotation(_Position, _Rotation);
     Player* player = object->AddComponent<Player>();
     PhysicBody* body = object->AddComponent<PhysicBody>();
+    DodgeDetector* detector = object->AddComponent<DodgeDetector>();
     if (const SimulationTuning* tuning = SimulationTuning::Instance())
+    {
         body->SetColliderRadius(tuning->PlayerBody().m_ColliderRadius);
-    object->AddComponent<DodgeDetector>();
+        detector->SetDetectionDistance(tuning->PlayerBody().m_DodgeDetectionDistance);
+    }
     object->AddComponent<MoveSystem>();
 
     GameObject* anchor = GameObject::Create("BallAnchor", &object->GetTransform());

@@ -4,6 +4,8 @@
 #include "simulation/Physic.h"
 #include "simulation/PhysicBody.h"
 #include "simulation/Player.h"
+#include "simulation/ShockWaveEvents.h"
+#include "platform/log/Log.h"
 #include "services/PublisherServices.h"
 
 #include <vector>
@@ -40,5 +42,10 @@ void ShockWave::Activate()
         body->SetBumpSpeed(m_Strength);
         other->SetState(MoveState::Bumped);
     }
+    // The effect and the slow-down belong to the game: a scene without them is built wrong.
+    if (ShockWaveEvents* events = ShockWaveEvents::Instance())
+        events->OnShockWave.Invoke(*m_Player, m_Radius);
+    else
+        Log::Error("ShockWave: the scene has no ShockWaveEvents; the shock wave is not shown");
 }
 } // namespace Sidestep

@@ -1,6 +1,6 @@
 #pragma once
 // Created when a tackle takes the ball. In its cohorts it knocks every nearby opponent of the centre
-// player away at once; elsewhere it does nothing.
+// player away at once and announces itself through ShockWaveEvents; elsewhere it does nothing.
 
 namespace Sidestep
 {

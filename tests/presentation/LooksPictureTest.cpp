@@ -178,6 +178,13 @@ TEST_F(LooksPictureTest, Showroom)
     GameObject* room = GameObject::Create("Showroom");
     const auto& colors = ItemCatalogue::Instance().TeamColors();
     const int colorOf[4] = {1, 0, 4, 3};
+    for (int id = 0; id < BallModel::c_Count; ++id)
+    {
+        GameObject* ball = GameObject::Create("Ball" + std::to_string(id), &room->GetTransform());
+        ball->GetTransform().SetPosition({-13.75f + 5.5f * float(id), 3.0f, -240.0f});
+        ball->GetTransform().SetEulerAngles({0.0f, 30.0f, 0.0f});
+        BallModel::Build(*ball, id);
+    }
     for (int id = 0; id < 4; ++id)
     {
         PlayerSkinController* puppet = PlayerDresser::BuildPuppet(room->GetTransform(), "Model" + std::to_string(id), 10 + id);
@@ -186,15 +193,11 @@ TEST_F(LooksPictureTest, Showroom)
         puppet->GetTransform().SetEulerAngles({0.0f, 180.0f + (id % 2 == 0 ? 20.0f : -20.0f), 0.0f});
         puppet->ActiveSkin(id);
         puppet->SetMaterial(colors[size_t(colorOf[id])]->m_TeamMat);
-        GameObject* ball = GameObject::Create("Ball" + std::to_string(id), &room->GetTransform());
-        ball->GetTransform().SetPosition({-10.5f + 7.0f * float(id), 3.0f, -240.0f});
-        ball->GetTransform().SetEulerAngles({0.0f, 90.0f, 0.0f});
-        BallModel::Build(*ball, id);
     }
     Overlook({0.0f, 18.0f, -285.0f}, {0.0f, 10.0f, -200.0f});
     Frames(2);
     Save("looks_showroom.png");
-    Overlook({0.0f, 10.0f, -282.0f}, {0.0f, 3.0f, -240.0f});
+    Overlook({0.0f, 12.0f, -292.0f}, {0.0f, 3.0f, -240.0f});
     Frames(1);
     Save("looks_balls.png");
     // Each model alone, from the front and a little to the side.

@@ -5,6 +5,9 @@
 #include "core/GameManager.h"
 #include "platform/animation/Animator.h"
 #include "presentation/AnimatorController.h"
+#include "presentation/BallModel.h"
+#include "presentation/BallSkin.h"
+#include "presentation/BodyModel.h"
 #include "presentation/CelebrationManager.h"
 #include "presentation/Pitch.h"
 #include "presentation/PitchManager.h"
@@ -164,6 +167,19 @@ TEST_F(LooksTest, ThePitchIndexShowsOneStadiumAndOneOutOfRangeShowsNone)
     }
     EXPECT_EQ(manager->NextUnlockedPitch(0), 1);
     EXPECT_EQ(manager->NextUnlockedPitch(1), 0);
+}
+
+TEST_F(LooksTest, EveryCatalogueSkinHasItsModel)
+{
+    for (const BallSkinData* ball : m_Inventory->BallSkins())
+        EXPECT_LT(ball->m_SkinID, BallModel::c_Count) << ball->m_Key << " would leave the ball invisible";
+    for (const PlayerSkinData* skin : m_Inventory->PlayerSkins())
+        EXPECT_LT(skin->m_SkinID, BodyModel::c_Count) << skin->m_Key << " would leave the players invisible";
+    m_Inventory->Preview(EShopCategory::BALL, static_cast<int>(m_Inventory->BallSkins().size()) - 1);
+    int shown = 0;
+    for (const BallSkin* model : Scene::Current().FindObjectsOfType<BallSkin>(true))
+        shown += model->GetGameObject().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(LooksTest, AnimationAndEffectsTakeEachNewCharacterOfTheMoveSystem)

@@ -3,6 +3,7 @@
 #include "platform/time/Time.h"
 #include "core/GameManager.h"
 #include "simulation/Ball.h"
+#include "simulation/DodgeDetector.h"
 #include "simulation/MoveSystem.h"
 #include "simulation/Player.h"
 
@@ -22,6 +23,7 @@ protected:
     {
         GameObject* object = GameObject::Create("Player");
         Player* player = object->AddComponent<Player>();
+        object->AddComponent<DodgeDetector>();
         object->AddComponent<MoveSystem>();
         player->SetPlayerType(_Type);
         player->SetTeam(Team::A);
@@ -63,7 +65,8 @@ TEST_F(InventoryTrackerTest, EveryMethodIsAdvancedByItsEvent)
         {"tackle by a fake human", [&] { fake.GetMoveSystem()->OnBumpEnemy.Invoke(&fake); }, {}},
         {"interception", [&] { human.GetMoveSystem()->OnInterceptBall.Invoke(&human); }, {{Method::INTERCEPTION, 1}}},
         {"interception by nobody", [&] { tracker.OnInterceptBall(nullptr); }, {}},
-        {"juke", [&] { tracker.OnJuke(&human); }, {{Method::JUKE, 1}}},
+        {"juke", [&] { human.GetMoveSystem()->GetDodgeDetector()->OnDodge.Invoke(&human); }, {{Method::JUKE, 1}}},
+        {"juke by an AI team-mate", [&] { teammate.GetMoveSystem()->GetDodgeDetector()->OnDodge.Invoke(&teammate); }, {}},
         {"carry from yard 20 to 55 in 4 s",
          [&] {
              tracker.OnBallHolderChange(&human, nullptr, 20.0f);
@@ -106,6 +109,7 @@ TEST_F(InventoryTrackerTest, EveryMethodIsAdvancedByItsEvent)
         {"a win", [&] { Phase(GamePhase::SUCCESS); }, {{Method::WIN, 1}, {Method::PLAYED_GAMES, 1}}},
         {"a defeat", [&] { Phase(GamePhase::FAILURE); }, {{Method::PLAYED_GAMES, 1}}},
         {"a tackle after the result", [&] { human.GetMoveSystem()->OnBumpEnemy.Invoke(&human); }, {}},
+        {"a juke after the result", [&] { human.GetMoveSystem()->GetDodgeDetector()->OnDodge.Invoke(&human); }, {}},
         {"a new day", [&] { DateTime::OverrideNow(DateTime::Now().AddDays(1)); tracker.CheckDays(); }, {{Method::PLAY_DAYS, 1}}},
     };
 

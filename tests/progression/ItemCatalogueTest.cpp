@@ -56,8 +56,6 @@ TEST_F(ItemCatalogueTest, TheAuthoredCatalogueIsSound)
             continue;
         methods.insert(item->m_UnlockingMethod);
         bought += item->m_UnlockingMethod == UnlockableData::EUnlockingMethod::CURRENCY;
-        EXPECT_NE(item->m_UnlockingMethod, UnlockableData::EUnlockingMethod::JUKE)
-            << item->m_Key << ": nothing advances JUKE yet";
         EXPECT_GT(item->m_UnlockingGoal, 0.0f) << item->m_Key;
     }
     // Every category starts with its equipped slot 0 owned.

@@ -20,6 +20,7 @@
 #include "simulation/Player.h"
 #include "simulation/PlayerSpheres.h"
 #include "simulation/TouchDownArea.h"
+#include "teams/StatsRecorder.h"
 
 #include <glm/geometric.hpp>
 
@@ -257,6 +258,28 @@ TEST_F(BallTest, TouchdownCountsOnceForACarrierBeyondTheOpponentsLine)
     m_Ball->GetTransform().SetPosition({0.0f, 2.0f, 600.0f});
     Frames(5);
     EXPECT_TRUE(m_Scores.empty());
+}
+
+// The kick-off after a touchdown moves the ball to the centre spot before it lets go of the scorer, so
+// the scorer's run counts up to mid-field: picked up at yard 20, it counts 30 yards, not 74.
+TEST_F(BallTest, ATouchdownRunCountsTheYardsUpToTheCentreSpot)
+{
+    KickOff();
+    Player* user = Spawn(Team::A, PlayerType::Human, {0.0f, 0.0f, -384.0f});
+    StatsRecorder* recorder = user->GetGameObject().AddComponent<StatsRecorder>();
+    m_Ball->GetTransform().SetPosition({0.0f, 5.0f, -384.0f}); // yard 20
+    m_Ball->SetHolder(user);
+    user->SetState(MoveState::BallHolder);
+    Frames(1);
+    Place(user, {0.0f, 0.0f, 560.0f}, {0.0f, 0.0f, 1.0f});
+    Frames(3);
+    ASSERT_EQ(m_Scores.size(), 1u);
+    EXPECT_EQ(recorder->Stats().m_Yards, 0.0f) << "counted when the ball leaves his hands";
+
+    KickOff();
+    EXPECT_EQ(m_Ball->Holder(), nullptr);
+    EXPECT_NEAR(recorder->Stats().m_Yards, 30.0f, 0.01f);
+    EXPECT_EQ(recorder->Stats().m_TouchDown, 1);
 }
 
 TEST_F(BallTest, CarrierLeavingThePitchDropsTheBallAndIdles)

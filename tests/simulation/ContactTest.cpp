@@ -1,10 +1,14 @@
 #include "SimulationFixture.h"
 
+#include "platform/prefs/PreferenceStore.h"
+#include "services/PublisherServices.h"
 #include "simulation/Physic.h"
 #include "simulation/PhysicBody.h"
 #include "simulation/Player.h"
 
 #include <glm/geometric.hpp>
+
+#include <cmath>
 
 #include <optional>
 #include <string>
@@ -140,6 +144,153 @@ TEST_F(ContactTest, AlliesNeverBumpEachOther)
     EXPECT_EQ(mate->State(), MoveState::BallHolder);
     EXPECT_EQ(Holder(), mate); // outside the ally-pass cohort nothing at all happens
     EXPECT_EQ(contacts, 0);
+}
+
+// In the ally-pass cohort the ball goes from a team-mate to whoever touches him, unless that is an AI.
+TEST_F(ContactTest, InTheAllyPassCohortOnlyARunnerWhoIsNotAnAITakesTheBallFromATeamMate)
+{
+    PreferenceStore::OpenInMemory();
+    PreferenceStore::SetString(c_CohortPreferenceKey, Cohorts::c_AllyPass);
+    struct Case
+    {
+        const char* m_What;
+        PlayerType m_Toucher;
+        PlayerType m_Carrier;
+        bool m_ToucherDetects;
+        bool m_Takes;
+    };
+    const Case cases[] = {
+        {"the human touches a carrying team-mate", PlayerType::Human, PlayerType::IA, true, true},
+        {"a carrying team-mate runs into the human", PlayerType::Human, PlayerType::IA, false, true},
+        {"a fake human touches a carrying team-mate", PlayerType::FakeHuman, PlayerType::IA, true, true},
+        {"an AI touches the human carrier", PlayerType::IA, PlayerType::Human, true, false},
+        {"an AI touches a carrying AI", PlayerType::IA, PlayerType::IA, true, false},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_What);
+        x += 100.0f;
+        Player* toucher = Spawn(Team::A, c.m_Toucher, {x, 0.0f, 0.0f});
+        Player* carrier = Spawn(Team::A, c.m_Carrier, {x, 0.0f, 6.0f}, {0.0f, 0.0f, -1.0f});
+        toucher->SetState(MoveState::Run);
+        GiveBall(carrier);
+        PhysicBody& detector = Body(c.m_ToucherDetects ? toucher : carrier);
+        detector.CollisionDetection(detector.ColliderRadius(), 2.0f, true, PhysicBody::ECollisionType::NORMAL);
+        EXPECT_EQ(Holder(), c.m_Takes ? toucher : carrier);
+        EXPECT_EQ(toucher->State(), c.m_Takes ? MoveState::BallHolder : MoveState::Run);
+        EXPECT_EQ(carrier->State(), MoveState::BallHolder) << "the former carrier stays BallHolder";
+    }
+    PreferenceStore::DeleteAll();
+}
+
+// A knock-back follows the other's motion: a standing opponent gives none, and the player stays put.
+TEST_F(ContactTest, AKnockBackFromAStandingOpponentKeepsThePlayerInPlace)
+{
+    struct Case
+    {
+        const char* m_What;
+        MoveState m_Own;
+        MoveState m_Other;
+        bool m_Front;
+    };
+    const Case cases[] = {
+        {"hit from behind", MoveState::Run, MoveState::Run, false},
+        {"weaker", MoveState::BallHolder, MoveState::Sprint, true},
+        {"equal run", MoveState::Run, MoveState::Run, true},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_What);
+        x += 100.0f;
+        Player* self = Spawn(Team::A, PlayerType::Human, {x, 0.0f, 0.0f});
+        Player* other = Spawn(Team::B, PlayerType::IA, {x, 0.0f, 8.0f}, {0.0f, 0.0f, -1.0f});
+        self->SetState(c.m_Own);
+        other->SetState(c.m_Other);
+        PhysicBody& body = Body(self);
+        body.SetMovementActive(true);
+        CollisionData data;
+        data.m_ThisPlayer = {c.m_Own, self->Position(), Velocity(0.0f, 0.0f, {0.0f, 0.0f, 1.0f}, {}), c.m_Front, false};
+        data.m_CollidedPlayer = {c.m_Other, other->Position(), Velocity(0.0f, 0.0f, {0.0f, 0.0f, -1.0f}, {}), true, false};
+        data.m_IsHumanCollision = true;
+        body.OnCollision(Body(other), data);
+
+        ASSERT_EQ(self->State(), MoveState::Bumped);
+        EXPECT_GT(body.BumpSpeed(), 0.0f);
+        EXPECT_EQ(body.BumpDirection(), glm::vec3(0.0f));
+        for (int step = 0; step < 10; ++step)
+            body.Step();
+        const glm::vec3 position = self->Position();
+        EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.z));
+        EXPECT_EQ(position, glm::vec3(x, 0.0f, 0.0f));
+    }
+}
+
+// The camera shakes hard at every contact of the user's runner with an opponent, and for nobody else.
+TEST_F(ContactTest, OnlyTheUsersRunnerShakesTheCameraOnContact)
+{
+    int shakes = 0;
+    PhysicBody::Seams().m_ShakeCameraHeavy = [&] { ++shakes; };
+    struct Case
+    {
+        PlayerType m_Type;
+        bool m_Ally;
+        int m_Shakes;
+    };
+    const Case cases[] = {
+        {PlayerType::Human, false, 1}, {PlayerType::FakeHuman, false, 0}, {PlayerType::IA, false, 0}, {PlayerType::Human, true, 0}};
+    float x = 0.0f;
+    for (const Case& c : cases)
+    {
+        x += 100.0f;
+        Player* self = Spawn(Team::A, c.m_Type, {x, 0.0f, 0.0f});
+        Player* other = Spawn(c.m_Ally ? Team::A : Team::B, PlayerType::IA, {x, 0.0f, 8.0f}, {0.0f, 0.0f, -1.0f});
+        self->SetState(MoveState::Idle);
+        CollisionData data;
+        data.m_ThisPlayer = {MoveState::Idle, self->Position(), Velocity(0.0f, 0.0f, {0.0f, 0.0f, 1.0f}, {}), true, false};
+        data.m_CollidedPlayer = {MoveState::Idle, other->Position(), Velocity(0.0f, 0.0f, {0.0f, 0.0f, -1.0f}, {}), true, false};
+        data.m_IsAllyCollision = c.m_Ally;
+        shakes = 0;
+        Body(self).OnCollision(Body(other), data);
+        EXPECT_EQ(shakes, c.m_Shakes) << static_cast<int>(c.m_Type) << (c.m_Ally ? " with a team-mate" : "");
+    }
+}
+
+// The search reaches the collider radius plus the body's last displacement: a body standing still
+// touches only what lies within its own radius.
+TEST_F(ContactTest, ABodyStandingStillFindsContactsOnlyWithinItsOwnRadius)
+{
+    Player* self = Spawn(Team::A, PlayerType::IA, {0.0f, 0.0f, 0.0f});
+    Player* other = Spawn(Team::A, PlayerType::IA, {100.0f, 0.0f, 0.0f}); // a team-mate: a contact changes nothing
+    self->SetState(MoveState::Run);
+    other->SetState(MoveState::Run);
+    PhysicBody& body = Body(self);
+    const float radius = body.ColliderRadius();
+    int contacts = 0;
+    body.OnBodyEnter.Add([&](PhysicBody&, const CollisionData&) { ++contacts; });
+    struct Case
+    {
+        float m_Distance;
+        float m_Speed; // the body's speed, giving its last displacement over one frame
+        int m_Contacts;
+    };
+    const Case cases[] = {
+        {radius * 0.9f, 0.0f, 1},
+        {radius * 1.5f, 0.0f, 0},
+        {radius + 0.5f, 60.0f, 1},  // one unit of displacement widens the search by one unit
+        {radius + 1.5f, 60.0f, 0},
+    };
+    for (const Case& c : cases)
+    {
+        Place(other, {c.m_Distance, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+        body.SetSpeed(c.m_Speed);
+        (void)body.GetVelocity(); // the displacement over this frame, as a frame update would read it
+        ASSERT_NEAR(glm::length(body.LastVelocity()), c.m_Speed / 60.0f, 1e-5f);
+        contacts = 0;
+        body.CollisionDetection();
+        EXPECT_EQ(contacts, c.m_Contacts) << c.m_Distance << " away at speed " << c.m_Speed;
+    }
 }
 
 class ContactDetectorTest : public ContactTest, public ::testing::WithParamInterface<bool>

@@ -189,6 +189,22 @@ TEST_F(MoveSystemTest, DodgesBoostOnlyInTheDodgeCohorts)
     }
 }
 
+TEST_F(MoveSystemTest, AnInactiveBoosterNeverChangesTheSpeedWhateverTheCohort)
+{
+    m_Character.m_DodgeBoosterData = {false, 150.0f};
+    m_Character.m_BumpBoosterData = {false, 150.0f};
+    float x = 0.0f;
+    for (const char* cohort : {Cohorts::c_DodgeBoost, Cohorts::c_BumpBoost, Cohorts::c_AllBoosts, Cohorts::c_WithDodgeBoost})
+    {
+        JoinCohort(cohort);
+        Player* player = Runner(PlayerType::Human, {x += 100.0f, 0.0f, 0.0f});
+        Body(player).SetSpeed(10.0f);
+        player->GetMoveSystem()->OnDodge(player);
+        Body(player).OnTackleResult.Invoke(CollisionData{}, TackleResult::Success);
+        EXPECT_EQ(Body(player).Speed(), 10.0f) << cohort;
+    }
+}
+
 TEST(MoveStateSelection, SpeedPicksIdleRunOrSprintAndCarriersCarry)
 {
     const StateTransitionData transition; // idle at 0, sprint above 85

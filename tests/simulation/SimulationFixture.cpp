@@ -8,6 +8,7 @@
 #include "simulation/PhysicBody.h"
 #include "simulation/Player.h"
 #include "simulation/PlayerPrefab.h"
+#include "simulation/ShockWaveEvents.h"
 
 namespace Sidestep::Testing
 {
@@ -17,6 +18,7 @@ void SimulationFixture::SetUp()
     GameObject* managers = GameObject::Create("Managers");
     m_Fsm = managers->AddComponent<FSMManager>();
     m_Map = managers->AddComponent<MapManager>();
+    managers->AddComponent<ShockWaveEvents>();
     BallLink::Hooks& ball = BallLink::Seams();
     ball.m_IsBallHolder = [this](const Player& _Player) { return m_Holder.Get() == &_Player; };
     ball.m_CheckDropBall = [this](Player& _Player) {

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "simulation/MapManager.h"
+#include "simulation/ShockWaveEvents.h"
 #include "simulation/SimulationTuning.h"
 
 namespace Sidestep::SceneParts
@@ -11,5 +12,6 @@ void AddSimulationObjects()
     GameObject* simulation = GameObject::Create("Simulation");
     simulation->AddComponent<SimulationTuning>();
     simulation->AddComponent<MapManager>();
+    simulation->AddComponent<ShockWaveEvents>();
 }
 } // namespace Sidestep::SceneParts

@@ -1,0 +1,91 @@
+#include "simulation/DodgeDetector.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "simulation/MapManager.h"
+#include "simulation/Physic.h"
+#include "simulation/Player.h"
+
+#include <glm/geometric.hpp>
+
+namespace Sidestep
+{
+void DodgeDetector::Awake()
+{
+    // The Player must be added to the object before its detector.
+    m_Player = GetComponent<Player>();
+    m_SqDetectionDistance = m_DetectionDistance * m_DetectionDistance;
+    m_MapBuffer.reserve(8);
+    if (m_Player)
+        m_StateHandle = m_Player->OnStateChange.Add([this](MoveState _State) { OnStateChanged(_State); });
+}
+
+void DodgeDetector::OnDestroy()
+{
+    if (m_Player)
+        m_Player->OnStateChange.Remove(m_StateHandle);
+}
+
+void DodgeDetector::SetDetectionDistance(float _Distance)
+{
+    m_DetectionDistance = _Distance;
+    m_SqDetectionDistance = _Distance * _Distance;
+}
+
+bool DodgeDetector::IsDodgeReady() const { return m_DodgeCoolDown < Time::UnscaledTime() - m_LastDodgeTime; }
+
+void DodgeDetector::ClearLists()
+{
+    m_ClosePlayers.clear();
+    m_LastFrameClosePlayers.clear();
+}
+
+void DodgeDetector::OnStateChanged(MoveState _State)
+{
+    if (_State != MoveState::BallHolder)
+        ClearLists();
+}
+
+void DodgeDetector::Update() { CheckDodge(); }
+
+void DodgeDetector::CheckDodge()
+{
+    if (!IsDodgeReady() || !m_Player || m_Player->State() != MoveState::BallHolder)
+        return;
+    const MapManager* map = MapManager::Instance();
+    if (!map)
+        return;
+
+    // Opponents strictly within the squared range (3D), then those in the owner's facing half-space.
+    GameObject* self = &GetGameObject();
+    const glm::vec3 position = m_Player->Position();
+    const glm::vec3 flatPosition(position.x, 0.0f, position.z);
+    const glm::vec3 facing = GetTransform().Forward();
+    m_ClosePlayers.clear();
+    if (map->IsEntityPresent(self, position, m_SqDetectionDistance, -1))
+    {
+        map->FindEntities(self, position, m_SqDetectionDistance, m_MapBuffer, -1);
+        for (const Ref<GameObject>& entity : m_MapBuffer)
+        {
+            GameObject* object = entity.Get();
+            Player* other = object ? object->GetComponent<Player>() : nullptr;
+            if (!other || other->GetTeam() == m_Player->GetTeam())
+                continue;
+            const glm::vec3 otherPosition = other->Position();
+            const glm::vec3 towards = Physic::SafeNormalize(glm::vec3(otherPosition.x, 0.0f, otherPosition.z) - flatPosition);
+            if (glm::dot(towards, facing) > 0.0f)
+                m_ClosePlayers.emplace_back(other);
+        }
+    }
+
+    if (m_ClosePlayers.size() < m_LastFrameClosePlayers.size())
+    {
+        m_LastDodgeTime = Time::UnscaledTime();
+        // Emptied before the event: a listener may change the owner's state, which empties them too.
+        ClearLists();
+        OnDodge.Invoke(m_Player);
+        return;
+    }
+    m_LastFrameClosePlayers.swap(m_ClosePlayers);
+}
+} // namespace Sidestep
