@@ -66,7 +66,9 @@ TEST(SeriesSimulation, RefusedVideoEndsALostSeriesWithoutExtraTime)
     const nlohmann::json result = nlohmann::json::parse(run.m_Out);
     for (const auto& series : result["series"])
         if (series["result"] == "FAILURE")
+        {
             EXPECT_LE(series["scoreA"].get<int>(), series["scoreB"].get<int>());
+        }
 }
 } // namespace
 } // namespace Sidestep::Testing

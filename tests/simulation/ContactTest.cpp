@@ -127,7 +127,9 @@ TEST_F(ContactTest, EachSideResolvesItsOwnRecordByFacingThenStrength)
         EXPECT_EQ(interceptions, row.m_Intercepts ? 1 : 0);
         EXPECT_EQ(Holder() == self, row.m_TakesBall);
         if (row.m_OwnBall)
+        {
             EXPECT_EQ(Holder(), nullptr); // knocked down carriers drop the ball
+        }
     }
 }
 

@@ -43,7 +43,9 @@ TEST_F(PlayerTest, StateSetterRaisesBeforeStoringAndKeepsCarriersSticky)
         EXPECT_EQ(player->State(), c.m_After) << ToString(c.m_From) << " -> " << ToString(c.m_To);
         ASSERT_EQ(seen.size(), c.m_Raised ? 1u : 0u) << ToString(c.m_From) << " -> " << ToString(c.m_To);
         if (c.m_Raised)
+        {
             EXPECT_EQ(seen[0], std::make_pair(c.m_To, c.m_From)); // listeners still read the old state
+        }
     }
 }
 

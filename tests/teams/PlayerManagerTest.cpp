@@ -108,7 +108,9 @@ TEST_F(PlayerManagerTest, PremadeTeamsAreBuiltNamedAndControlled)
     EXPECT_EQ(teamB[1]->GetPlayerType(), PlayerType::IA);
     for (Player* player : teamA)
         if (player != teamA[0])
+        {
             EXPECT_EQ(player->GetComponent<PlayerController>(), nullptr);
+        }
     const PlayerLabel* label = teamA[1]->GetGameObject().GetComponentInChildren<PlayerLabel>(true);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->LabelName(), "Home Att1");

@@ -27,7 +27,9 @@ TEST(BallHUDGeometry, SegmentsCrossOnlyInsideBothAndTheCrossingLiesOnTheFirst)
         glm::vec3 at(99.0f);
         EXPECT_EQ(BallHUD::SegmentsCross(c.m_A0, c.m_A1, c.m_B0, c.m_B1, at), c.m_Cross);
         if (c.m_Cross)
+        {
             EXPECT_NEAR(glm::length(at - c.m_At), 0.0f, 1e-4f);
+        }
     }
 }
 

@@ -171,7 +171,7 @@ TEST_F(ResultScreensTest, BonusVideoRefusedOffersTheButtonAgainAndWatchedAwardsA
 
 TEST_F(ResultScreensTest, BalanceShowsOutsideMatchesExceptForTheCohortWithoutPurchases)
 {
-    for (const std::optional<std::string> cohort : {std::optional<std::string>{}, std::optional<std::string>{Cohorts::c_NoIAP}})
+    for (const std::optional<std::string>& cohort : {std::optional<std::string>{}, std::optional<std::string>{Cohorts::c_NoIAP}})
     {
         SCOPED_TRACE(cohort.value_or("no cohort"));
         const bool shown = !cohort;

@@ -5,7 +5,7 @@
 //
 //     struct BoosterData
 //     {
-//         float m_Duration = 3.0f;          // documented default: used when the file leaves it out
+//         float m_Duration = 3.0f;          // the game's default: used when the file leaves it out
 //         std::string m_Key;                // no sensible default: the file must give it
 //         BoosterKind m_Kind = BoosterKind::Speed;
 //

@@ -5,8 +5,11 @@
 // A Ref tests false once its object has been destroyed: this is the existence test the game relies on
 // ("if (m_Ball)"). Destruction is deferred to the end of the frame, so an object asked to be destroyed
 // still exists, and its Refs still test true, until then. Never keep a raw pointer to a scene object
-// beyond the frame in which it was obtained.
+// beyond the frame in which it was obtained. Going through a Ref (-> or *) whose object is gone, or
+// an empty one, is a fault in the caller and fails an assertion: test the Ref, or use Get(), where
+// the object may be absent.
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 
@@ -57,8 +60,8 @@ public:
 
     T* Get() const { return (m_Liveness && m_Liveness->m_Object) ? m_Object : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     bool operator==(const Ref& _Other) const { return Get() == _Other.Get(); }
     bool operator==(const T* _Other) const { return Get() == _Other; }
     void Reset()
@@ -68,6 +71,13 @@ public:
     }
 
 private:
+    T* Checked() const
+    {
+        T* object = Get();
+        assert(object && "a Ref used after its object was destroyed (or never set)");
+        return object;
+    }
+
     std::shared_ptr<ObjectLiveness> m_Liveness;
     T* m_Object = nullptr;
 };

@@ -1,9 +1,9 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale under an optional parent.
 //
-// The world is left-handed like the game's documents assume: x to the right, y up, z forward. A
-// rotation of +90 degrees about y turns forward (+z) into right (+x); a positive rotation about x
-// pitches forward downwards.
+// The world is left-handed: x to the right, y up, z forward; every authored position, angle and
+// direction in the game is measured this way. A rotation of +90 degrees about y turns forward (+z)
+// into right (+x); a positive rotation about x pitches forward downwards.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
