@@ -50,5 +50,6 @@ void GameApp::BuildGameScene()
     SceneParts::AddPresentationObjects();
     SceneParts::AddUIObjects();
     SceneParts::AddResultObjects();
+    SceneParts::AddSoundObjects();
 }
 } // namespace Sidestep

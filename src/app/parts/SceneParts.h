@@ -15,4 +15,5 @@ void AddPresentationObjects(); // camera, effects; when drawing, the looks below
 void AddLooksObjects();        // stadiums, ball skins, dressed players and ragdolls, result and shop puppets
 void AddUIObjects();           // screens and HUD
 void AddResultObjects();       // result screens, currency and rewarded-video offers
+void AddSoundObjects();        // the sound director, where the game has an audio system
 } // namespace Sidestep::SceneParts
