@@ -162,7 +162,11 @@ int RunGame(const CommandLineOptions& _Options)
     // A shipped game keeps quiet; the log stays on when asked for and in the developer's runs.
     ADManager::KeepLog(!_Options.m_LogFile.empty() || _Options.m_Mode != CommandLineOptions::Mode::Play);
     const bool watched = _Options.m_VideoAnswer.value_or(true);
-    HostActivity::Install(std::make_unique<StandInHost>(watched ? "1" : "0"));
+    auto host = std::make_unique<StandInHost>(watched ? "1" : "0");
+    // What a phone build would send to the publisher's analytics, for a person to read.
+    host->SetAnalyticsFile(directory + "/" + AnalyticsFile::c_FileName);
+    HostActivity::Install(std::move(host));
+    GameApp::SetDebugRun(_Options.m_Debug);
 
     switch (_Options.m_Mode)
     {

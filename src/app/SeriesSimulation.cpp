@@ -384,7 +384,11 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
     RankingManager::ReleasePersistentValues();
     // The items too, or a second run in the same process would start with the first run's unlocks.
     ItemCatalogue::Instance().ReleaseItems();
-    HostActivity::Install(std::make_unique<StandInHost>(_Options.m_VideoAnswer ? "1" : "0"));
+    auto host = std::make_unique<StandInHost>(_Options.m_VideoAnswer ? "1" : "0");
+    // A run on a real save keeps its analytics beside it; an in-memory run keeps them in memory only.
+    if (!_Options.m_DataDir.empty())
+        host->SetAnalyticsFile(_Options.m_DataDir + "/" + AnalyticsFile::c_FileName);
+    HostActivity::Install(std::move(host));
 
     EngineOptions engineOptions;
     engineOptions.m_Clock = std::make_unique<ManualClock>(c_FrameStep);

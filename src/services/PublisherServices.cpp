@@ -1,5 +1,6 @@
 #include "services/PublisherServices.h"
 
+#include "platform/host/HostActivity.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace Sidestep
@@ -58,6 +59,10 @@ void PublisherServices::OnGameFinished(bool _LevelComplete, float _Score)
 void PublisherServices::TrackCustomEvent(const std::string& _EventName, const EventProperties& _EventProperties)
 {
     s_Record.m_Events.emplace_back(_EventName, _EventProperties);
+    nlohmann::ordered_json properties = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : _EventProperties)
+        std::visit([&properties, &name](const auto& _Value) { properties[name] = _Value; }, value);
+    HostActivity::Current().TrackCustomEvent(_EventName, properties);
 }
 
 void PublisherServices::SetRewardedVideoProvider(RewardedVideoProvider _Provider) { s_VideoProvider = std::move(_Provider); }

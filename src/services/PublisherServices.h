@@ -2,14 +2,15 @@
 // The one facade through which the game reaches the publisher's SDK: the A/B cohort, interstitials,
 // rewarded videos, cross-promotion and analytics. On desktop and headless runs the SDK is a stand-in:
 // the cohort comes from the preference store key "Quillet_Cohort", interstitials complete at once,
-// rewarded videos go to the host bridge, and everything else does nothing (but is counted, for tests).
+// rewarded videos go to the host bridge, analytics events leave through the host application (which on
+// desktop and headless runs writes them down), and everything else does nothing (but is counted, for
+// tests).
 
-#include <any>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace Sidestep
@@ -43,7 +44,9 @@ inline constexpr const char* c_CohortPreferenceKey = "Quillet_Cohort";
 class PublisherServices
 {
 public:
-    using EventProperties = std::map<std::string, std::any>;
+    // Properties keep the order in which they were built: the SDK sends them in that order.
+    using EventValue = std::variant<bool, int, float, std::string>;
+    using EventProperties = std::vector<std::pair<std::string, EventValue>>;
 
     // None when the user has no cohort, which makes every cohort comparison false.
     static std::optional<std::string> GetPlayerCohort();

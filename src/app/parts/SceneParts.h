@@ -14,4 +14,5 @@ void AddAIObjects();           // AI data
 void AddPresentationObjects(); // camera, pitch, effects
 void AddUIObjects();           // screens and HUD
 void AddResultObjects();       // result screens, currency and rewarded-video offers
+void AddServiceObjects(bool _DebugRun); // analytics, the debug options' effects, the host pages' buttons
 } // namespace Sidestep::SceneParts

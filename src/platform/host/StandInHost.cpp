@@ -1,6 +1,7 @@
 #include "platform/host/StandInHost.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
 
 #include <memory>
 
@@ -38,6 +39,22 @@ std::string StandInHost::CallForString(const std::string& _Method)
 {
     m_Calls.push_back({_Method, std::nullopt});
     return _Method == "curPlatform" ? "desktop" : "";
+}
+
+void StandInHost::TrackCustomEvent(const std::string& _EventName, const nlohmann::ordered_json& _Properties)
+{
+    m_TrackedEvents.push_back({_EventName, _Properties});
+    if (!m_Analytics)
+        return;
+    std::string error;
+    if (m_Analytics->Append(_EventName, _Properties, error))
+        m_AnalyticsFailed = false;
+    else if (!m_AnalyticsFailed)
+    {
+        // Once per failing stretch: a full disk must not flood the log.
+        m_AnalyticsFailed = true;
+        Log::Warning("Analytics: " + error + " (the event \"" + _EventName + "\" is not kept)");
+    }
 }
 
 void StandInHost::Answer(const std::string& _Answer) { m_DueAnswers.push_back(_Answer); }

@@ -4,10 +4,14 @@
 // at the start of the next frame (a host answers asynchronously, never inside the call), and asks the
 // engine to quit on "exitGame". A presenter may take over the video: then the answer comes from it
 // (the desktop window shows a stand-in video with Watch and Close).
+// Analytics events are kept in memory and, once a file is given (the data directory's
+// analytics.jsonl), appended to it one line each: what a phone build would send.
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/host/AnalyticsFile.h"
 #include "platform/host/HostActivity.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +32,11 @@ public:
     void Call(const std::string& _Method, std::optional<bool> _Argument) override;
     std::string CallForString(const std::string& _Method) override;
     void SetAnswerHandler(AnswerHandler _Handler) override { m_Handler = std::move(_Handler); }
+    void TrackCustomEvent(const std::string& _EventName, const nlohmann::ordered_json& _Properties) override;
+
+    // From now on every event is also appended to _Path.
+    void SetAnalyticsFile(const std::string& _Path) { m_Analytics = std::make_unique<AnalyticsFile>(_Path); }
+    const std::vector<AnalyticsFile::Event>& TrackedEvents() const { return m_TrackedEvents; }
 
     void SetVideoAnswer(std::string _Answer) { m_VideoAnswer = std::move(_Answer); }
     const std::vector<CallRecord>& Calls() const { return m_Calls; }
@@ -47,6 +56,9 @@ private:
     std::vector<std::string> m_DueAnswers;
     AnswerHandler m_Handler;
     VideoPresenter m_Presenter;
+    std::vector<AnalyticsFile::Event> m_TrackedEvents;
+    std::unique_ptr<AnalyticsFile> m_Analytics;
+    bool m_AnalyticsFailed = false;
 };
 
 // Runs the stand-in host's answers at the start of each frame.

@@ -41,6 +41,9 @@ enum class Key
     Up,
     Down,
     F1,
+    Backquote,
+    S,
+    W,
     Count,
 };
 
