@@ -13,13 +13,22 @@ namespace
 {
 std::string ErrnoText() { return std::strerror(errno); }
 
-// The length of _Fd's file up to and including its last newline.
+// The length of _Fd's file up to and including its last newline; -1 when it cannot be read (then
+// nothing may be cut).
 off_t CompleteLength(int _Fd, off_t _Size)
 {
-    char byte = 0;
-    for (off_t at = _Size; at > 0; --at)
-        if (::pread(_Fd, &byte, 1, at - 1) == 1 && byte == '\n')
-            return at;
+    char block[4096];
+    for (off_t end = _Size; end > 0;)
+    {
+        const off_t start = end > off_t(sizeof block) ? end - off_t(sizeof block) : 0;
+        const ssize_t got = ::pread(_Fd, block, size_t(end - start), start);
+        if (got != end - start)
+            return -1;
+        for (off_t at = end; at > start; --at)
+            if (block[at - 1 - start] == '\n')
+                return at;
+        end = start;
+    }
     return 0;
 }
 } // namespace
@@ -32,7 +41,7 @@ AnalyticsFile::~AnalyticsFile()
 
 bool AnalyticsFile::Open(std::string& _Error)
 {
-    m_Fd = ::open(m_Path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    m_Fd = ::open(m_Path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (m_Fd < 0)
     {
         _Error = "cannot open " + m_Path + ": " + ErrnoText();
@@ -43,7 +52,7 @@ bool AnalyticsFile::Open(std::string& _Error)
         return true;
     // A crash in the middle of a line left a torn tail: cut it, or the next line would glue onto it.
     const off_t complete = CompleteLength(m_Fd, status.st_size);
-    if (complete != status.st_size && ::ftruncate(m_Fd, complete) == 0)
+    if (complete >= 0 && complete != status.st_size && ::ftruncate(m_Fd, complete) == 0)
         ::fsync(m_Fd);
     return true;
 }
