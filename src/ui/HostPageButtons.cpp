@@ -1,7 +1,9 @@
 #include "ui/HostPageButtons.h"
 
 #include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "services/ADManager.h"
 #include "ui/UIFactory.h"
 
@@ -23,6 +25,13 @@ void BindToBridge(Button& _Button, const char* _What, void (ADManager::*_Call)()
         (bridge->*_Call)();
     });
 }
+void Caption(Button& _Button, const char* _Text)
+{
+    Text* caption = UIFactory::AddText(_Button.GetGameObject().GetTransform(), "Caption", _Text, 30.0f, Palette::c_White, {0.5f, 0.0f},
+                                       {0.0f, -46.0f}, {260.0f, 40.0f});
+    caption->m_Bold = true;
+    caption->m_Outline = true;
+}
 } // namespace
 
 Built Build(Transform& _Menu, Transform& _Settings)
@@ -31,10 +40,12 @@ Built Build(Transform& _Menu, Transform& _Settings)
     // The settings row at the top-left: vibration, the publisher's privacy settings, then the policy.
     built.m_Privacy = UIFactory::AddButton(_Settings, "PrivacyButton", "PRIVACY", Palette::c_PanelLight, {0.0f, 1.0f}, {340.0f, -40.0f},
                                            {280.0f, 130.0f}, {}, 46.0f);
-    // The top-right corner of the menu: leaving the game, and the publisher's other games under it.
-    built.m_Exit = UIFactory::AddIconButton(_Menu, "ExitButton", "Cross", Palette::c_Red, {1.0f, 1.0f}, {-40.0f, -40.0f}, 130.0f);
-    built.m_MoreGames = UIFactory::AddButton(_Menu, "MoreGamesButton", "MORE GAMES", Palette::c_PanelLight, {1.0f, 1.0f}, {-40.0f, -200.0f},
-                                             {340.0f, 110.0f}, {}, 44.0f);
+    // Beside the title, under the settings row on the left and under the currency counter on the
+    // right: the publisher's other games, and leaving the game.
+    built.m_MoreGames = UIFactory::AddIconButton(_Menu, "MoreGamesButton", "Cup", Palette::c_PanelLight, {0.0f, 1.0f}, {40.0f, -180.0f}, 110.0f);
+    Caption(*built.m_MoreGames, "MORE GAMES");
+    built.m_Exit = UIFactory::AddIconButton(_Menu, "ExitButton", "Cross", Palette::c_Red, {1.0f, 1.0f}, {-40.0f, -180.0f}, 110.0f);
+    Caption(*built.m_Exit, "EXIT");
     BindToBridge(*built.m_Privacy, "the privacy policy", &ADManager::showPrivacy);
     BindToBridge(*built.m_MoreGames, "the more-games page", &ADManager::OpenMoreGame);
     BindToBridge(*built.m_Exit, "the exit screen", &ADManager::ExitGame);

@@ -121,8 +121,9 @@ void DebugPanel::Draw()
     if (!m_Open)
         return;
     const ImGuiIO& io = ImGui::GetIO();
-    ImGui::SetNextWindowPos(ImVec2(8.0f, 8.0f), ImGuiCond_Appearing);
-    ImGui::SetNextWindowSize(ImVec2(std::min(360.0f, io.DisplaySize.x - 16.0f), io.DisplaySize.y * 0.72f), ImGuiCond_Appearing);
+    // Under the HUD's score line, over the left of the pitch: the play stays visible beside it.
+    ImGui::SetNextWindowPos(ImVec2(8.0f, io.DisplaySize.y * 0.13f), ImGuiCond_Appearing);
+    ImGui::SetNextWindowSize(ImVec2(std::min(420.0f, io.DisplaySize.x * 0.72f), io.DisplaySize.y * 0.62f), ImGuiCond_Appearing);
     ImGui::SetNextWindowBgAlpha(0.88f);
     bool open = m_Open;
     if (!ImGui::Begin("Debug options (F1)", &open))
@@ -132,6 +133,9 @@ void DebugPanel::Draw()
         return;
     }
     m_Open = open;
+    // The atlas's first font is the game's large UI font: a debug list reads at a small size.
+    const float fontSize = ImGui::GetFont() ? ImGui::GetFont()->FontSize : 13.0f;
+    ImGui::SetWindowFontScale(std::clamp(io.DisplaySize.y / 56.0f, 12.0f, 28.0f) / fontSize);
     for (const std::string& category : Categories())
     {
         if (!category.empty() && !ImGui::CollapsingHeader(category.c_str(), ImGuiTreeNodeFlags_DefaultOpen))
