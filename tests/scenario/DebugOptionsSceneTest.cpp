@@ -4,6 +4,11 @@
 #include "ui/ResultFixture.h"
 
 #include "platform/debug/DebugPanel.h"
+#include "platform/ui/Text.h"
+#include "presentation/Player_ScreenShaker.h"
+#include "presentation/ScreenShaker.h"
+#include "teams/TeamGenerator.h"
+#include "ui/ProgressionView.h"
 #include "platform/scene/Transform.h"
 #include "services/DebugOptions.h"
 #include "simulation/PhysicBody.h"
@@ -158,6 +163,24 @@ TEST_F(DebugOptionsScene, PlayerNamesAreHiddenUntilTheSwitchShowsThem)
     // And every kick-off applies it again.
     ASSERT_TRUE(PlayFromMenu());
     EXPECT_EQ(labelsShown(), PlayerManager::c_NbPlayerA + PlayerManager::c_NbPlayerB);
+}
+TEST_F(DebugOptionsScene, ADebugRunOpensThePanelAndShowsTheOpponentOnTheHudANormalRunShowsNeither)
+{
+    for (const bool debug : {true, false})
+    {
+        SCOPED_TRACE(debug ? "--debug" : "normal run");
+        TearDown();
+        SetUp();
+        GameApp::SetDebugRun(debug);
+        Boot();
+        GameApp::SetDebugRun(false);
+        EXPECT_EQ(Panel().IsOpen(), debug);
+        ASSERT_TRUE(PlayFromMenu());
+        const TeamGenerator& generator = *PlayerManager::Instance()->GetGameObject().GetComponent<TeamGenerator>();
+        ASSERT_TRUE(generator.m_CurrentOpponent.has_value());
+        EXPECT_EQ(ProgressionView::Instance()->m_IaLevel->m_Text, debug ? generator.m_CurrentOpponent->m_TeamName : std::string());
+        EXPECT_EQ(ScreenShaker::Instance()->GetGameObject().GetComponent<Player_ScreenShaker>() != nullptr, debug);
+    }
 }
 } // namespace
 } // namespace Sidestep::Testing
