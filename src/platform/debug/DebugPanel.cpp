@@ -136,8 +136,14 @@ void DebugPanel::Draw()
     // The atlas's first font is the game's large UI font: a debug list reads at a small size.
     const float fontSize = ImGui::GetFont() ? ImGui::GetFont()->FontSize : 13.0f;
     ImGui::SetWindowFontScale(std::clamp(io.DisplaySize.y / 56.0f, 12.0f, 28.0f) / fontSize);
+    const auto onlyText = [this](const std::string& _Category) {
+        return std::all_of(m_Entries.begin(), m_Entries.end(),
+                           [&_Category](const Entry& _Entry) { return _Entry.m_Category != _Category || _Entry.m_Kind == Kind::Text; });
+    };
     for (const std::string& category : Categories())
     {
+        if (onlyText(category))
+            continue;
         if (!category.empty() && !ImGui::CollapsingHeader(category.c_str(), ImGuiTreeNodeFlags_DefaultOpen))
             continue;
         for (const Entry& entry : m_Entries)
@@ -178,5 +184,26 @@ void DebugPanel::Draw()
         }
     }
     ImGui::End();
+
+    // Read-only lines (what the game counts) get a window of their own at the bottom, so they stay in
+    // view while the options are scrolled and play goes on.
+    float bottom = io.DisplaySize.y - 8.0f;
+    for (const std::string& category : Categories())
+    {
+        if (!onlyText(category))
+            continue;
+        // Bottom-right: the HUD's own debug line sits at the bottom-left.
+        ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - 8.0f, bottom), ImGuiCond_Appearing, ImVec2(1.0f, 1.0f));
+        ImGui::SetNextWindowBgAlpha(0.75f);
+        if (ImGui::Begin(category.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing))
+        {
+            ImGui::SetWindowFontScale(std::clamp(io.DisplaySize.y / 64.0f, 11.0f, 24.0f) / fontSize);
+            for (const Entry& entry : m_Entries)
+                if (entry.m_Category == category)
+                    ImGui::TextUnformatted((entry.m_Name + ": " + entry.m_GetText()).c_str());
+            bottom -= ImGui::GetWindowHeight() + 8.0f;
+        }
+        ImGui::End();
+    }
 }
 } // namespace Sidestep
