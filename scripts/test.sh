@@ -9,6 +9,7 @@ jobs=${SIDESTEP_JOBS:-$(nproc)}  # a shared machine may ask for fewer
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+scripts/install-check.sh build
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
   -DSIDESTEP_SANITIZE=ON -DSIDESTEP_BENCH=OFF >/dev/null

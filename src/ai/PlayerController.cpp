@@ -30,20 +30,43 @@ glm::quat PlayerController::CameraRotation()
     return m_Camera ? m_Camera->GetTransform().Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
+PlayerController::Finger PlayerController::ReadFinger()
+{
+    const bool mouse = Input::GetMouseButton() || Input::GetMouseButtonDown() || Input::GetMouseButtonUp();
+    if (mouse && !m_PadHeld)
+        return {Input::MousePosition(), Input::GetMouseButtonDown(), Input::GetMouseButton(), Input::GetMouseButtonUp()};
+
+    const glm::vec2 centre(float(Input::ScreenWidth()) * 0.5f, float(Input::ScreenHeight()) * 0.5f);
+    const glm::vec2 steer = Input::SteerDirection();
+    const bool pushed = glm::dot(steer, steer) > 0.0f;
+    const float reach = float(Input::ScreenWidth()) * c_PadReachScreenWidthPercent;
+    Finger finger;
+    // As a real finger: it lands first, and drags from the next frame on.
+    finger.m_Down = pushed && !m_PadHeld;
+    finger.m_Up = !pushed && m_PadHeld;
+    finger.m_Held = pushed;
+    finger.m_Position = finger.m_Down ? centre : (finger.m_Up ? m_LastPadPosition : centre + steer * reach);
+    m_PadHeld = pushed;
+    if (pushed)
+        m_LastPadPosition = finger.m_Position;
+    return finger;
+}
+
 void PlayerController::GetInputDirection()
 {
-    const glm::vec2 pointer = Input::MousePosition();
-    if (Input::GetMouseButtonDown())
+    const Finger finger = ReadFinger();
+    const glm::vec2 pointer = finger.m_Position;
+    if (finger.m_Down)
     {
         m_StartPosition = pointer;
         OnInputDown.Invoke(pointer);
     }
-    if (Input::GetMouseButtonUp())
+    if (finger.m_Up)
     {
         m_StartPosition = pointer;
         OnInputUp.Invoke(pointer);
     }
-    if (!Input::GetMouseButton())
+    if (!finger.m_Held)
         return;
 
     const glm::vec2 offset = pointer - m_StartPosition;

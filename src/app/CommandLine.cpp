@@ -27,7 +27,15 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
 
     CLI::App app{"Sidestep: arcade American football. Drag to steer your runner, dodge the tackles, score.", "sidestep"};
     app.set_version_flag("--version", "sidestep 0.1.0");
-    app.footer("With no option, plays in a window. Exit code 0 on success; 2 on bad arguments or bad data.");
+    app.footer("With no option, plays in a window. Exit code 0 on success; 2 on bad arguments or bad data.\n"
+               "\n"
+               "Controls:\n"
+               "  mouse drag, finger       steer your runner (drag from where you press)\n"
+               "  arrow keys, left stick   steer your runner; letting go is lifting the finger\n"
+               "  Return, Space, pad A     press the screen's main button (Play, Continue...)\n"
+               "  Escape, pad B            back, where the screen has a way back (the phone's back key)\n"
+               "  F11                      fullscreen on and off (the picture stays 9:16)\n"
+               "  leaving the window       pauses the game; tap, press a key or a button to play on");
 
     uint64_t seed = 0;
     std::string videoAnswer;
@@ -43,6 +51,7 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
     auto* height = app.add_option("--height", options.m_Height, "Window or screenshot height in pixels")->type_name("H")->check(CLI::Range(64, 8192));
     app.add_flag("--debug", options.m_Debug, "Open the debug panel (F1 or ` opens and closes it) and show the debug HUD line");
     app.add_option("--log", options.m_LogFile, "Keep the log on and write it to FILE")->type_name("FILE");
+    app.add_option("--write-icon", options.m_IconFile, "Draw the program's icon (256x256 PNG) into FILE and exit")->type_name("FILE");
     auto* video = app.add_option("--video-answer", videoAnswer, "How the headless host answers rewarded videos: 1 watched, 0 closed")->type_name("1|0");
 
     CLI::App* sim = app.add_subcommand("sim", "Play whole series AI against AI, headless, and print the results and statistics");
@@ -88,6 +97,12 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
     }
     (void)video;
 
+    if (!options.m_IconFile.empty())
+    {
+        options.m_Mode = CommandLineOptions::Mode::Icon;
+        result.m_Ok = true;
+        return result;
+    }
     const bool isHeadless = headless->count() > 0;
     const bool isScreenshot = screenshot->count() > 0;
     if (sim->parsed())

@@ -16,6 +16,7 @@ struct CommandLineOptions
         Headless,
         Screenshot,
         Simulation,
+        Icon,
     };
     Mode m_Mode = Mode::Play;
     std::string m_DataDir;              // empty: the default data directory
@@ -24,6 +25,7 @@ struct CommandLineOptions
     int m_Frames = 0;
     std::string m_Script;
     std::string m_Screenshot;
+    std::string m_IconFile;
     std::string m_LogFile;
     std::optional<bool> m_VideoAnswer;  // how the headless host answers rewarded videos
     int m_Series = 1;

@@ -60,6 +60,7 @@ void GameApp::BuildGameScene()
     SceneParts::AddPresentationObjects();
     SceneParts::AddUIObjects();
     SceneParts::AddResultObjects();
+    SceneParts::AddSoundObjects();
     SceneParts::AddServiceObjects(s_DebugRun);
 }
 } // namespace Sidestep

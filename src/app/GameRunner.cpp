@@ -1,7 +1,9 @@
 #include "app/GameRunner.h"
 
+#include "app/AppIcon.h"
 #include "app/GameApp.h"
 #include "app/SeriesSimulation.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/host/StandInHost.h"
 #include "platform/input/InputScript.h"
 #include "services/ADManager.h"
@@ -64,6 +66,7 @@ bool AddScript(Engine& _Engine, const CommandLineOptions& _Options, std::string&
 bool BootAndCheckData(Engine& _Engine, std::string& _Error)
 {
     Resources::ClearReportedErrors();
+    Log::Info("Assets from " + Resources::Root());
     GameApp::Boot(_Engine);
     _Engine.RunFrame();
     const std::vector<std::string>& errors = Resources::ReportedErrors();
@@ -125,6 +128,11 @@ int RunWindowed(const CommandLineOptions& _Options)
     if (!window)
         return Fail(error, c_ExitFailure);
     engine->AddSystem(std::move(window));
+    // A machine with no sound device still plays, silently.
+    if (std::unique_ptr<AudioSystem> audio = AudioSystem::Create({}, error))
+        engine->AddSystem(std::move(audio));
+    else
+        std::fprintf(stderr, "sidestep: %s; playing without sound\n", error.c_str());
     HostStandInScreens::InstallVideoPresenter();
     if (!BootAndCheckData(*engine, error))
         return Fail(error);
@@ -139,6 +147,8 @@ int RunGame(const CommandLineOptions& _Options)
     if (!_Options.m_LogFile.empty() && !Log::SetFile(_Options.m_LogFile))
         return Fail("cannot write the log file " + _Options.m_LogFile);
 
+    if (_Options.m_Mode == CommandLineOptions::Mode::Icon)
+        return WriteAppIcon(_Options.m_IconFile, 256);
     if (_Options.m_Mode == CommandLineOptions::Mode::Simulation)
     {
         // The simulation sets up its own save (in memory unless --data-dir), host and engines.
@@ -172,7 +182,8 @@ int RunGame(const CommandLineOptions& _Options)
     {
     case CommandLineOptions::Mode::Headless: return RunHeadless(_Options);
     case CommandLineOptions::Mode::Screenshot: return RunScreenshot(_Options);
-    case CommandLineOptions::Mode::Simulation: break; // handled above
+    case CommandLineOptions::Mode::Simulation:
+    case CommandLineOptions::Mode::Icon: break; // handled above
     case CommandLineOptions::Mode::Play: return RunWindowed(_Options);
     }
     return c_ExitFailure;

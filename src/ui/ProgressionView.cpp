@@ -165,6 +165,7 @@ void ProgressionView::SetProgression(int _Time, bool _IsGoldenGoal)
         m_AnimatorSpeed = multiplier > 0.0f ? 1.0f / multiplier : 1.0f;
         PlayBounce();
         PlayAlert();
+        OnCountdownAlert.Invoke(_Time);
     }
     SetCountDown(_Time);
 }

@@ -7,6 +7,7 @@
 
 #include "core/GamePhase.h"
 #include "simulation/PlayerTypes.h"
+#include "platform/events/Event.h"
 #include "ui/View.h"
 
 #include <glm/vec4.hpp>
@@ -29,6 +30,9 @@ class ProgressionView : public View<ProgressionView>
 {
 public:
     static ProgressionView* Build(Transform& _Canvas);
+
+    // Seconds left, at each last-seconds alert (the countdown's tick is heard with it).
+    Event<int> OnCountdownAlert;
 
     void OnGamePhaseChanged(GamePhase _Gamephase) override;
     void Show() override;

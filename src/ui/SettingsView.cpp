@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "presentation/SoundSwitch.h"
 #include "progression/UserInfo.h"
 #include "services/PublisherServices.h"
 #include "ui/UIFactory.h"
@@ -16,12 +17,21 @@ SettingsView* SettingsView::Build(Transform& _Canvas)
     Image* vibrationIcon = nullptr;
     Button* vibration = UIFactory::AddIconButton(transform, "VibrationButton", "Icon_Vibration", Palette::c_PanelLight, {0.0f, 1.0f}, {40.0f, -40.0f},
                                                  130.0f, &vibrationIcon);
-    Button* gdpr = UIFactory::AddIconButton(transform, "GdprButton", "Icon_Privacy", Palette::c_PanelLight, {0.0f, 1.0f}, {190.0f, -40.0f}, 130.0f);
+    Image* soundIcon = nullptr;
+    Button* sound = UIFactory::AddIconButton(transform, "SoundButton", "Icon_Sound", Palette::c_PanelLight, {0.0f, 1.0f}, {190.0f, -40.0f}, 130.0f,
+                                             &soundIcon);
+    Button* gdpr = UIFactory::AddIconButton(transform, "GdprButton", "Icon_Privacy", Palette::c_PanelLight, {0.0f, 1.0f}, {340.0f, -40.0f}, 130.0f);
 
     SettingsView* view = root->AddComponent<SettingsView>();
     view->m_VibrationImage = vibrationIcon;
     view->m_VibrationButton = vibration;
     view->m_GdprButton = gdpr;
+    view->m_SoundImage = soundIcon;
+    view->m_SoundButton = sound;
+    sound->onClick.Add([view = Ref<SettingsView>(view)] {
+        if (view)
+            view->OnSoundButton();
+    });
     vibration->onClick.Add([view = Ref<SettingsView>(view)] {
         if (view)
             view->OnVibrationButton();
@@ -54,6 +64,8 @@ void SettingsView::Show()
     const bool vibration = user ? user->IsVibration() : UserInfo::c_DefaultVibration;
     if (Image* image = m_VibrationImage.Get())
         image->m_Sprite = vibration ? m_VibrationSprite : m_NoVibrationSprite;
+    if (Image* image = m_SoundImage.Get())
+        image->m_Sprite = SoundSwitch::IsOn() ? m_SoundSprite : m_NoSoundSprite;
 }
 
 void SettingsView::Hide() { View::Hide(); }
@@ -67,6 +79,15 @@ void SettingsView::OnVibrationButton()
     user->SetIsVibration(on);
     if (Image* image = m_VibrationImage.Get())
         image->m_Sprite = on ? m_VibrationSprite : m_NoVibrationSprite;
+}
+
+void SettingsView::OnSoundButton()
+{
+    const bool on = !SoundSwitch::IsOn();
+    SoundSwitch::SetOn(on);
+    if (Image* image = m_SoundImage.Get())
+        image->m_Sprite = on ? m_SoundSprite : m_NoSoundSprite;
+    OnSoundChanged.Invoke(on);
 }
 
 void SettingsView::OnGdprButton() { PublisherServices::ShowGDPRSettings(); }

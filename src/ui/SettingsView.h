@@ -1,8 +1,9 @@
 #pragma once
-// The settings beside the main menu: the vibration switch (its icon shows the stored preference) and
-// the publisher's privacy settings.
+// The settings beside the main menu: the vibration switch and the sound switch (each icon shows its
+// stored preference) and the publisher's privacy settings.
 
 #include "core/GamePhase.h"
+#include "platform/events/Event.h"
 #include "ui/View.h"
 
 #include <string>
@@ -24,12 +25,20 @@ public:
     void Hide() override;
     void OnVibrationButton();
     void OnGdprButton();
+    void OnSoundButton();
+
+    // The new state, after it is stored.
+    Event<bool> OnSoundChanged;
 
     Ref<Image> m_VibrationImage;
     std::string m_VibrationSprite = "Icon_Vibration";
     std::string m_NoVibrationSprite = "Icon_NoVibration";
     Ref<Button> m_VibrationButton;
     Ref<Button> m_GdprButton;
+    Ref<Image> m_SoundImage;
+    std::string m_SoundSprite = "Icon_Sound";
+    std::string m_NoSoundSprite = "Icon_NoSound";
+    Ref<Button> m_SoundButton;
 
 protected:
     void Awake() override;

@@ -62,6 +62,22 @@ protected:
     std::string m_Directory;
 };
 
+TEST_F(UiScreenshot, SoundSwitchAndPausedVeil)
+{
+    Boot(std::nullopt, true);
+    Seconds(0.6f);
+    Tap(*FindButton("SoundButton"));
+    Seconds(0.2f);
+    Shot("settings-sound-off");
+    Tap(*FindButton("SoundButton"));
+    Seconds(0.2f);
+    Shot("settings-sound-on");
+    PressPlay();
+    Seconds(2.0f);
+    m_Engine->SetPaused(true);
+    Shot("paused");
+}
+
 TEST_F(UiScreenshot, MenuHudAndBanners)
 {
     Boot(std::nullopt, true);

@@ -14,5 +14,6 @@ void AddAIObjects();           // AI data
 void AddPresentationObjects(); // camera, pitch, effects
 void AddUIObjects();           // screens and HUD
 void AddResultObjects();       // result screens, currency and rewarded-video offers
+void AddSoundObjects();        // the sound director, where the game has an audio system
 void AddServiceObjects(bool _DebugRun); // analytics, the debug options' effects, the host pages' buttons
 } // namespace Sidestep::SceneParts

@@ -10,6 +10,7 @@
 #include "ui/SettingsView.h"
 #include "ui/ShopView.h"
 #include "ui/TimeStopView.h"
+#include "ui/ScreenKeys.h"
 #include "ui/UIEvents.h"
 
 namespace Sidestep::SceneParts
@@ -31,5 +32,6 @@ void AddUIObjects()
     ShopView::Build(root);
     // Last: it hooks every button built above.
     canvas->AddComponent<UIEvents>();
+    canvas->AddComponent<ScreenKeys>();
 }
 } // namespace Sidestep::SceneParts

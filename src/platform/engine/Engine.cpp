@@ -124,6 +124,17 @@ void Engine::Load(const SceneEntry& _Entry)
     builder();
 }
 
+void Engine::SetPaused(bool _Paused)
+{
+    if (_Paused == m_Paused)
+        return;
+    m_Paused = _Paused;
+    // Whatever was held when play stopped is let go, as a finger leaving the screen.
+    if (_Paused)
+        Input::LiftAll();
+    Log::Info(_Paused ? "Paused" : "Resumed");
+}
+
 void Engine::RunFrame()
 {
     Time::State& time = Time::Mutable();
@@ -132,6 +143,26 @@ void Engine::RunFrame()
     for (auto& system : m_Systems)
         system->BeginFrame();
     Input::Latch();
+
+    if (m_Paused)
+    {
+        // The real time that passes while paused is read and dropped, so the clocks resume where
+        // they stopped instead of catching up.
+        m_Clock->NextFrameDelta();
+        time.m_UnscaledDeltaTime = 0.0f;
+        time.m_DeltaTime = 0.0f;
+        if (Input::AnyPressDown())
+        {
+            m_Paused = false;
+            Input::LiftAll(); // the waking press is spent: nothing under it is pressed or steered
+            Log::Info("Resumed");
+        }
+        for (auto& system : m_Systems)
+            system->Render();
+        for (auto& system : m_Systems)
+            system->EndFrame();
+        return;
+    }
 
     const double unscaled = std::max(m_Clock->NextFrameDelta(), 0.0);
     time.m_UnscaledDeltaTime = static_cast<float>(unscaled);

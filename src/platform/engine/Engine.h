@@ -84,6 +84,12 @@ public:
     // Runs frames until _Done answers true or _MaxFrames have run; returns whether _Done was reached.
     bool RunUntil(const std::function<bool()>& _Done, int _MaxFrames);
 
+    // A paused engine keeps polling input and drawing, and nothing else: no clock moves (scaled or
+    // unscaled), no fixed step, Update, timer, coroutine or delayed action runs. A press (pointer,
+    // touch, key or gamepad button) resumes it, and is spent waking the game: nothing else sees it.
+    void SetPaused(bool _Paused);
+    bool IsPaused() const { return m_Paused; }
+
     void RequestQuit() { m_QuitRequested = true; }
     bool QuitRequested() const { return m_QuitRequested; }
 
@@ -107,6 +113,7 @@ private:
     std::optional<std::string> m_PendingLoad;
     double m_FixedAccumulator = 0.0;
     bool m_QuitRequested = false;
+    bool m_Paused = false;
 };
 
 // Scene loading as game code calls it.

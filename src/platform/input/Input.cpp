@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <array>
 
 namespace Sidestep
@@ -46,6 +47,9 @@ struct InputState
     std::array<bool, static_cast<size_t>(Key::Count)> m_Keys{};
     std::array<bool, static_cast<size_t>(Key::Count)> m_KeysDown{};
     std::string m_Text;
+    glm::vec2 m_QueuedStick{0.0f};
+    glm::vec2 m_Stick{0.0f};
+    bool m_AnyPress = false;
 
     int m_ScreenWidth = 1080;
     int m_ScreenHeight = 1920;
@@ -79,6 +83,20 @@ bool Input::GetKeyDown(Key _Key) { return _Key < Key::Count && s_State.m_KeysDow
 bool Input::GetKey(Key _Key) { return _Key < Key::Count && s_State.m_Keys[static_cast<size_t>(_Key)]; }
 const std::string& Input::TextInput() { return s_State.m_Text; }
 
+glm::vec2 Input::SteerDirection()
+{
+    const auto held = [](Key _Key) { return s_State.m_Keys[static_cast<size_t>(_Key)] ? 1.0f : 0.0f; };
+    glm::vec2 keys(held(Key::Right) - held(Key::Left), held(Key::Up) - held(Key::Down));
+    if (glm::dot(keys, keys) > 1.0f)
+        keys = glm::normalize(keys);
+    glm::vec2 stick = s_State.m_Stick;
+    if (glm::dot(stick, stick) > 1.0f)
+        stick = glm::normalize(stick);
+    return glm::dot(stick, stick) > glm::dot(keys, keys) ? stick : keys;
+}
+
+bool Input::AnyPressDown() { return s_State.m_AnyPress; }
+
 int Input::ScreenWidth() { return s_State.m_ScreenWidth; }
 int Input::ScreenHeight() { return s_State.m_ScreenHeight; }
 
@@ -97,6 +115,21 @@ void Input::TouchUp(int _FingerId, glm::vec2 _Position) { s_State.m_Queue.push_b
 void Input::KeyDown(Key _Key) { s_State.m_Queue.push_back({InputEvent::Kind::KeyDown, static_cast<int>(_Key), {}}); }
 void Input::KeyUp(Key _Key) { s_State.m_Queue.push_back({InputEvent::Kind::KeyUp, static_cast<int>(_Key), {}}); }
 void Input::Text(const std::string& _Utf8) { s_State.m_QueuedText += _Utf8; }
+void Input::SetStick(glm::vec2 _Position) { s_State.m_QueuedStick = glm::clamp(_Position, glm::vec2(-1.0f), glm::vec2(1.0f)); }
+
+void Input::LiftAll()
+{
+    InputState& state = s_State;
+    if (state.m_Held)
+        PointerUp(state.m_Position);
+    for (const TrackedTouch& touch : state.m_Touches)
+        if (!touch.m_Ended)
+            TouchUp(touch.m_Touch.m_FingerId, touch.m_Touch.m_Position);
+    for (size_t key = 0; key < state.m_Keys.size(); ++key)
+        if (state.m_Keys[key])
+            KeyUp(static_cast<Key>(key));
+    state.m_QueuedStick = glm::vec2(0.0f);
+}
 
 void Input::Latch()
 {
@@ -106,6 +139,8 @@ void Input::Latch()
     state.m_KeysDown.fill(false);
     state.m_Text = std::move(state.m_QueuedText);
     state.m_QueuedText.clear();
+    state.m_Stick = state.m_QueuedStick;
+    state.m_AnyPress = false;
 
     // Touches that ended last frame are gone; the others start this frame stationary.
     std::erase_if(state.m_Touches, [](const TrackedTouch& _Touch) { return _Touch.m_Ended; });
@@ -121,6 +156,7 @@ void Input::Latch()
         switch (event.m_Kind)
         {
         case InputEvent::Kind::PointerDown:
+            state.m_AnyPress = true;
             state.m_Down = true;
             state.m_Held = true;
             state.m_Position = event.m_Position;
@@ -132,6 +168,7 @@ void Input::Latch()
             state.m_Position = event.m_Position;
             break;
         case InputEvent::Kind::TouchDown:
+            state.m_AnyPress = true;
             if (!FindTouch(event.m_Id))
                 state.m_Touches.push_back({{event.m_Id, event.m_Position, glm::vec2(0.0f), TouchPhase::Began}, event.m_Position, false});
             break;
@@ -158,6 +195,7 @@ void Input::Latch()
             {
                 if (!state.m_Keys[static_cast<size_t>(event.m_Id)])
                     state.m_KeysDown[static_cast<size_t>(event.m_Id)] = true;
+                state.m_AnyPress = true;
                 state.m_Keys[static_cast<size_t>(event.m_Id)] = true;
             }
             break;

@@ -41,6 +41,7 @@ enum class Key
     Up,
     Down,
     F1,
+    F11,
     Backquote,
     S,
     W,
@@ -64,6 +65,13 @@ public:
     // Text typed this frame (UTF-8), for input fields.
     static const std::string& TextInput();
 
+    // Where the arrow keys and a gamepad's left stick point (x right, y up), at most of length 1.
+    // The stick wins when it is pushed further than the keys; zero when neither is used.
+    static glm::vec2 SteerDirection();
+    // Something was pressed this frame: the pointer, a touch or any key (a gamepad button arrives
+    // as its key). What wakes the game from a pause.
+    static bool AnyPressDown();
+
     static int ScreenWidth();
     static int ScreenHeight();
 
@@ -78,6 +86,11 @@ public:
     static void KeyDown(Key _Key);
     static void KeyUp(Key _Key);
     static void Text(const std::string& _Utf8);
+    // The left stick's position, each axis in [-1, 1], y up.
+    static void SetStick(glm::vec2 _Position);
+    // Everything let go at once, as when the window loses focus: the pointer comes up where it is,
+    // touches end, keys are released and the stick is centred.
+    static void LiftAll();
 
     // Applies the queued events to this frame's state. Called by the Engine at the start of a frame.
     static void Latch();

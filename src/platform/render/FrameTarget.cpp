@@ -92,12 +92,12 @@ void FrameTarget::Resolve() const
     glInvalidateFramebuffer(GL_FRAMEBUFFER, 2, discard);
 }
 
-void FrameTarget::PresentTo(unsigned _Framebuffer, int _Width, int _Height) const
+void FrameTarget::PresentTo(unsigned _Framebuffer, int _X, int _Y, int _Width, int _Height) const
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ResolveFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _Framebuffer);
     const GLenum filter = (_Width == m_Width && _Height == m_Height) ? GL_NEAREST : GL_LINEAR;
-    glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, _Width, _Height, GL_COLOR_BUFFER_BIT, filter);
+    glBlitFramebuffer(0, 0, m_Width, m_Height, _X, _Y, _X + _Width, _Y + _Height, GL_COLOR_BUFFER_BIT, filter);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

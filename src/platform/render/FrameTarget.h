@@ -27,7 +27,8 @@ public:
     // Multisampled colour -> resolved colour.
     void Resolve() const;
     // Resolved colour -> the window's framebuffer (0), stretched to _Width x _Height.
-    void PresentTo(unsigned _Framebuffer, int _Width, int _Height) const;
+    void PresentTo(unsigned _Framebuffer, int _Width, int _Height) const { PresentTo(_Framebuffer, 0, 0, _Width, _Height); }
+    void PresentTo(unsigned _Framebuffer, int _X, int _Y, int _Width, int _Height) const;
     // Resolved colour as tightly packed RGBA rows, top row first.
     bool ReadPixels(std::vector<uint8_t>& _Rgba) const;
 

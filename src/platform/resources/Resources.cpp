@@ -166,12 +166,35 @@ void Resources::SetRoot(const std::string& _Directory)
     State().m_Root = _Directory;
 }
 
+namespace
+{
+// Found once per process: the program does not move while it runs.
+const std::string& InstalledRoot()
+{
+    static const std::string s_Root = [] {
+#if defined(__linux__) && !defined(__ANDROID__)
+        std::error_code error;
+        const fs::path program = fs::read_symlink("/proc/self/exe", error);
+        if (error)
+            return std::string();
+        const fs::path installed = program.parent_path().parent_path() / "share" / "sidestep" / "assets";
+        if (fs::is_directory(installed / "data", error))
+            return installed.string();
+#endif
+        return std::string();
+    }();
+    return s_Root;
+}
+} // namespace
+
 std::string Resources::Root()
 {
     if (!State().m_Root.empty())
         return State().m_Root;
     if (const char* fromEnvironment = std::getenv("SIDESTEP_ASSETS"); fromEnvironment && *fromEnvironment)
         return fromEnvironment;
+    if (!InstalledRoot().empty())
+        return InstalledRoot();
     return SIDESTEP_ASSET_DIR;
 }
 

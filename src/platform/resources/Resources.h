@@ -12,8 +12,10 @@
 // folder) and the field; every error is also written to the log and kept in ReportedErrors(), so start-up
 // can refuse to play on bad data with a clear message. Unused keys are warnings (log only).
 //
-// The root is, in order: SetRoot(dir) when given, the environment variable SIDESTEP_ASSETS, the folder
-// the build was configured with (SIDESTEP_ASSET_DIR, the source tree's assets/). Main thread only.
+// The root is, in order: SetRoot(dir) when given, the environment variable SIDESTEP_ASSETS, the
+// installed assets beside the program (<program dir>/../share/sidestep/assets, where `cmake --install`
+// and the Debian package put them), then the folder the build was configured with (SIDESTEP_ASSET_DIR,
+// the source tree's assets/). Main thread only.
 
 #include "platform/resources/FieldReader.h"
 

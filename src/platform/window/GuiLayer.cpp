@@ -29,10 +29,14 @@ GuiLayer::~GuiLayer()
 
 void GuiLayer::ProcessEvent(const SDL_Event& _Event) { ImGui_ImplSDL2_ProcessEvent(&_Event); }
 
-void GuiLayer::BeginFrame()
+void GuiLayer::BeginFrame(int _Width, int _Height, float _ScaleX, float _ScaleY)
 {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // The back-end takes the whole window; the game may have only a 9:16 part of it.
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplayFramebufferScale = ImVec2(_ScaleX, _ScaleY);
+    io.DisplaySize = ImVec2(float(_Width) / _ScaleX, float(_Height) / _ScaleY);
     ImGui::NewFrame();
     m_InFrame = true;
 }

@@ -17,7 +17,8 @@ public:
     GuiLayer& operator=(const GuiLayer&) = delete;
 
     void ProcessEvent(const SDL_Event& _Event);
-    void BeginFrame();
+    // _Width x _Height: the game's rectangle in drawable pixels, _Scale pixels per window point.
+    void BeginFrame(int _Width, int _Height, float _ScaleX, float _ScaleY);
     void EndFrameAndDraw();
     // After fonts were added to the atlas: the font texture is rebuilt at the next frame.
     void InvalidateFonts();

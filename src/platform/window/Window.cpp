@@ -9,6 +9,7 @@
 #include "platform/window/GuiLayer.h"
 
 #include <SDL.h>
+#include <imgui.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -21,9 +22,15 @@ struct Window::Handles
     SDL_Window* m_Window = nullptr;
     SDL_GLContext m_Context = nullptr;
     bool m_VideoInitialised = false;
+    bool m_ControllersInitialised = false;
+    std::vector<SDL_GameController*> m_Controllers;
 
     ~Handles()
     {
+        for (SDL_GameController* controller : m_Controllers)
+            SDL_GameControllerClose(controller);
+        if (m_ControllersInitialised)
+            SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (m_Context)
             SDL_GL_DeleteContext(m_Context);
         if (m_Window)
@@ -50,12 +57,42 @@ bool ToKey(SDL_Keycode _Code, Key& _Key)
     case SDLK_UP: _Key = Key::Up; return true;
     case SDLK_DOWN: _Key = Key::Down; return true;
     case SDLK_F1: _Key = Key::F1; return true;
+    case SDLK_F11: _Key = Key::F11; return true;
     case SDLK_BACKQUOTE: _Key = Key::Backquote; return true;
     case SDLK_s: _Key = Key::S; return true;
     case SDLK_w: _Key = Key::W; return true;
     default: return false;
     }
 }
+// A gamepad's buttons arrive as the keys a keyboard player would use.
+bool ToKey(SDL_GameControllerButton _Button, Key& _Key)
+{
+    switch (_Button)
+    {
+    case SDL_CONTROLLER_BUTTON_A:
+    case SDL_CONTROLLER_BUTTON_START: _Key = Key::Return; return true;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK: _Key = Key::Escape; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: _Key = Key::Left; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: _Key = Key::Right; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: _Key = Key::Up; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: _Key = Key::Down; return true;
+    default: return false;
+    }
+}
+
+// Below this the stick is at rest: worn sticks never quite centre.
+constexpr float c_StickNoise = 0.08f;
+float StickAxis(Sint16 _Value)
+{
+    const float axis = std::clamp(float(_Value) / 32767.0f, -1.0f, 1.0f);
+    return std::abs(axis) < c_StickNoise ? 0.0f : axis;
+}
+
+// The game is laid out for a 9:16 portrait screen; a window of any other shape shows it at the
+// largest 9:16 size that fits, centred between bars.
+constexpr int c_AspectWidth = 9;
+constexpr int c_AspectHeight = 16;
 } // namespace
 
 Window::Window(const WindowOptions& _Options) : m_Options(_Options), m_Handles(std::make_unique<Handles>()) {}
@@ -86,6 +123,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& _Options, std::strin
         return nullptr;
     }
     handles.m_VideoInitialised = true;
+    // Gamepads are welcome, not needed: a machine without the subsystem plays with keys and mouse.
+    if (!_Options.m_Offscreen && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        handles.m_ControllersInitialised = true;
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -141,14 +181,38 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& _Options, std::strin
 
 void Window::UpdateDrawableSize()
 {
-    SDL_GL_GetDrawableSize(m_Handles->m_Window, &m_DrawableWidth, &m_DrawableHeight);
+    int fullWidth = 0;
+    int fullHeight = 0;
+    SDL_GL_GetDrawableSize(m_Handles->m_Window, &fullWidth, &fullHeight);
     SDL_GetWindowSize(m_Handles->m_Window, &m_WindowWidth, &m_WindowHeight);
-    m_DrawableWidth = std::max(m_DrawableWidth, 1);
-    m_DrawableHeight = std::max(m_DrawableHeight, 1);
+    m_FullWidth = std::max(fullWidth, 1);
+    m_FullHeight = std::max(fullHeight, 1);
     m_WindowWidth = std::max(m_WindowWidth, 1);
     m_WindowHeight = std::max(m_WindowHeight, 1);
+    // The game's screen: the largest 9:16 rectangle inside the drawable, centred. Offscreen frames
+    // keep the size asked for, whatever its shape (tests take pictures of odd sizes on purpose).
+    m_DrawableWidth = m_FullWidth;
+    m_DrawableHeight = m_FullHeight;
+    if (!m_Options.m_Offscreen)
+    {
+        if (m_FullWidth * c_AspectHeight > m_FullHeight * c_AspectWidth)
+            m_DrawableWidth = std::max(1, m_FullHeight * c_AspectWidth / c_AspectHeight);
+        else
+            m_DrawableHeight = std::max(1, m_FullWidth * c_AspectHeight / c_AspectWidth);
+    }
+    m_OffsetX = (m_FullWidth - m_DrawableWidth) / 2;
+    m_OffsetY = (m_FullHeight - m_DrawableHeight) / 2;
     Input::SetScreenSize(m_DrawableWidth, m_DrawableHeight);
 }
+
+void Window::ToggleFullscreen()
+{
+    const bool full = (SDL_GetWindowFlags(m_Handles->m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(m_Handles->m_Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateDrawableSize();
+}
+
+bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(m_Handles->m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void Window::SetSize(int _Width, int _Height)
 {
@@ -160,14 +224,17 @@ void Window::BeginFrame()
 {
     // SDL reports the mouse in window points, top-left origin; the game wants drawable pixels,
     // bottom-left origin (HiDPI screens have more pixels than points).
+    // With bars beside or above the game, positions are taken from the game's rectangle.
     const auto toPixels = [this](int _X, int _Y) {
-        const float scaleX = float(m_DrawableWidth) / float(m_WindowWidth);
-        const float scaleY = float(m_DrawableHeight) / float(m_WindowHeight);
-        return glm::vec2(float(_X) * scaleX, float(m_DrawableHeight) - float(_Y) * scaleY);
+        const float scaleX = float(m_FullWidth) / float(m_WindowWidth);
+        const float scaleY = float(m_FullHeight) / float(m_WindowHeight);
+        return glm::vec2(float(_X) * scaleX - float(m_OffsetX), float(m_DrawableHeight) - (float(_Y) * scaleY - float(m_OffsetY)));
     };
     const auto fingerToPixels = [this](float _X, float _Y) {
-        return glm::vec2(_X * float(m_DrawableWidth), (1.0f - _Y) * float(m_DrawableHeight));
+        return glm::vec2(_X * float(m_FullWidth) - float(m_OffsetX), float(m_DrawableHeight) - ((_Y * float(m_FullHeight)) - float(m_OffsetY)));
     };
+    // Losing the player's attention stops the game; the next press brings it back (Engine::SetPaused).
+    const auto pause = [] { Engine::Current().SetPaused(true); };
 
     SDL_Event event;
     while (SDL_PollEvent(&event))
@@ -181,7 +248,11 @@ void Window::BeginFrame()
             {
             case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateDrawableSize(); break;
             case SDL_WINDOWEVENT_HIDDEN:
-            case SDL_WINDOWEVENT_MINIMIZED: m_Visible = false; break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                m_Visible = false;
+                pause();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: pause(); break;
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_EXPOSED: m_Visible = true; break;
@@ -190,7 +261,10 @@ void Window::BeginFrame()
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND: m_Visible = false; break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            m_Visible = false;
+            pause();
+            break;
         case SDL_APP_DIDENTERFOREGROUND: m_Visible = true; break;
         case SDL_MOUSEBUTTONDOWN:
             // A press on an ImGui window (the debug panel) is the panel's, not the game's.
@@ -209,6 +283,8 @@ void Window::BeginFrame()
         case SDL_KEYUP:
         {
             Key key;
+            if (event.key.repeat == 0 && event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !m_Options.m_Offscreen)
+                ToggleFullscreen();
             if (event.key.repeat == 0 && ToKey(event.key.keysym.sym, key))
             {
                 if (event.type == SDL_KEYDOWN)
@@ -219,6 +295,34 @@ void Window::BeginFrame()
             break;
         }
         case SDL_TEXTINPUT: Input::Text(event.text.text); break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which))
+                m_Handles->m_Controllers.push_back(controller);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+            {
+                SDL_GameController* controller = SDL_GameControllerFromInstanceID(event.caxis.which);
+                if (!controller)
+                    break;
+                // SDL's y grows downwards; the game's upwards.
+                Input::SetStick({StickAxis(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX)),
+                                 -StickAxis(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY))});
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        {
+            Key key;
+            if (ToKey(SDL_GameControllerButton(event.cbutton.button), key))
+            {
+                if (event.type == SDL_CONTROLLERBUTTONDOWN)
+                    Input::KeyDown(key);
+                else
+                    Input::KeyUp(key);
+            }
+            break;
+        }
         default: break;
         }
     }
@@ -233,15 +337,40 @@ void Window::Render()
     m_Target->BindForDrawing();
     m_Renderer->RenderFrame(m_Target->Width(), m_Target->Height());
 
-    m_Gui->BeginFrame();
-    m_Renderer->DrawLabels(float(m_DrawableWidth) / float(m_WindowWidth), float(m_DrawableHeight) / float(m_WindowHeight));
+    m_Gui->BeginFrame(m_DrawableWidth, m_DrawableHeight, float(m_FullWidth) / float(m_WindowWidth), float(m_FullHeight) / float(m_WindowHeight));
+    m_Renderer->DrawLabels(float(m_FullWidth) / float(m_WindowWidth), float(m_FullHeight) / float(m_WindowHeight));
     m_OnGui.Invoke();
+    if (Engine::Current().IsPaused())
+        DrawPausedOverlay();
     m_Gui->EndFrameAndDraw();
 
     m_Target->Resolve();
-    m_Target->PresentTo(0, m_DrawableWidth, m_DrawableHeight);
+    if (m_OffsetX > 0 || m_OffsetY > 0)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, m_FullWidth, m_FullHeight);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    m_Target->PresentTo(0, m_OffsetX, m_OffsetY, m_DrawableWidth, m_DrawableHeight);
     SDL_GL_SwapWindow(m_Handles->m_Window);
     ++m_FramesRendered;
+}
+
+void Window::DrawPausedOverlay()
+{
+    // Drawn over everything, the game's last picture still beneath it.
+    ImDrawList* list = ImGui::GetForegroundDrawList();
+    const ImVec2 size = ImGui::GetIO().DisplaySize;
+    list->AddRectFilled(ImVec2(0.0f, 0.0f), size, IM_COL32(10, 14, 28, 215));
+    ImFont* font = ImGui::GetFont();
+    const auto centred = [&](const char* _Text, float _Size, float _Y, ImU32 _Color) {
+        const ImVec2 extent = font->CalcTextSizeA(_Size, size.x, 0.0f, _Text);
+        list->AddText(font, _Size, ImVec2((size.x - extent.x) * 0.5f, _Y - extent.y * 0.5f), _Color, _Text);
+    };
+    const float unit = size.y / 100.0f;
+    centred("Paused", unit * 8.0f, size.y * 0.45f, IM_COL32(255, 255, 255, 255));
+    centred("Tap, press a key or a button to play on", unit * 2.6f, size.y * 0.53f, IM_COL32(200, 210, 230, 255));
 }
 
 bool Window::SaveScreenshot(const std::string& _Path, std::string& _Error) const

@@ -5,7 +5,8 @@
 // text, the drawable size in pixels); Render draws the frame and presents it. With m_Offscreen the
 // window lives on SDL's "offscreen" video driver: a real GLES3 context and no display, which is how
 // screenshots are taken in tests and CI. While the window is hidden or the app is in the background
-// nothing is drawn (the game keeps running, so the phone saves its battery, not its state).
+// nothing is drawn, and the engine is paused: losing focus or going to the background stops play
+// until the next press, and a "Paused" veil over the last picture says so.
 
 #include "platform/engine/EngineSystem.h"
 #include "platform/events/Event.h"
@@ -48,6 +49,10 @@ public:
     // follow at once (a desktop user dragging the border arrives the same way, through events).
     void SetSize(int _Width, int _Height);
 
+    // F11 in a window; the game keeps its 9:16 rectangle, between bars, at any window size.
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
+
     int DrawableWidth() const { return m_DrawableWidth; }
     int DrawableHeight() const { return m_DrawableHeight; }
     bool IsVisible() const { return m_Visible; }
@@ -63,6 +68,7 @@ private:
     struct Handles;
     explicit Window(const WindowOptions& _Options);
     void UpdateDrawableSize();
+    void DrawPausedOverlay();
 
     WindowOptions m_Options;
     std::unique_ptr<Handles> m_Handles;
@@ -70,6 +76,11 @@ private:
     std::unique_ptr<Renderer> m_Renderer;
     std::unique_ptr<GuiLayer> m_Gui;
     Event<> m_OnGui;
+    // The game's 9:16 rectangle inside the window's drawable (m_Full*), at (m_OffsetX, m_OffsetY).
+    int m_FullWidth = 0;
+    int m_FullHeight = 0;
+    int m_OffsetX = 0;
+    int m_OffsetY = 0;
     int m_DrawableWidth = 0;
     int m_DrawableHeight = 0;
     int m_WindowWidth = 0;

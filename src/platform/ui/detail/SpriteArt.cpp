@@ -353,6 +353,27 @@ void PhoneIcon(const Art& _Art, bool _Vibrating)
         list->AddLine(b.P(0.2f, 0.2f), b.P(0.8f, 0.8f), _Art.C(235, 70, 70), line * 1.2f);
 }
 
+void SpeakerIcon(const Art& _Art, bool _On)
+{
+    const Box b = Fit(_Art.m_Box, 1.0f);
+    ImDrawList* list = _Art.m_List;
+    const ImU32 ink = _Art.Tint();
+    const float line = b.W() * 0.07f;
+    list->AddRectFilled(b.P(0.16f, 0.38f), b.P(0.3f, 0.62f), ink);
+    const std::array<ImVec2, 4> cone{b.P(0.28f, 0.38f), b.P(0.5f, 0.2f), b.P(0.5f, 0.8f), b.P(0.28f, 0.62f)};
+    list->AddConvexPolyFilled(cone.data(), int(cone.size()), ink);
+    if (_On)
+    {
+        for (int k = 0; k < 2; ++k)
+        {
+            list->PathArcTo(b.P(0.5f, 0.5f), b.W() * (0.15f + 0.13f * float(k)), -0.8f, 0.8f, 12);
+            list->PathStroke(ink, 0, line * 0.8f);
+        }
+    }
+    else
+        list->AddLine(b.P(0.2f, 0.2f), b.P(0.8f, 0.8f), _Art.C(235, 70, 70), line * 1.2f);
+}
+
 void PrivacyIcon(const Art& _Art)
 {
     const Box b = Fit(_Art.m_Box, 1.0f);
@@ -445,6 +466,21 @@ void Football(const Art& _Art, const Box& _B, ImU32 _Leather)
         const float u = 0.36f + k * 0.09f;
         list->AddLine(b.P(u, 0.38f), b.P(u, 0.62f), _Art.White(), b.H() * 0.06f);
     }
+}
+
+// The program's icon: the ball slipping past a tackle, on the pitch's green.
+void AppIcon(const Art& _Art)
+{
+    const Box b = Fit(_Art.m_Box, 1.0f);
+    ImDrawList* list = _Art.m_List;
+    list->AddRectFilled(b.m_Min, b.m_Max, _Art.C(30, 120, 60));
+    for (int stripe = 1; stripe < 5; ++stripe)
+        list->AddLine(b.P(0.0f, 0.2f * float(stripe)), b.P(1.0f, 0.2f * float(stripe)), _Art.White(0.25f), b.W() * 0.015f);
+    // The sidestep: a bold white swerve around the defender's spot.
+    list->PathArcTo(b.P(0.34f, 0.62f), b.W() * 0.2f, c_Pi * 0.5f, c_Pi * 1.5f, 20);
+    list->PathStroke(_Art.White(0.9f), 0, b.W() * 0.06f);
+    list->AddCircleFilled(b.P(0.34f, 0.62f), b.W() * 0.07f, _Art.C(200, 40, 50));
+    Football(_Art, Box{b.P(0.38f, 0.16f), b.P(0.9f, 0.56f)}, _Art.C(140, 72, 30));
 }
 
 // [SECTION] Badges, banners, hand
@@ -551,6 +587,9 @@ const std::vector<std::pair<std::string, Painter>>& Painters()
          }},
         {"Icon_Vibration", [](const Art& _Art, const std::string&) { PhoneIcon(_Art, true); }},
         {"Icon_NoVibration", [](const Art& _Art, const std::string&) { PhoneIcon(_Art, false); }},
+        {"AppIcon", [](const Art& _Art, const std::string&) { AppIcon(_Art); }},
+        {"Icon_Sound", [](const Art& _Art, const std::string&) { SpeakerIcon(_Art, true); }},
+        {"Icon_NoSound", [](const Art& _Art, const std::string&) { SpeakerIcon(_Art, false); }},
         {"Icon_Privacy", [](const Art& _Art, const std::string&) { PrivacyIcon(_Art); }},
         {"Icon_Shop", [](const Art& _Art, const std::string&) { ShopIcon(_Art); }},
         {"Icon_Play", [](const Art& _Art, const std::string&) { PlayIcon(_Art); }},
