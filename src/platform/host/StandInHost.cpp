@@ -43,7 +43,6 @@ std::string StandInHost::CallForString(const std::string& _Method)
 
 void StandInHost::TrackCustomEvent(const std::string& _EventName, const nlohmann::ordered_json& _Properties)
 {
-    m_TrackedEvents.push_back({_EventName, _Properties});
     if (!m_Analytics)
         return;
     std::string error;

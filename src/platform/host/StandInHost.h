@@ -4,8 +4,8 @@
 // at the start of the next frame (a host answers asynchronously, never inside the call), and asks the
 // engine to quit on "exitGame". A presenter may take over the video: then the answer comes from it
 // (the desktop window shows a stand-in video with Watch and Close).
-// Analytics events are kept in memory and, once a file is given (the data directory's
-// analytics.jsonl), appended to it one line each: what a phone build would send.
+// Analytics events are appended, once a file is given (the data directory's analytics.jsonl), one
+// line each: what a phone build would send. Without a file they go nowhere.
 
 #include "platform/engine/EngineSystem.h"
 #include "platform/host/AnalyticsFile.h"
@@ -36,7 +36,6 @@ public:
 
     // From now on every event is also appended to _Path.
     void SetAnalyticsFile(const std::string& _Path) { m_Analytics = std::make_unique<AnalyticsFile>(_Path); }
-    const std::vector<AnalyticsFile::Event>& TrackedEvents() const { return m_TrackedEvents; }
 
     void SetVideoAnswer(std::string _Answer) { m_VideoAnswer = std::move(_Answer); }
     const std::vector<CallRecord>& Calls() const { return m_Calls; }
@@ -56,7 +55,6 @@ private:
     std::vector<std::string> m_DueAnswers;
     AnswerHandler m_Handler;
     VideoPresenter m_Presenter;
-    std::vector<AnalyticsFile::Event> m_TrackedEvents;
     std::unique_ptr<AnalyticsFile> m_Analytics;
     bool m_AnalyticsFailed = false;
 };
