@@ -52,6 +52,9 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
     app.add_flag("--debug", options.m_Debug, "Open the debug panel (F1 or ` opens and closes it) and show the debug HUD line");
     app.add_option("--log", options.m_LogFile, "Keep the log on and write it to FILE")->type_name("FILE");
     app.add_option("--write-icon", options.m_IconFile, "Draw the program's icon (256x256 PNG) into FILE and exit")->type_name("FILE");
+    std::string quality;
+    app.add_option("--quality", quality, "Rendering quality: low (no multisampling, hard shadows; the default on a software renderer) or high (the default on a GPU)")
+        ->type_name("low|high");
     auto* video = app.add_option("--video-answer", videoAnswer, "How the headless host answers rewarded videos: 1 watched, 0 closed")->type_name("1|0");
 
     CLI::App* sim = app.add_subcommand("sim", "Play whole series AI against AI, headless, and print the results and statistics");
@@ -96,6 +99,16 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
         return result;
     }
     (void)video;
+    if (!quality.empty())
+    {
+        const std::optional<RenderQuality> parsed = RenderQualities::Parse(quality);
+        if (!parsed || *parsed == RenderQuality::Auto)
+        {
+            result.m_Error = "--quality must be low or high, not '" + quality + "'";
+            return result;
+        }
+        options.m_Quality = *parsed;
+    }
 
     if (!options.m_IconFile.empty())
     {

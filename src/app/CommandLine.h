@@ -2,6 +2,8 @@
 // The command line of the game, parsed into options. Parsing never exits the process: bad arguments
 // come back as one line of error text.
 
+#include "platform/render/RenderQuality.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +35,9 @@ struct CommandLineOptions
     bool m_Debug = false;               // the debug panel open from the start, the HUD's debug line, the shake keys
     int m_Width = 540;
     int m_Height = 960;
+    RenderQuality m_Quality = RenderQuality::Auto; // --quality; auto picks from the GL renderer
+    // A screenshot run draws only its last few frames; tests set this to draw every one and compare.
+    bool m_DrawEveryFrame = false;
 };
 
 struct CommandLineResult

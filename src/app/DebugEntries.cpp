@@ -1,8 +1,13 @@
 #include "app/DebugEntries.h"
 
+#include "analytics/GATracker.h"
+#include "match/GameManager.h"
 #include "platform/debug/DebugPanel.h"
+#include "platform/log/Log.h"
+#include "presentation/MainCamera.h"
+#include "progression/RankingManager.h"
 #include "services/DebugOptions.h"
-#include "services/GATracker.h"
+#include "teams/PlayerManager.h"
 
 #include <cstdio>
 #include <string>
@@ -39,10 +44,55 @@ void AddRecord(DebugPanel& _Panel, const char* _Name, TrackedFootballEntity GATr
         return Describe(tracker->*_Record);
     });
 }
+// The options live for the whole run and act on whatever game scene is loaded: their effects are
+// connected once and find the scene's parts at each use. A part the scene lacks is reported, the
+// option keeps its value.
+void ConnectEffects()
+{
+    static bool s_Connected = false;
+    if (s_Connected)
+        return;
+    s_Connected = true;
+    DebugOptions& options = DebugOptions::Current();
+    options.OnDisplayNamesChanged.Add([](bool _Show) {
+        if (PlayerManager* players = PlayerManager::Instance())
+            players->DisplayNames(_Show);
+        else
+            Log::Error("Debug option DisplayNames: the scene has no PlayerManager");
+    });
+    options.OnCharacterScaleChanged.Add([](float _Scale) {
+        if (PlayerManager* players = PlayerManager::Instance())
+            players->ScaleCharacters(_Scale);
+        else
+            Log::Error("Debug option CharacterSize: the scene has no PlayerManager");
+    });
+    options.OnCameraChanged.Add([](int _Index) {
+        if (MainCamera* camera = MainCamera::Instance())
+            camera->SetCameraIndex(_Index);
+        else
+            Log::Error("Debug option Camera: the scene has no MainCamera");
+    });
+    options.OnGoldenGoalChanged.Add([](bool _Active) {
+        if (GameManager* match = GameManager::Instance())
+            match->SetOverTimeActive(_Active);
+        else
+            Log::Error("Debug option GoaldenGoal: the scene has no GameManager");
+    });
+    options.OnSetXp.Add([](int _Xp) {
+        if (RankingManager* ranking = RankingManager::Instance())
+            ranking->SetXP(_Xp);
+        else
+            Log::Error("Debug options ResetXp / BecomeChampion: the scene has no RankingManager");
+    });
+    options.OnPitchChanged.Add([](int _Index) {
+        Log::Error("Debug option Pitch: the game has no pitch switcher yet (pitch " + std::to_string(_Index) + " not shown)");
+    });
+}
 } // namespace
 
 void Register(DebugPanel& _Panel)
 {
+    ConnectEffects();
     DebugOptions& options = DebugOptions::Current();
     _Panel.AddSwitch(c_Collision, "AllyPass", [&options] { return options.AllyPass(); }, [&options](bool _On) { options.SetAllyPass(_On); });
     _Panel.AddSwitch({}, "ShockWave", [&options] { return options.ShockWave(); }, [&options](bool _On) { options.SetShockWave(_On); });

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/parts/RequiredParts.h"
 #include "app/parts/SceneParts.h"
 #include "app/DebugEntries.h"
 #include "core/Preload.h"
@@ -62,5 +63,8 @@ void GameApp::BuildGameScene()
     SceneParts::AddResultObjects();
     SceneParts::AddSoundObjects();
     SceneParts::AddServiceObjects(s_DebugRun);
+    // A builder that lost a part stops here, naming it, before anything is connected or runs.
+    SceneParts::CheckRequiredParts();
+    SceneParts::ConnectParts();
 }
 } // namespace Sidestep

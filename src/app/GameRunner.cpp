@@ -3,6 +3,7 @@
 #include "app/AppIcon.h"
 #include "app/GameApp.h"
 #include "app/SeriesSimulation.h"
+#include "app/MemoryReport.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/host/StandInHost.h"
 #include "platform/input/InputScript.h"
@@ -15,6 +16,7 @@
 #include "services/PublisherServices.h"
 #include "ui/HostStandInScreens.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -25,6 +27,9 @@ namespace
 constexpr int c_ExitOk = 0;
 constexpr int c_ExitBadInput = 2;
 constexpr int c_ExitFailure = 1;
+// A screenshot run draws only its last frames. More than one, because glyphs a text first shows are
+// baked into the font atlas before the next frame.
+constexpr int c_DrawnScreenshotFrames = 3;
 
 int Fail(const std::string& _Message, int _Code = c_ExitBadInput)
 {
@@ -89,6 +94,7 @@ int RunHeadless(const CommandLineOptions& _Options)
         return Fail(error);
     engine->RunFrames(_Options.m_Frames - 1);
     Log::Info("Ran " + std::to_string(Time::FrameCount()) + " frames headless");
+    Log::Info(MemoryReport::Line(nullptr));
     return c_ExitOk;
 }
 
@@ -100,6 +106,7 @@ int RunScreenshot(const CommandLineOptions& _Options)
     windowOptions.m_Height = _Options.m_Height;
     windowOptions.m_Offscreen = true;
     windowOptions.m_VSync = false;
+    windowOptions.m_Quality = _Options.m_Quality;
     std::string error;
     if (!AddScript(*engine, _Options, error))
         return Fail(error);
@@ -108,12 +115,19 @@ int RunScreenshot(const CommandLineOptions& _Options)
         return Fail(error, c_ExitFailure);
     Window* shown = engine->AddSystem(std::move(window));
     HostStandInScreens::InstallVideoPresenter();
+    // The frames before the last few play exactly as drawn ones (drawing changes nothing in the
+    // game), so the picture is the same and a late frame costs about a headless run.
+    const int undrawn = _Options.m_DrawEveryFrame ? 0 : std::max(_Options.m_Frames - c_DrawnScreenshotFrames, 0);
+    shown->SetDrawing(undrawn == 0);
     if (!BootAndCheckData(*engine, error))
         return Fail(error);
-    engine->RunFrames(_Options.m_Frames - 1);
+    engine->RunFrames(undrawn - 1);
+    shown->SetDrawing(true);
+    engine->RunFrames(_Options.m_Frames - std::max(undrawn, 1));
     if (!shown->SaveScreenshot(_Options.m_Screenshot, error))
         return Fail(error, c_ExitFailure);
     Log::Info("Saved frame " + std::to_string(Time::FrameCount()) + " to " + _Options.m_Screenshot);
+    Log::Info(MemoryReport::Line(shown));
     return c_ExitOk;
 }
 
@@ -123,11 +137,12 @@ int RunWindowed(const CommandLineOptions& _Options)
     WindowOptions windowOptions;
     windowOptions.m_Width = _Options.m_Width;
     windowOptions.m_Height = _Options.m_Height;
+    windowOptions.m_Quality = _Options.m_Quality;
     std::string error;
     std::unique_ptr<Window> window = Window::Create(windowOptions, error);
     if (!window)
         return Fail(error, c_ExitFailure);
-    engine->AddSystem(std::move(window));
+    Window* shown = engine->AddSystem(std::move(window));
     // A machine with no sound device still plays, silently.
     if (std::unique_ptr<AudioSystem> audio = AudioSystem::Create({}, error))
         engine->AddSystem(std::move(audio));
@@ -138,6 +153,7 @@ int RunWindowed(const CommandLineOptions& _Options)
         return Fail(error);
     while (!engine->QuitRequested())
         engine->RunFrame();
+    Log::Info(MemoryReport::Line(shown));
     return c_ExitOk;
 }
 } // namespace

@@ -5,7 +5,9 @@
 
 #include "platform/scene/Component.h"
 #include "simulation/PlayerTypes.h"
+#include "platform/events/Event.h"
 #include "teams/IAProgress.h"
+#include "teams/ISeriesProgress.h"
 #include "teams/TeamData.h"
 
 #include <functional>
@@ -24,6 +26,10 @@ public:
 
     int m_PlayerRank = 0;
     int m_ChampionRank = 0;
+    // The series the next opponent is picked from: the match, connected by the scene builder. Without
+    // it (tests of the generator alone) ScoreA and ScoreB stay as set.
+    void ConnectSeriesProgress(const ISeriesProgress& _Progress) { m_Progress = &_Progress; }
+
     int ScoreA = 0;
     int ScoreB = 0;
     Team m_LastTouchdownScorer = Team::None;
@@ -34,7 +40,7 @@ public:
     int m_CurrentOpponentIndex = 0;
 
     // The HUD's debug line shows the chosen team's name.
-    static std::function<void(const std::string&)>& DebugLine();
+    Event<const TeamData&> OnTeamDefined;
 
     // The opponent for the coming kick-off, or none when the list is empty (team B then keeps its data).
     const TeamData* DefineTeam(bool _IsEasy);
@@ -46,5 +52,6 @@ public:
 
 protected:
     void Awake() override;
+    const ISeriesProgress* m_Progress = nullptr;
 };
 } // namespace Sidestep

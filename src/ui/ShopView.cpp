@@ -36,7 +36,6 @@ void ShopView::OnGamePhaseChanged(GamePhase _Gamephase)
 
 void ShopView::OnBackButton()
 {
-    if (FSMManager* machine = FSMManager::Instance())
-        machine->ChangePhase(GamePhase::MAIN_MENU);
+    FSMManager::Required().ChangePhase(GamePhase::MAIN_MENU);
 }
 } // namespace Sidestep

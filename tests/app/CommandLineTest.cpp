@@ -39,6 +39,9 @@ TEST(CommandLineTest, AcceptsEachMode)
     ASSERT_TRUE(shot.m_Ok) << shot.m_Error;
     EXPECT_EQ(shot.m_Options.m_Height, 1280) << "the height follows the width at 9:16";
     EXPECT_TRUE(shot.m_Options.m_Debug);
+    EXPECT_EQ(shot.m_Options.m_Quality, RenderQuality::Auto);
+    EXPECT_EQ(Parse({"--quality", "low"}).m_Options.m_Quality, RenderQuality::Low);
+    EXPECT_EQ(Parse({"--screenshot", "a.png", "--frames", "3", "--quality", "high"}).m_Options.m_Quality, RenderQuality::High);
 
     CommandLineResult sim = Parse({"sim", "--series", "20", "--seed", "1", "--json", "--video-answer", "0"});
     ASSERT_TRUE(sim.m_Ok) << sim.m_Error;
@@ -61,6 +64,8 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine)
         {"--script", "x.txt"},
         {"--headless", "--screenshot", "a.png", "--frames", "2"},
         {"--video-answer", "yes"},
+        {"--quality", "medium"},
+        {"--quality", "auto"},
         {"sim", "--series", "0"},
         {"sim", "--frames", "3"},
     };

@@ -7,8 +7,8 @@
 #include "platform/host/AnalyticsFile.h"
 #include "progression/InventoryManager.h"
 #include "progression/UnlockableData.h"
-#include "services/GATracker.h"
-#include "services/TrackingManager.h"
+#include "analytics/GATracker.h"
+#include "analytics/TrackingManager.h"
 
 #include <gmock/gmock.h>
 

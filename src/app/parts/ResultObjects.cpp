@@ -1,20 +1,13 @@
 #include "app/parts/SceneParts.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/UICanvas.h"
-#include "progression/RankingManager.h"
-#include "simulation/DodgeDetector.h"
-#include "simulation/Player.h"
-#include "teams/PlayerManager.h"
-#include "teams/StatsRecorder.h"
 #include "ui/CurrencyView.h"
 #include "ui/FailureView.h"
 #include "ui/HostStandInScreens.h"
 #include "ui/IAPView.h"
 #include "ui/RankingView.h"
 #include "ui/RewardView.h"
-#include "ui/StatsDisplayer.h"
 #include "ui/SuccessStarsView.h"
 #include "ui/SuccessView.h"
 #include "ui/TimeStopView.h"
@@ -25,50 +18,6 @@ namespace
 {
 // The screens of this part lie over the match's screens.
 constexpr int c_ResultCanvasOrder = 10;
-
-// Only the user's runner carries a recorder (the player manager adds it); the recorder counts the
-// dodges its runner's own detector reports. Called once per user runner.
-void CountUserDodges(Player& _User)
-{
-    GameObject& object = _User.GetGameObject();
-    StatsRecorder* recorder = object.GetComponent<StatsRecorder>();
-    if (!recorder)
-        recorder = object.AddComponent<StatsRecorder>();
-    if (DodgeDetector* detector = object.GetComponent<DodgeDetector>())
-        detector->OnDodge.Add([recorder = Ref<StatsRecorder>(recorder), user = Ref<Player>(&_User)](Player* _Dodger) {
-            if (recorder && _Dodger == user.Get())
-                recorder->OnDodge();
-        });
-}
-
-void DisplayStats(GamePhase _Result, Player& _User)
-{
-    const StatsRecorder* recorder = _User.GetGameObject().GetComponent<StatsRecorder>();
-    const StatsInfo stats = recorder ? recorder->Stats() : StatsInfo{};
-    StatsDisplayer* displayer = nullptr;
-    if (_Result == GamePhase::SUCCESS)
-    {
-        if (SuccessView* view = SuccessView::Instance())
-            displayer = view->Stats();
-    }
-    else if (FailureView* view = FailureView::Instance())
-        displayer = view->Stats();
-    if (displayer)
-        displayer->DisplayStats(stats);
-}
-
-// The extra-time offer's video button is the loss screen's rewarded video.
-void BindExtraTimeVideo()
-{
-    TimeStopView* offer = TimeStopView::Instance();
-    Button* video = offer ? offer->m_RvAnimBtn.Get() : nullptr;
-    if (!video)
-        return;
-    video->onClick.Add([] {
-        if (FailureView* failure = FailureView::Instance())
-            failure->OnShowRV();
-    });
-}
 } // namespace
 
 void AddResultObjects()
@@ -85,18 +34,5 @@ void AddResultObjects()
     SuccessStarsView::Build(root);
     // Last: the host's screens cover the game's.
     HostStandInScreens::Build(root);
-
-    RankingManager::Seams().m_DisplayRankUp = [](const RankUpInfo& _Info) {
-        if (RankingView* view = RankingView::Instance())
-            view->DisplayEarnXp(_Info);
-    };
-    PlayerManager::Seams().m_DisplayStats = &DisplayStats;
-    // Another part may already watch the user's creation (the camera does): keep it and add ours.
-    PlayerManager::Seams().m_UserCreated = [previous = PlayerManager::Seams().m_UserCreated](Player& _User) {
-        if (previous)
-            previous(_User);
-        CountUserDodges(_User);
-    };
-    BindExtraTimeVideo();
 }
 } // namespace Sidestep::SceneParts

@@ -8,15 +8,19 @@
 
 #include "core/SingletonMB.h"
 #include "platform/scene/Object.h"
+#include "progression/IEquipAnalytics.h"
+#include "services/PublisherPhaseEffects.h"
 
 #include <string>
 
 namespace Sidestep
 {
 class GameManager;
-struct UnlockableData;
+class UnlockableData;
 
-class TrackingManager : public SingletonMB<TrackingManager>
+// The phase machine's end-of-play report and the inventory hand it what they track (the scene builder
+// connects it to both).
+class TrackingManager : public SingletonMB<TrackingManager>, public IMatchAnalytics, public IEquipAnalytics
 {
 public:
     static constexpr const char* c_MatchWon = "MatchWon";
@@ -24,7 +28,8 @@ public:
     static constexpr const char* c_EquipItem = "EquipItem";
 
     void TrackMatchResult(const std::string& _EventName);
-    void TrackEquipItem(const UnlockableData& _Data);
+    void TrackMatchResult(const char* _EventName) override { TrackMatchResult(std::string(_EventName)); }
+    void TrackEquipItem(const UnlockableData& _Data) override;
 
     static int MatchIndex() { return m_MatchIndex; }
     // A new run of the application (tests that play several "launches" in one process).

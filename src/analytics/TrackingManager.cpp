@@ -1,6 +1,6 @@
-#include "services/TrackingManager.h"
+#include "analytics/TrackingManager.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/log/Log.h"
 #include "progression/UnlockableData.h"
 #include "services/PublisherServices.h"

@@ -1,7 +1,7 @@
-#include "services/GATracker.h"
+#include "analytics/GATracker.h"
 
 #include "core/FSMManager.h"
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "progression/InventoryManager.h"

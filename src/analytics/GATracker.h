@@ -11,7 +11,7 @@
 #include "core/SingletonMB.h"
 #include "platform/events/Event.h"
 #include "platform/scene/Object.h"
-#include "services/TrackedFootballEntity.h"
+#include "analytics/TrackedFootballEntity.h"
 #include "simulation/PlayerTypes.h"
 
 #include <functional>

@@ -3,9 +3,9 @@
 
 #include "support/GameFixture.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/time/Time.h"
-#include "services/GATracker.h"
+#include "analytics/GATracker.h"
 #include "simulation/Ball.h"
 #include "simulation/Player.h"
 #include "teams/PlayerManager.h"
