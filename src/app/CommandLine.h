@@ -38,6 +38,7 @@ struct CommandLineOptions
     RenderQuality m_Quality = RenderQuality::Auto; // --quality; auto picks from the GL renderer
     // A screenshot run draws only its last few frames; tests set this to draw every one and compare.
     bool m_DrawEveryFrame = false;
+    bool m_HostConnected = false;       // the phone's activity is already the host (Android): no stand-in
 };
 
 struct CommandLineResult

@@ -5,6 +5,7 @@
 #include "platform/debug/DebugPanel.h"
 #include "platform/log/Log.h"
 #include "presentation/MainCamera.h"
+#include "presentation/PitchManager.h"
 #include "progression/RankingManager.h"
 #include "services/DebugOptions.h"
 #include "teams/PlayerManager.h"
@@ -85,7 +86,10 @@ void ConnectEffects()
             Log::Error("Debug options ResetXp / BecomeChampion: the scene has no RankingManager");
     });
     options.OnPitchChanged.Add([](int _Index) {
-        Log::Error("Debug option Pitch: the game has no pitch switcher yet (pitch " + std::to_string(_Index) + " not shown)");
+        if (PitchManager* pitches = PitchManager::Instance())
+            pitches->SwitchPitch(_Index);
+        else
+            Log::Error("Debug option Pitch: the scene has no PitchManager");
     });
 }
 } // namespace

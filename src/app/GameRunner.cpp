@@ -1,16 +1,17 @@
 #include "app/GameRunner.h"
 
 #include "app/AppIcon.h"
+#include "app/DataCheck.h"
 #include "app/GameApp.h"
 #include "app/SeriesSimulation.h"
 #include "app/MemoryReport.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/host/StandInHost.h"
+#include "platform/publisher/StandInPublisherSdk.h"
 #include "platform/input/InputScript.h"
 #include "services/ADManager.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/resources/Resources.h"
 #include "platform/time/Time.h"
 #include "platform/window/Window.h"
 #include "services/PublisherServices.h"
@@ -66,21 +67,15 @@ bool AddScript(Engine& _Engine, const CommandLineOptions& _Options, std::string&
     return true;
 }
 
-// The boot frame builds the game scene, whose objects load the authored data. Bad data is refused
-// before play starts, with the first problem named (file and field) and the rest in the log.
-bool BootAndCheckData(Engine& _Engine, std::string& _Error)
+// Whatever the run did, progress that never reached the disk is reported: the run has failed.
+int FinishRun(int _Code)
 {
-    Resources::ClearReportedErrors();
-    Log::Info("Assets from " + Resources::Root());
-    GameApp::Boot(_Engine);
-    _Engine.RunFrame();
-    const std::vector<std::string>& errors = Resources::ReportedErrors();
-    if (errors.empty())
-        return true;
-    _Error = "bad game data: " + errors.front();
-    if (errors.size() > 1)
-        _Error += " (and " + std::to_string(errors.size() - 1) + " more in the log)";
-    return false;
+    PreferenceStore::Flush();
+    const std::string unsaved = PreferenceStore::WriteError();
+    if (unsaved.empty())
+        return _Code;
+    Fail("progress was not saved: " + unsaved);
+    return _Code == c_ExitOk ? c_ExitFailure : _Code;
 }
 
 int RunHeadless(const CommandLineOptions& _Options)
@@ -90,12 +85,12 @@ int RunHeadless(const CommandLineOptions& _Options)
     if (!AddScript(*engine, _Options, error))
         return Fail(error);
     Input::SetScreenSize(_Options.m_Width, _Options.m_Height);
-    if (!BootAndCheckData(*engine, error))
+    if (!DataCheck::BootAndCheck(*engine, error))
         return Fail(error);
     engine->RunFrames(_Options.m_Frames - 1);
     Log::Info("Ran " + std::to_string(Time::FrameCount()) + " frames headless");
     Log::Info(MemoryReport::Line(nullptr));
-    return c_ExitOk;
+    return FinishRun(c_ExitOk);
 }
 
 int RunScreenshot(const CommandLineOptions& _Options)
@@ -119,16 +114,16 @@ int RunScreenshot(const CommandLineOptions& _Options)
     // game), so the picture is the same and a late frame costs about a headless run.
     const int undrawn = _Options.m_DrawEveryFrame ? 0 : std::max(_Options.m_Frames - c_DrawnScreenshotFrames, 0);
     shown->SetDrawing(undrawn == 0);
-    if (!BootAndCheckData(*engine, error))
+    if (!DataCheck::BootAndCheck(*engine, error))
         return Fail(error);
     engine->RunFrames(undrawn - 1);
     shown->SetDrawing(true);
     engine->RunFrames(_Options.m_Frames - std::max(undrawn, 1));
     if (!shown->SaveScreenshot(_Options.m_Screenshot, error))
-        return Fail(error, c_ExitFailure);
+        return FinishRun(Fail(error, c_ExitFailure));
     Log::Info("Saved frame " + std::to_string(Time::FrameCount()) + " to " + _Options.m_Screenshot);
     Log::Info(MemoryReport::Line(shown));
-    return c_ExitOk;
+    return FinishRun(c_ExitOk);
 }
 
 int RunWindowed(const CommandLineOptions& _Options)
@@ -149,12 +144,12 @@ int RunWindowed(const CommandLineOptions& _Options)
     else
         std::fprintf(stderr, "sidestep: %s; playing without sound\n", error.c_str());
     HostStandInScreens::InstallVideoPresenter();
-    if (!BootAndCheckData(*engine, error))
+    if (!DataCheck::BootAndCheck(*engine, error))
         return Fail(error);
     while (!engine->QuitRequested())
         engine->RunFrame();
     Log::Info(MemoryReport::Line(shown));
-    return c_ExitOk;
+    return FinishRun(c_ExitOk);
 }
 } // namespace
 
@@ -188,10 +183,14 @@ int RunGame(const CommandLineOptions& _Options)
     // A shipped game keeps quiet; the log stays on when asked for and in the developer's runs.
     ADManager::KeepLog(!_Options.m_LogFile.empty() || _Options.m_Mode != CommandLineOptions::Mode::Play);
     const bool watched = _Options.m_VideoAnswer.value_or(true);
-    auto host = std::make_unique<StandInHost>(watched ? "1" : "0");
-    // What a phone build would send to the publisher's analytics, for a person to read.
-    host->SetAnalyticsFile(directory + "/" + AnalyticsFile::c_FileName);
-    HostActivity::Install(std::move(host));
+    if (!_Options.m_HostConnected)
+    {
+        HostActivity::Install(std::make_unique<StandInHost>(watched ? "1" : "0"));
+        // What a phone build would send to the publisher's analytics, for a person to read.
+        auto publisher = std::make_unique<StandInPublisherSdk>();
+        publisher->SetAnalyticsFile(directory + "/" + AnalyticsFile::c_FileName);
+        PublisherSdk::Install(std::move(publisher));
+    }
     GameApp::SetDebugRun(_Options.m_Debug);
 
     switch (_Options.m_Mode)

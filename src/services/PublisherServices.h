@@ -2,15 +2,18 @@
 // The one facade through which the game reaches the publisher's SDK: the A/B cohort, interstitials,
 // rewarded videos, cross-promotion and analytics. On desktop and headless runs the SDK is a stand-in:
 // the cohort comes from the preference store key "Quillet_Cohort", interstitials complete at once,
-// rewarded videos go to the host bridge, analytics events leave through the host application (which on
-// desktop and headless runs writes them down), and everything else does nothing (but is counted, for
-// tests).
+// rewarded videos go to the host bridge, and everything else does nothing (but is counted, for tests).
+// Interstitials and analytics events go to the platform's PublisherSdk (on a phone, the Java SDK; on
+// desktop and headless runs a stand-in that writes the events down in analytics.jsonl).
 
+#include "platform/publisher/PublisherSdk.h"
+
+#include <any>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace Sidestep
@@ -44,9 +47,8 @@ inline constexpr const char* c_CohortPreferenceKey = "Quillet_Cohort";
 class PublisherServices
 {
 public:
-    // Properties keep the order in which they were built: the SDK sends them in that order.
-    using EventValue = std::variant<bool, int, float, std::string>;
-    using EventProperties = std::vector<std::pair<std::string, EventValue>>;
+    // In the order they were built: the SDK sends them in that order.
+    using EventProperties = PublisherSdk::Properties;
 
     // None when the user has no cohort, which makes every cohort comparison false.
     static std::optional<std::string> GetPlayerCohort();

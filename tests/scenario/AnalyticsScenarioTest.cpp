@@ -4,7 +4,8 @@
 
 #include "ui/ResultFixture.h"
 
-#include "platform/host/AnalyticsFile.h"
+#include "platform/publisher/AnalyticsFile.h"
+#include "platform/publisher/StandInPublisherSdk.h"
 #include "progression/InventoryManager.h"
 #include "progression/UnlockableData.h"
 #include "analytics/GATracker.h"
@@ -46,6 +47,12 @@ protected:
         m_DataDir = m_Dir->Path();
         // A new run of the application starts counting matches from 0.
         TrackingManager::ResetMatchIndex();
+    }
+
+    void TearDown() override
+    {
+        PublisherSdk::Install(nullptr);
+        ResultFixture::TearDown();
     }
 
     std::string FilePath() const { return m_Dir->Path() + "/" + AnalyticsFile::c_FileName; }
@@ -128,7 +135,9 @@ TEST_F(AnalyticsScenario, TheFileHoldsExactlyTheEventsOfEachSequenceInOrder)
         TearDown();
         SetUp();
         Boot();
-        m_Host->SetAnalyticsFile(FilePath());
+        auto publisher = std::make_unique<StandInPublisherSdk>();
+        publisher->SetAnalyticsFile(FilePath());
+        PublisherSdk::Install(std::move(publisher));
         Run(test.m_Steps);
         if (HasFatalFailure())
             return;

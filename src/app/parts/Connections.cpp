@@ -2,11 +2,9 @@
 // created and before the first frame. A part reaches another only through a connection made here (an
 // interface or an event its own module owns) or through a lookup of a part it requires.
 //
-// To plug in a new part: create it in its Add...Objects part, then connect it here. The placeholders of
-// NotBuiltYet.h mark the slots whose parts do not exist yet.
+// To plug in a new part: create it in its Add...Objects part, then connect it here.
 
 #include "app/parts/DebugOptionSlots.h"
-#include "app/parts/NotBuiltYet.h"
 #include "app/parts/SceneParts.h"
 
 #include "analytics/TrackingManager.h"
@@ -94,9 +92,6 @@ void ConnectParts()
     MainCamera& camera = MainCamera::Required();
     CameraShake& shake = CameraShake::Required();
 
-    GameObject* placeholders = GameObject::Create("NotBuiltYet");
-    auto* looks = placeholders->AddComponent<LooksNotBuiltYet>();
-    auto* ragDolls = placeholders->AddComponent<RagDollsNotBuiltYet>();
     TrackingManager* analytics = &TrackingManager::Required();
     DebugOptionSlots* debugPanel = Scene::Current().FindObjectOfType<DebugOptionSlots>();
     if (!debugPanel)
@@ -108,11 +103,9 @@ void ConnectParts()
     publisher.ConnectScore(match);
     publisher.ConnectAnalytics(*analytics);
 
-    // The teams: dressed by the looks, named per the debug panel, ragdolls for every runner built, the
-    // next opponent picked from the series, rebuilt banners at each game start.
-    players.ConnectLooks(*looks);
+    // The teams: named and auto-run per the debug panel, the next opponent picked from the series,
+    // rebuilt banners at each game start.
     players.ConnectNameDisplay(*debugPanel);
-    players.ConnectRagDolls(*ragDolls);
     players.ConnectAutoRun(*debugPanel);
     if (TeamGenerator* generator = players.GetComponent<TeamGenerator>())
     {

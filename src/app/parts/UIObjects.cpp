@@ -8,6 +8,7 @@
 #include "ui/HostPageButtons.h"
 #include "ui/MainMenuView.h"
 #include "ui/ProgressionView.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui/SettingsView.h"
 #include "ui/ShopView.h"
 #include "ui/TimeStopView.h"
@@ -33,6 +34,8 @@ void AddUIObjects()
     // The host application's own pages (privacy policy, more games, exit) from the menu and settings.
     HostPageButtons::Build(menu->GetGameObject().GetTransform(), settings->GetGameObject().GetTransform());
     ShopView::Build(root);
+    // Over every screen: the player must see when progress is not being kept.
+    SaveFailureNotice::Build(root);
     // Last: it hooks every button built above.
     canvas->AddComponent<UIEvents>();
     canvas->AddComponent<ScreenKeys>();

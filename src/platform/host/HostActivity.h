@@ -3,9 +3,6 @@
 // this is the activity behind JNI; on desktop and in headless runs it is a stand-in (StandInHost).
 // The host answers a rewarded video later, through the answer handler, with "1" (watched to the end)
 // or "0" (failed or abandoned). Anything else it might send is the receiver's to reject.
-// Analytics events of the publisher's SDK leave the game through the host too (TrackCustomEvent).
-
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -26,8 +23,9 @@ public:
     virtual std::string CallForString(const std::string& _Method) = 0;
     // Where the host sends its answers to rewarded videos.
     virtual void SetAnswerHandler(AnswerHandler _Handler) = 0;
-    // One analytics event with its properties, in the order they were given (the order is sent too).
-    virtual void TrackCustomEvent(const std::string& _EventName, const nlohmann::ordered_json& _Properties) = 0;
+    // Hands the answers that arrived since the last frame to the answer handler, on the calling (main)
+    // thread; the engine calls it at the start of each frame. A host never answers inside a call.
+    virtual void DeliverAnswers() = 0;
 
     // The host of this process; a headless stand-in until the app installs another.
     static HostActivity& Current();

@@ -1,7 +1,7 @@
 #include "platform/host/StandInHost.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/log/Log.h"
+#include "platform/publisher/PublisherSdk.h"
 
 #include <memory>
 
@@ -41,21 +41,6 @@ std::string StandInHost::CallForString(const std::string& _Method)
     return _Method == "curPlatform" ? "desktop" : "";
 }
 
-void StandInHost::TrackCustomEvent(const std::string& _EventName, const nlohmann::ordered_json& _Properties)
-{
-    if (!m_Analytics)
-        return;
-    std::string error;
-    if (m_Analytics->Append(_EventName, _Properties, error))
-        m_AnalyticsFailed = false;
-    else if (!m_AnalyticsFailed)
-    {
-        // Once per failing stretch: a full disk must not flood the log.
-        m_AnalyticsFailed = true;
-        Log::Warning("Analytics: " + error + " (the event \"" + _EventName + "\" is not kept)");
-    }
-}
-
 void StandInHost::Answer(const std::string& _Answer) { m_DueAnswers.push_back(_Answer); }
 
 void StandInHost::DeliverAnswers()
@@ -69,7 +54,7 @@ void StandInHost::DeliverAnswers()
 
 void HostAnswerPump::BeginFrame()
 {
-    if (auto* host = dynamic_cast<StandInHost*>(&HostActivity::Current()))
-        host->DeliverAnswers();
+    HostActivity::Current().DeliverAnswers();
+    PublisherSdk::Current().DeliverAnswers();
 }
 } // namespace Sidestep

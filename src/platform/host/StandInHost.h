@@ -4,14 +4,10 @@
 // at the start of the next frame (a host answers asynchronously, never inside the call), and asks the
 // engine to quit on "exitGame". A presenter may take over the video: then the answer comes from it
 // (the desktop window shows a stand-in video with Watch and Close).
-// Analytics events are appended, once a file is given (the data directory's analytics.jsonl), one
-// line each: what a phone build would send. Without a file they go nowhere.
 
 #include "platform/engine/EngineSystem.h"
-#include "platform/host/AnalyticsFile.h"
 #include "platform/host/HostActivity.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,16 +28,11 @@ public:
     void Call(const std::string& _Method, std::optional<bool> _Argument) override;
     std::string CallForString(const std::string& _Method) override;
     void SetAnswerHandler(AnswerHandler _Handler) override { m_Handler = std::move(_Handler); }
-    void TrackCustomEvent(const std::string& _EventName, const nlohmann::ordered_json& _Properties) override;
-
-    // From now on every event is also appended to _Path.
-    void SetAnalyticsFile(const std::string& _Path) { m_Analytics = std::make_unique<AnalyticsFile>(_Path); }
 
     void SetVideoAnswer(std::string _Answer) { m_VideoAnswer = std::move(_Answer); }
     const std::vector<CallRecord>& Calls() const { return m_Calls; }
     void ClearCalls() { m_Calls.clear(); }
-    // Delivers answers that are due; the engine calls it at the start of each frame.
-    void DeliverAnswers();
+    void DeliverAnswers() override;
     // Sends an answer as the host would (tests, the desktop stand-in video).
     void Answer(const std::string& _Answer);
 
@@ -55,11 +46,9 @@ private:
     std::vector<std::string> m_DueAnswers;
     AnswerHandler m_Handler;
     VideoPresenter m_Presenter;
-    std::unique_ptr<AnalyticsFile> m_Analytics;
-    bool m_AnalyticsFailed = false;
 };
 
-// Runs the stand-in host's answers at the start of each frame.
+// Runs the host's and the publisher SDK's answers at the start of each frame, whichever host is installed.
 class HostAnswerPump final : public EngineSystem
 {
 public:

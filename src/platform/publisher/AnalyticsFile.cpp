@@ -1,4 +1,4 @@
-#include "platform/host/AnalyticsFile.h"
+#include "platform/publisher/AnalyticsFile.h"
 
 #include <cerrno>
 #include <cstring>

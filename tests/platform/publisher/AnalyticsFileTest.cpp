@@ -1,7 +1,7 @@
 // The analytics file as a crash leaves it: a torn last line never hides the complete lines before it,
 // and the next run's events never glue onto it.
 
-#include "platform/host/AnalyticsFile.h"
+#include "platform/publisher/AnalyticsFile.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
