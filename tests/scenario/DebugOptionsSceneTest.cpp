@@ -5,6 +5,9 @@
 
 #include "platform/debug/DebugPanel.h"
 #include "platform/ui/Text.h"
+#include "presentation/MainCamera.h"
+#include "presentation/Pitch.h"
+#include "presentation/PitchManager.h"
 #include "presentation/Player_ScreenShaker.h"
 #include "presentation/ScreenShaker.h"
 #include "teams/TeamGenerator.h"
@@ -144,6 +147,27 @@ TEST_F(DebugOptionsScene, TheXpButtonsSetTheExperienceAndTheCohortButtonsStoreNo
     EXPECT_FALSE(before);
     EXPECT_EQ(Phase(), GamePhase::MAIN_MENU);
     EXPECT_EQ(PublisherServices::GetPlayerCohort(), std::optional<std::string>("With_AB1_DodgeBoost"));
+}
+
+TEST_F(DebugOptionsScene, PitchShowsThatStadiumAloneAndCameraSetsThePreset)
+{
+    // The stadiums are built only where something draws them.
+    Boot(std::nullopt, true);
+    const auto& pitches = PitchManager::Required().Pitches();
+    ASSERT_EQ(pitches.size(), 2u);
+    for (const int index : {0, 1, 0})
+    {
+        SCOPED_TRACE("pitch " + std::to_string(index));
+        ASSERT_TRUE(Panel().SetValue("Pitch", index));
+        EXPECT_EQ(DebugOptions::Current().Pitch(), index);
+        for (size_t i = 0; i < pitches.size(); ++i)
+            EXPECT_EQ(pitches[i]->GetGameObject().ActiveSelf(), int(i) == index);
+    }
+    for (const int preset : {2, 0})
+    {
+        ASSERT_TRUE(Panel().SetValue("Camera", preset));
+        EXPECT_EQ(MainCamera::Required().CameraIndex(), preset);
+    }
 }
 
 TEST_F(DebugOptionsScene, PlayerNamesAreHiddenUntilTheSwitchShowsThem)
