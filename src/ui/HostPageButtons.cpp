@@ -37,9 +37,10 @@ void Caption(Button& _Button, const char* _Text)
 Built Build(Transform& _Menu, Transform& _Settings)
 {
     Built built;
-    // The settings row at the top-left: vibration, the publisher's privacy settings, then the policy.
-    built.m_Privacy = UIFactory::AddButton(_Settings, "PrivacyButton", "PRIVACY", Palette::c_PanelLight, {0.0f, 1.0f}, {340.0f, -40.0f},
-                                           {280.0f, 130.0f}, {}, 46.0f);
+    // The settings row at the top-left: vibration, sound, the publisher's privacy settings, then the
+    // policy, short of the currency counter at the top-right.
+    built.m_Privacy = UIFactory::AddButton(_Settings, "PrivacyButton", "PRIVACY", Palette::c_PanelLight, {0.0f, 1.0f}, {490.0f, -40.0f},
+                                           {210.0f, 130.0f}, {}, 40.0f);
     // Beside the title, under the settings row on the left and under the currency counter on the
     // right: the publisher's other games, and leaving the game.
     built.m_MoreGames = UIFactory::AddIconButton(_Menu, "MoreGamesButton", "Cup", Palette::c_PanelLight, {0.0f, 1.0f}, {40.0f, -180.0f}, 110.0f);
