@@ -508,12 +508,18 @@ struct PhysicsWorld::Impl
             }
             const float swing = glm::radians(joint.m_SwingLimit);
             constraint->setLimit(swing, swing, glm::radians(joint.m_TwistLimit));
+            // Bullet runs every constraint up to the largest count asked for; more than the world's
+            // would slow every other body's step too.
+            if (joint.m_SolverIterations > 0)
+                constraint->setOverrideNumSolverIterations(std::min(joint.m_SolverIterations, WorldIterations()));
             m_World.addConstraint(constraint.get(), true);
             entry.m_Constraint = std::move(constraint);
             entry.m_A = own->m_Proxy;
             entry.m_B = other;
         }
     }
+
+    int WorldIterations() const { return m_World.getSolverInfo().m_numIterations; }
 
     // [SECTION] The step: placement, simulation, write-back, enter callbacks
 
