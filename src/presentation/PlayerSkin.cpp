@@ -43,7 +43,7 @@ PlayerSkin::PlayerSkin(int _SkinID, Builder _Builder) : m_SkinID(_SkinID), m_Bui
 void PlayerSkin::Awake()
 {
     m_InventoryManager = InventoryManager::Instance();
-    if (!m_IsSkinRefreshed)
+    if (!m_Following.IsOn())
         SetIsSkinRefreshed(true);
     int current = 0;
     if (const InventoryManager* inventory = m_InventoryManager.Get())
@@ -56,22 +56,9 @@ void PlayerSkin::OnDestroy() { SetIsSkinRefreshed(false); }
 
 void PlayerSkin::SetIsSkinRefreshed(bool _IsRefreshed)
 {
-    if (_IsRefreshed == m_IsSkinRefreshed)
-        return;
-    m_IsSkinRefreshed = _IsRefreshed;
-    InventoryManager* inventory = m_InventoryManager.Get();
-    if (!inventory)
-        return;
-    if (_IsRefreshed)
-    {
-        m_ColorHandle = inventory->OnTeamColorChanged.Add([this](const TeamColorData& _Color) { OnTeamColorChanged(_Color); });
-        m_SkinHandle = inventory->OnPlayerSkinChanged.Add([this](const PlayerSkinData& _Skin) { OnPlayerSkinChanged(_Skin); });
-    }
-    else
-    {
-        inventory->OnTeamColorChanged.Remove(m_ColorHandle);
-        inventory->OnPlayerSkinChanged.Remove(m_SkinHandle);
-    }
+    m_Following.Set(
+        _IsRefreshed, m_InventoryManager.Get(), [this](const TeamColorData& _Color) { OnTeamColorChanged(_Color); },
+        [this](const PlayerSkinData& _Skin) { OnPlayerSkinChanged(_Skin); });
 }
 
 Animator* PlayerSkin::GetAnimator() const { return m_Animator.Get(); }

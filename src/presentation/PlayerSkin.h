@@ -7,6 +7,7 @@
 // new player skin shows or hides it. Team B's skins are switched off this and keep what they are given.
 
 #include "platform/events/Event.h"
+#include "presentation/EquippedLooksFollower.h"
 #include "platform/scene/Component.h"
 
 #include <functional>
@@ -52,7 +53,7 @@ public:
     const std::shared_ptr<Material>& GetMaterial() const { return m_Material; }
     void SetMaterial(std::shared_ptr<Material> _Material);
 
-    bool IsSkinRefreshed() const { return m_IsSkinRefreshed; }
+    bool IsSkinRefreshed() const { return m_Following.IsOn(); }
     void SetIsSkinRefreshed(bool _IsRefreshed);
 
     // The parts in the team slot (the material) and the accent slot (its dark colour).
@@ -72,14 +73,12 @@ private:
     int m_SkinID = 0;
     std::shared_ptr<Material> m_Material;
     Ref<Animator> m_Animator;
-    bool m_IsSkinRefreshed = false;
+    EquippedLooksFollower m_Following;
     bool m_IsShown = true;
     bool m_IsBuilt = false;
     Builder m_Builder;
     std::vector<Ref<GameObject>> m_Pieces;
     std::vector<Ref<MeshRenderer>> m_TeamRenderers;
     std::vector<Ref<MeshRenderer>> m_AccentRenderers;
-    EventHandle m_ColorHandle = 0;
-    EventHandle m_SkinHandle = 0;
 };
 } // namespace Sidestep

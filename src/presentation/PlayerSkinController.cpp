@@ -12,7 +12,7 @@ void PlayerSkinController::Awake()
 {
     PlayerSkins();
     m_InventoryManager = InventoryManager::Instance();
-    if (!m_IsSkinRefreshed)
+    if (!m_Following.IsOn())
         SetIsSkinRefreshed(true);
     if (const InventoryManager* inventory = m_InventoryManager.Get())
     {
@@ -48,22 +48,9 @@ Animator* PlayerSkinController::GetAnimator()
 
 void PlayerSkinController::SetIsSkinRefreshed(bool _IsRefreshed)
 {
-    if (_IsRefreshed == m_IsSkinRefreshed)
-        return;
-    m_IsSkinRefreshed = _IsRefreshed;
-    InventoryManager* inventory = m_InventoryManager.Get();
-    if (!inventory)
-        return;
-    if (_IsRefreshed)
-    {
-        m_ColorHandle = inventory->OnTeamColorChanged.Add([this](const TeamColorData& _Color) { OnTeamColorChanged(_Color); });
-        m_SkinHandle = inventory->OnPlayerSkinChanged.Add([this](const PlayerSkinData& _Skin) { OnPlayerSkinChanged(_Skin); });
-    }
-    else
-    {
-        inventory->OnTeamColorChanged.Remove(m_ColorHandle);
-        inventory->OnPlayerSkinChanged.Remove(m_SkinHandle);
-    }
+    m_Following.Set(
+        _IsRefreshed, m_InventoryManager.Get(), [this](const TeamColorData& _Color) { OnTeamColorChanged(_Color); },
+        [this](const PlayerSkinData& _Skin) { OnPlayerSkinChanged(_Skin); });
 }
 
 void PlayerSkinController::ActiveSkin(int _Index)

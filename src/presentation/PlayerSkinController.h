@@ -7,6 +7,7 @@
 // skins off the user's changes, which is how team B keeps its own looks.
 
 #include "platform/events/Event.h"
+#include "presentation/EquippedLooksFollower.h"
 #include "presentation/Celebration.h"
 #include "simulation/SkinController.h"
 
@@ -29,7 +30,7 @@ public:
     void SetMaterial(std::shared_ptr<Material> _Material) override;
     const std::shared_ptr<Material>& GetMaterial() const override { return m_Material; }
 
-    bool IsSkinRefreshed() const { return m_IsSkinRefreshed; }
+    bool IsSkinRefreshed() const { return m_Following.IsOn(); }
     void SetIsSkinRefreshed(bool _IsRefreshed);
 
     // The current skin (null when the index matches none); the skins are gathered on first use.
@@ -51,11 +52,9 @@ private:
 
     Ref<InventoryManager> m_InventoryManager;
     int m_PlayerSkinIndex = 0;
-    bool m_IsSkinRefreshed = false;
+    EquippedLooksFollower m_Following;
     std::vector<PlayerSkin*> m_PlayerSkins; // components under this one, alive as long as it is
     std::shared_ptr<Material> m_Material;
     std::string m_LastAnimation;
-    EventHandle m_ColorHandle = 0;
-    EventHandle m_SkinHandle = 0;
 };
 } // namespace Sidestep
