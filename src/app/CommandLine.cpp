@@ -77,7 +77,7 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
 
     CLI::App app{"Sidestep: arcade American football. Drag to steer your runner, dodge the tackles, score.", "sidestep"};
     app.set_version_flag("--version", "sidestep 0.1.0");
-    app.footer("With no option, plays in a window. Exit code 0 on success; 2 on bad arguments or bad data.\n"
+    app.footer("With no option, plays in a window. Exit code 0 on success; 1 when progress could not be saved or a window or file failed; 2 on bad arguments or bad data.\n"
                "\n"
                "Controls:\n"
                "  mouse drag, finger       steer your runner (drag from where you press)\n"
