@@ -1,5 +1,6 @@
 #include "app/parts/SceneParts.h"
 
+#include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UICanvas.h"
@@ -14,10 +15,12 @@
 #include "ui/IAPView.h"
 #include "ui/RankingView.h"
 #include "ui/RewardView.h"
+#include "ui/ShopView.h"
 #include "ui/StatsDisplayer.h"
 #include "ui/SuccessStarsView.h"
 #include "ui/SuccessView.h"
 #include "ui/TimeStopView.h"
+#include "ui/UnlockPopupView.h"
 
 namespace Sidestep::SceneParts
 {
@@ -69,6 +72,17 @@ void BindExtraTimeVideo()
             failure->OnShowRV();
     });
 }
+// A purchase the balance cannot pay opens the currency offer, which lies over the shop.
+void ConnectShopToOffer(IAPView& _Offer)
+{
+    ShopView* shop = ShopView::Instance();
+    if (!shop)
+    {
+        Log::Error("Game scene: the UI part has no ShopView; the shop cannot open the currency offer");
+        return;
+    }
+    shop->m_IAPView = &_Offer;
+}
 } // namespace
 
 void AddResultObjects()
@@ -80,9 +94,11 @@ void AddResultObjects()
     FailureView::Build(root);
     RankingView::Build(root);
     CurrencyView::Build(root);
-    IAPView::Build(root);
+    IAPView* offer = IAPView::Build(root);
     RewardView::Build(root);
     SuccessStarsView::Build(root);
+    // Over every screen of the game: an unlock shows wherever the user is.
+    UnlockPopupView::Build(root);
     // Last: the host's screens cover the game's.
     HostStandInScreens::Build(root);
 
@@ -98,5 +114,6 @@ void AddResultObjects()
         CountUserDodges(_User);
     };
     BindExtraTimeVideo();
+    ConnectShopToOffer(*offer);
 }
 } // namespace Sidestep::SceneParts
