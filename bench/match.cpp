@@ -14,7 +14,7 @@
 #include "app/GameApp.h"
 #include "app/SeriesSimulation.h"
 #include "core/FSMManager.h"
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HostActivity.h"
 #include "platform/host/StandInHost.h"

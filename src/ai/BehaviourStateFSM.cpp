@@ -12,7 +12,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "simulation/Player.h"
-#include "teams/PlayerManager.h"
 
 namespace Sidestep
 {
@@ -22,16 +21,16 @@ BehaviourStateFSM::BehaviourStateFSM()
     m_CurrentState = std::make_shared<StandBy>();
 }
 
-BehaviourMethods::PlayerRefs BehaviourStateFSM::GetPlayersFrom(Team _Team)
+BehaviourMethods::PlayerRefs BehaviourStateFSM::GetPlayersFrom(Team _Team, const IRoster* _Roster)
 {
     BehaviourMethods::PlayerRefs players;
-    if (const PlayerManager* manager = PlayerManager::Instance())
+    if (_Roster)
     {
-        for (Player* player : manager->GetPlayersFrom(_Team))
+        for (Player* player : _Roster->GetPlayersFrom(_Team))
             players.emplace_back(player);
         return players;
     }
-    // Players built without the manager (tools, tests): the scene's, in creation order, which is the
+    // Players built without a roster (tools, tests): the scene's, in creation order, which is the
     // order the manager would give.
     if (!Engine::HasCurrent())
         return players;
@@ -41,12 +40,12 @@ BehaviourMethods::PlayerRefs BehaviourStateFSM::GetPlayersFrom(Team _Team)
     return players;
 }
 
-void BehaviourStateFSM::Initialize(Player& _Player, const BehaviourCaracsData& _CaracsData)
+void BehaviourStateFSM::Initialize(Player& _Player, const BehaviourCaracsData& _CaracsData, const IRoster* _Roster)
 {
     // Snapshots taken now: players added later are not seen until the next Initialize.
     const Team team = _Player.GetTeam();
-    BehaviourMethods::PlayerRefs allies = GetPlayersFrom(team);
-    BehaviourMethods::PlayerRefs opponents = GetPlayersFrom(team == Team::A ? Team::B : Team::A);
+    BehaviourMethods::PlayerRefs allies = GetPlayersFrom(team, _Roster);
+    BehaviourMethods::PlayerRefs opponents = GetPlayersFrom(team == Team::A ? Team::B : Team::A, _Roster);
 
     // Built in this order: it is the order of their random draws.
     auto set = [this](BState _State, std::shared_ptr<BehaviourState> _Behaviour) { States[static_cast<size_t>(_State)] = std::move(_Behaviour); };

@@ -5,11 +5,12 @@
 // entry while the current behaviour, still the old object, lives on until the next frame chooses
 // from the new ones.
 
-#include "ai/BState.h"
 #include "ai/BehaviourCaracsData.h"
 #include "ai/BehaviourMethods.h"
 #include "ai/BehaviourState.h"
+#include "ai/BState.h"
 #include "platform/events/Event.h"
+#include "simulation/IRoster.h"
 #include "simulation/PlayerTypes.h"
 
 #include <array>
@@ -29,15 +30,15 @@ public:
     Event<BehaviourState*> OnStateChanged;
 
     // Builds every behaviour afresh for _Player (fresh timers and random draws).
-    void Initialize(Player& _Player, const BehaviourCaracsData& _CaracsData);
+    void Initialize(Player& _Player, const BehaviourCaracsData& _CaracsData, const IRoster* _Roster = nullptr);
 
     BehaviourState* State() const { return m_CurrentState.get(); }
     BehaviourState* StateFor(BState _State) const { return States[static_cast<size_t>(_State)].get(); }
     // Raises OnStateChanged when _State is a different object from the current one, then stores it.
     void SetState(BState _State);
 
-    // A team's players in creation order, from the player manager (or the scene without one).
-    static BehaviourMethods::PlayerRefs GetPlayersFrom(Team _Team);
+    // A team's players in creation order, from the roster (or the scene's, without one).
+    static BehaviourMethods::PlayerRefs GetPlayersFrom(Team _Team, const IRoster* _Roster);
 
 private:
     // A separate StandBy, so that the first behaviour chosen always counts as a change.

@@ -19,7 +19,7 @@ Ball* IAController::GetBall()
     return m_Ball.Get();
 }
 
-void IAController::Initialize(const BehaviourCaracsData& _CaracsData, const BehaviourData& _BehaviourData)
+void IAController::Initialize(const BehaviourCaracsData& _CaracsData, const BehaviourData& _BehaviourData, const IRoster* _Roster)
 {
     m_CaracsData = _CaracsData;
     m_BehaviourData = _BehaviourData;
@@ -28,7 +28,7 @@ void IAController::Initialize(const BehaviourCaracsData& _CaracsData, const Beha
     Player* player = m_Player.Get();
     if (!player)
         return;
-    m_BehaviourFSM.Initialize(*player, m_CaracsData);
+    m_BehaviourFSM.Initialize(*player, m_CaracsData, _Roster);
     m_IsInitialized = true;
 }
 

@@ -6,8 +6,8 @@
 #include "ai/BehaviourCaracsData.h"
 #include "ai/BehaviourData.h"
 #include "ai/BehaviourStateFSM.h"
-#include "ai/Controller.h"
 #include "platform/scene/Object.h"
+#include "simulation/Controller.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -27,7 +27,8 @@ public:
 
     // Stores both records and builds the machine afresh; may be called again at any time (the
     // opponents get new data at each kick-off) and takes effect at once.
-    void Initialize(const BehaviourCaracsData& _CaracsData, const BehaviourData& _BehaviourData);
+    // _Roster: who plays (the player manager); without one (tools, tests) the scene's players.
+    void Initialize(const BehaviourCaracsData& _CaracsData, const BehaviourData& _BehaviourData, const IRoster* _Roster = nullptr);
     bool IsInitialized() const { return m_IsInitialized; }
 
     void GetInputDirection() override;

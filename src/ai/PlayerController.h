@@ -7,8 +7,8 @@
 // screen width, and letting go (keys released, stick centred) lifts it. Everything after, the dead
 // zone and the camera included, is the finger's own path. A real finger, once down, has the runner.
 
-#include "ai/Controller.h"
 #include "platform/scene/Object.h"
+#include "simulation/Controller.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>

@@ -1,8 +1,8 @@
 #include "app/Autopilot.h"
 
 #include "core/FSMManager.h"
-#include "core/GameManager.h"
-#include "core/GameModeManager.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -168,7 +168,7 @@ void Autopilot::AnswerScreens(GamePhase _Phase)
         m_InSeries = true;
         m_ExtraTimes = 0;
         m_Answered = true;
-        match->OnGameStart.Invoke();
+        match->StartGame();
         fsm->ChangePhase(GamePhase::GAME);
         break;
     case GamePhase::GAME_MODE_BREAK:

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/parts/RequiredParts.h"
 #include "app/parts/SceneParts.h"
 #include "core/Preload.h"
 #include "platform/host/StandInHost.h"
@@ -51,5 +52,8 @@ void GameApp::BuildGameScene()
     SceneParts::AddUIObjects();
     SceneParts::AddResultObjects();
     SceneParts::AddSoundObjects();
+    // A builder that lost a part stops here, naming it, before anything is connected or runs.
+    SceneParts::CheckRequiredParts();
+    SceneParts::ConnectParts();
 }
 } // namespace Sidestep

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "core/Wiring.h"
 
 #include <cstdio>
 
@@ -15,5 +16,14 @@ int main(int _Argc, char** _Argv)
         std::fprintf(stderr, "sidestep: %s (see sidestep --help)\n", parsed.m_Error.c_str());
         return 2;
     }
-    return Sidestep::RunGame(parsed.m_Options);
+    try
+    {
+        return Sidestep::RunGame(parsed.m_Options);
+    }
+    catch (const Sidestep::MissingPart& _Missing)
+    {
+        // A scene built without a part the game needs: the game refuses to go on.
+        std::fprintf(stderr, "sidestep: %s\n", _Missing.what());
+        return 3;
+    }
 }

@@ -1,16 +1,17 @@
 #pragma once
 // The spine of the game: holds the current phase and tells every listener of each change. The machine
-// has no transition table; callers decide the next phase. It adds the publisher side effects of some
-// phases, the chain from GAME straight on to KICKOFF, and CheckCanShow.
+// has no transition table; callers decide the next phase. Its connected phase effects (the publisher's)
+// run before the listeners hear a change; it adds the chain from GAME straight on to KICKOFF, and
+// CheckCanShow.
 //
 // ChangePhase may be re-entered from a listener: the phase is read again after the notification, so the
 // last requested phase wins and the GAME-to-KICKOFF chain applies to it.
 
 #include "core/GamePhase.h"
+#include "core/IPhaseEffects.h"
 #include "core/SingletonMB.h"
+#include "core/Wiring.h"
 #include "platform/events/Event.h"
-
-#include <functional>
 
 namespace Sidestep
 {
@@ -24,21 +25,14 @@ public:
     // True in the menu phases (MAIN_MENU, SHOP): the only phases in which an automatic ad may show.
     bool CheckCanShow() const { return static_cast<int32_t>(m_CurrentPhase) < static_cast<int32_t>(GamePhase::GAME); }
 
-    // Where the end-of-play report finds team A's score and where the match result goes for analytics.
-    // The match and analytics managers install these; absent ones are skipped and the change proceeds.
-    struct Hooks
-    {
-        std::function<float()> m_TeamAScore;
-        std::function<void(const char* _Result)> m_TrackMatchResult;
-    };
-    static Hooks& SideEffects();
+    // Connected by the scene builder; a phase change without it is a wiring fault.
+    void ConnectPhaseEffects(IPhaseEffects& _Effects) { m_Effects.Connect(_Effects); }
 
 protected:
     void Start() override;
 
 private:
-    void ReportEndOfPlay(bool _Won);
-
+    Connection<IPhaseEffects> m_Effects;
     GamePhase m_CurrentPhase = GamePhase::MAIN_MENU;
 };
 } // namespace Sidestep

@@ -1,9 +1,12 @@
 #pragma once
 // Base of every manager that lives as a component on a scene object: a lazily resolved, cached,
-// per-type lookup of the one instance in the loaded scenes. The lookup never creates an object;
-// callers test the result where the manager may be absent. A destroyed instance fails the existence
+// per-type lookup of the one instance in the loaded scenes. The lookup never creates an object.
+// Instance() is for callers where the manager may legitimately be absent (tools, a scene without it)
+// and test the result; Required() is for a part the built game scene cannot do without: its absence
+// is reported loudly with the type's name (see Wiring.h). A destroyed instance fails the existence
 // test, so the next lookup searches again (this is how a reloaded scene's managers are found).
 
+#include "core/Wiring.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Component.h"
@@ -31,6 +34,13 @@ public:
         if (scene.FindObjectsOfType<T>().size() >= 2)
             Log::Warning("Il y a plusieurs managers du meme type sur la scène : " + std::string(TypeName<T>()));
         return s_Instance.Get();
+    }
+
+    static T& Required()
+    {
+        if (T* instance = Instance())
+            return *instance;
+        ReportMissingPart(TypeName<T>());
     }
 
     static void SetActive(bool _Active)

@@ -11,7 +11,7 @@ namespace Sidestep
 void FXManager::Awake()
 {
     m_Ball = Ball::Instance();
-    m_FsmManager = FSMManager::Instance();
+    m_FsmManager = &FSMManager::Required();
     if (m_FsmManager)
         m_PhaseHandle = m_FsmManager->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });
     if (!m_FxShockWavePrefab)

@@ -30,7 +30,7 @@ void MainCamera::Awake()
         m_Pivot = &GetTransform().GetChild(0)->GetGameObject();
     m_FxRankUp = GetGameObject().GetComponentInChildren<ParticleSystem>(true);
     m_Ball = Ball::Instance();
-    m_FsmManager = FSMManager::Instance();
+    m_FsmManager = &FSMManager::Required();
     m_RotationSpeed = 3.0f;
     if (m_CameraSettings.empty())
         for (auto& asset : Resources::LoadAll<CameraData>("Cameras").m_Assets)

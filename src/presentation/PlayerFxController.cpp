@@ -1,6 +1,5 @@
 #include "presentation/PlayerFxController.h"
 
-#include "ai/Controller.h"
 #include "core/FSMManager.h"
 #include "core/GamePhase.h"
 #include "platform/animation/Animator.h"
@@ -15,6 +14,7 @@
 #include "presentation/FXManager.h"
 #include "services/PublisherServices.h"
 #include "simulation/CollisionData.h"
+#include "simulation/Controller.h"
 #include "simulation/Dash.h"
 #include "simulation/DodgeDetector.h"
 #include "simulation/MoveSystem.h"

@@ -32,12 +32,6 @@ T* Equipped(const std::vector<T*>& _Items, int _ID, EShopCategory _Category)
 }
 } // namespace
 
-InventoryManager::Hooks& InventoryManager::Seams()
-{
-    static Hooks s_Hooks;
-    return s_Hooks;
-}
-
 const std::vector<TeamColorData*>& InventoryManager::TeamColors() const
 {
     return ItemCatalogue::Instance().TeamColors();
@@ -130,8 +124,7 @@ void InventoryManager::Equip(EShopCategory _Category, int _ID)
                      " to equip");
         return;
     }
-    if (Seams().m_TrackEquipItem)
-        Seams().m_TrackEquipItem(*item);
+    m_EquipAnalytics.Get("InventoryManager", "EquipAnalytics").TrackEquipItem(*item);
     Slot(_Category).SetValue(_ID);
     Preview(_Category, _ID);
 }

@@ -8,10 +8,13 @@
 // Equip stores and then raises. Listeners show the item they are handed.
 
 #include "core/SingletonMB.h"
+#include "core/Wiring.h"
 #include "platform/events/Event.h"
 #include "progression/BallSkinData.h"
 #include "progression/CelebrationData.h"
 #include "progression/EShopCategory.h"
+#include "progression/IEquipAnalytics.h"
+#include "progression/IGoldenGoal.h"
 #include "progression/InventoryTracker.h"
 #include "progression/PersistentVariable.h"
 #include "progression/PlayerSkinData.h"
@@ -33,12 +36,12 @@ public:
     Event<const PlayerSkinData&> OnPlayerSkinChanged;
     Event<const CelebrationData&> OnCelebrationChanged;
 
-    // Where an equip is reported; the analytics tracker installs it. Absent: skipped.
-    struct Hooks
-    {
-        std::function<void(const UnlockableData&)> m_TrackEquipItem;
-    };
-    static Hooks& Seams();
+    // Connected by the scene builder: where each equip is reported (analytics). Required.
+    void ConnectEquipAnalytics(IEquipAnalytics& _Analytics) { m_EquipAnalytics.Connect(_Analytics); }
+    // The match the unlock tracker watches (golden goal) and its players; the scene builder connects
+    // them once they exist. A scene without a match or teams (tests) leaves them unconnected.
+    void ConnectMatch(const IGoldenGoal& _GoldenGoal) { m_Tracker->ConnectMatch(_GoldenGoal); }
+    void ConnectRoster(const IRoster& _Roster) { m_Tracker->ConnectRoster(_Roster); }
 
     const std::vector<TeamColorData*>& TeamColors() const;
     const std::vector<BallSkinData*>& BallSkins() const;
@@ -88,6 +91,7 @@ private:
 
     std::vector<std::unique_ptr<PersistentVariable<int>>> m_EquippedItems; // category order
     std::unique_ptr<InventoryTracker> m_Tracker;
+    Connection<IEquipAnalytics> m_EquipAnalytics;
     EventHandle m_NoveltyHandle = 0;
     bool m_ContainsNovelty = false;
 };

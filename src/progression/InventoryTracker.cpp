@@ -1,7 +1,6 @@
 #include "progression/InventoryTracker.h"
 
 #include "core/FSMManager.h"
-#include "core/GameManager.h"
 #include "platform/datetime/DateCulture.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -13,7 +12,6 @@
 #include "simulation/DodgeDetector.h"
 #include "simulation/MoveSystem.h"
 #include "simulation/Player.h"
-#include "teams/PlayerManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -88,8 +86,6 @@ void InventoryTracker::StartTracking()
             [this](Player* _Holder, Player* _LastHolder, float _Yard) { OnBallHolderChange(_Holder, _LastHolder, _Yard); });
         m_TouchDownHandle = ball->OnTouchDown.Add([this](Team _Team, Player* _Player) { OnTouchDown(_Team, _Player); });
     }
-    if (!m_GameManager)
-        m_GameManager = GameManager::Instance();
     if (UserInfo* user = m_UserInfo.Get())
         SetUnlockProgression(static_cast<float>(user->Currency()), EUnlockingMethod::CURRENCY);
 }
@@ -170,11 +166,8 @@ void InventoryTracker::EndGameTracking()
 void InventoryTracker::TrackPlayers()
 {
     std::vector<Player*> players;
-    if (const PlayerManager* playerManager = PlayerManager::Instance())
-    {
-        for (const Ref<Player>& player : playerManager->GetPlayers())
-            players.push_back(player.Get());
-    }
+    if (m_Roster)
+        players = m_Roster->AllPlayers();
     else if (Engine::HasCurrent())
         players = Engine::Current().GetScene().FindObjectsOfType<Player>();
 
@@ -258,8 +251,7 @@ void InventoryTracker::OnTouchDown(Team _Team, Player* _Player)
     IncreaseUnlockProgression(1.0f, EUnlockingMethod::SCORE_TOUCHDOWN);
     // The match manager hears the touchdown first (it subscribed at creation) but keeps the golden-goal
     // flag until the next period is set up, so it still tells whether this was the overtime goal.
-    const GameManager* match = m_GameManager.Get();
-    if (match && match->IsGoldenGoal())
+    if (m_GoldenGoal && m_GoldenGoal->IsGoldenGoal())
         IncreaseUnlockProgression(1.0f, EUnlockingMethod::SCORE_OVERTIME_TOUCHDOWN);
 }
 

@@ -7,8 +7,8 @@
 //
 // Sources: the phase machine, the rank-ups, the currency balance, the ball's holder and touchdown events
 // (subscribed by StartTracking, before the first frame), the move system and the dodge detector of each
-// of the player manager's players between GAME and the result (TrackPlayers; every Player of the scene
-// when there is no player manager), and the match manager's golden-goal flag, read when a touchdown is
+// of the connected roster's players between GAME and the result (TrackPlayers; every Player of the scene
+// when no roster is connected), and the connected match's golden-goal flag, read when a touchdown is
 // heard.
 // Subscriptions end with the tracker.
 //
@@ -20,8 +20,10 @@
 #include "platform/datetime/DateTime.h"
 #include "platform/events/Event.h"
 #include "platform/scene/Object.h"
+#include "progression/IGoldenGoal.h"
 #include "progression/PersistentVariable.h"
 #include "progression/UnlockableData.h"
+#include "simulation/IRoster.h"
 #include "simulation/PlayerTypes.h"
 
 #include <optional>
@@ -32,7 +34,6 @@ namespace Sidestep
 class Ball;
 class DodgeDetector;
 class FSMManager;
-class GameManager;
 class InventoryManager;
 class MoveSystem;
 class Player;
@@ -53,6 +54,8 @@ public:
     InventoryTracker& operator=(const InventoryTracker&) = delete;
 
     void StartTracking();
+    void ConnectMatch(const IGoldenGoal& _GoldenGoal) { m_GoldenGoal = &_GoldenGoal; }
+    void ConnectRoster(const IRoster& _Roster) { m_Roster = &_Roster; }
     void CheckDays();
 
     DateTime LastLogin() const { return m_LastLogin; }
@@ -106,7 +109,9 @@ private:
     Ref<RankingManager> m_RankingManager;
     Ref<UserInfo> m_UserInfo;
     Ref<Ball> m_Ball;
-    Ref<GameManager> m_GameManager;
+    // Parts of the same scene as the tracker's inventory; unconnected without a match.
+    const IGoldenGoal* m_GoldenGoal = nullptr;
+    const IRoster* m_Roster = nullptr;
     EventHandle m_PhaseHandle = 0;
     EventHandle m_HolderHandle = 0;
     EventHandle m_TouchDownHandle = 0;

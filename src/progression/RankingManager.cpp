@@ -8,12 +8,6 @@
 
 namespace Sidestep
 {
-RankingManager::Hooks& RankingManager::Seams()
-{
-    static Hooks s_Hooks;
-    return s_Hooks;
-}
-
 PersistentVariable<int>& RankingManager::PersistentXP()
 {
     if (!s_PersistentXP)
@@ -56,8 +50,7 @@ void RankingManager::EarnXP(int _GainXP)
         if (UserInfo* user = UserInfo::Instance())
             user->SetCurrency(user->Currency() + c_NbCxEarnedAtRankUp);
     SetXP(current + _GainXP);
-    if (Seams().m_DisplayRankUp)
-        Seams().m_DisplayRankUp(info);
+    OnRankUpShown.Invoke(info);
 }
 
 RankUpInfo RankingManager::CheckRankUp(int _CurrentXP, int _GainXP) const

@@ -27,13 +27,9 @@ public:
     // Raised when a write of the total raises the rank; the argument is the new rank index plus one.
     Event<int> OnRankUp;
 
-    // Where the award is shown: the ranking view of the result screen installs this; without it the
-    // award is still counted and paid.
-    struct Hooks
-    {
-        std::function<void(const RankUpInfo&)> m_DisplayRankUp;
-    };
-    static Hooks& Seams();
+    // Each end-of-match award, to be shown (the ranking view of the result screen); the award is counted
+    // and paid before it is raised.
+    Event<const RankUpInfo&> OnRankUpShown;
 
     int m_XpWin = 10;
     int m_XpLose = 1;

@@ -1,7 +1,5 @@
 #include "services/AdsManager.h"
 
-#include "core/GameManager.h"
-#include "progression/RankingManager.h"
 #include "services/PublisherServices.h"
 
 namespace Sidestep
@@ -28,16 +26,13 @@ void AdsManager::ShowRV(GamePhase _GameState)
                 ads->OnBonusButtonOffered.Invoke();
             return;
         }
+        AdsManager* ads = AdsManager::Instance();
+        if (!ads)
+            return;
         if (_GameState == GamePhase::SUCCESS)
-        {
-            if (RankingManager* ranking = RankingManager::Instance())
-                ranking->RefreshXP(GamePhase::SUCCESS);
-        }
+            ads->OnWinBonusWatched.Invoke();
         else if (_GameState == GamePhase::FAILURE)
-        {
-            if (GameManager* match = GameManager::Instance())
-                match->LoadExtraTime();
-        }
+            ads->OnExtraTimeWatched.Invoke();
     });
 }
 } // namespace Sidestep

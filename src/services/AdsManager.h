@@ -18,6 +18,10 @@ public:
 
     // A refused or failed video: the win screen offers its bonus button again.
     Event<> OnBonusButtonOffered;
+    // A watched video of the win screen (the bonus is granted) or of the loss screen (extra time starts).
+    // The scene builder connects the ranking and the match.
+    Event<> OnWinBonusWatched;
+    Event<> OnExtraTimeWatched;
 
 protected:
     void Start() override;

@@ -4,7 +4,6 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "simulation/BallLink.h"
 #include "simulation/PitchLayers.h"
 #include "simulation/Player.h"
 
@@ -39,7 +38,6 @@ void Ball::Awake()
     m_Rigidbody->SetSleepingAllowed(false);
     PitchLayers::Apply();
     GetGameObject().SetLayer(PitchLayers::c_Ball);
-    InstallBallLink();
 }
 
 void Ball::Configure(const PitchData& _Data)
@@ -56,25 +54,6 @@ void Ball::Configure(const PitchData& _Data)
         body->SetDrag(_Data.m_BallDrag);
         body->SetAngularDrag(_Data.m_BallAngularDrag);
     }
-}
-
-void Ball::InstallBallLink()
-{
-    // The player simulation asks through these without knowing the ball; they find whichever ball the
-    // loaded scene has, so they stay valid across scene loads.
-    BallLink::Hooks& hooks = BallLink::Seams();
-    hooks.m_IsBallHolder = [](const Player& _Player) {
-        const Ball* ball = Ball::Instance();
-        return ball && ball->IsBallHolder(&_Player);
-    };
-    hooks.m_CheckDropBall = [](Player& _Player) {
-        if (Ball* ball = Ball::Instance())
-            ball->CheckDropBall(&_Player);
-    };
-    hooks.m_SetHolder = [](Player& _Player) {
-        if (Ball* ball = Ball::Instance())
-            ball->SetHolder(&_Player);
-    };
 }
 
 void Ball::OnDestroySpecific()

@@ -15,6 +15,7 @@
 #include "core/GamePhase.h"
 #include "core/SingletonMB.h"
 #include "platform/events/Event.h"
+#include "simulation/BallLink.h"
 #include "simulation/PitchData.h"
 #include "simulation/PlayerTypes.h"
 
@@ -27,7 +28,7 @@ class Player;
 class Rigidbody;
 class SphereCollider;
 
-class Ball : public SingletonMB<Ball>
+class Ball : public SingletonMB<Ball>, public IBallHolding
 {
 public:
     static constexpr float c_PullBackDistance = 20.0f; // towards the centre, and the speed it rolls on at
@@ -49,6 +50,10 @@ public:
     // An empty _Player matches a free ball.
     bool IsBallHolder(const Player* _Player) const;
     void CheckDropBall(Player* _Player);
+    // What the players ask through the ball link.
+    bool IsBallHolder(const Player& _Player) const override { return IsBallHolder(&_Player); }
+    void CheckDropBall(Player& _Player) override { CheckDropBall(&_Player); }
+    void SetHolder(Player& _Player) override { SetHolder(&_Player); }
     // Still, upright and free on the kick-off spot, touchdown latch cleared.
     void Reset();
 
@@ -75,7 +80,6 @@ private:
     void CheckTouchDown();
     void FollowHolder();
     void ApplyLayer();
-    void InstallBallLink();
 
     Sidestep::Team m_Team = Sidestep::Team::None;
     Ref<Player> m_Holder;

@@ -2,27 +2,21 @@
 
 namespace Sidestep
 {
-BallLink::Hooks& BallLink::Seams()
-{
-    static Hooks s_Hooks;
-    return s_Hooks;
-}
-
 bool BallLink::IsBallHolder(const Player& _Player)
 {
-    const Hooks& hooks = Seams();
-    return hooks.m_IsBallHolder ? hooks.m_IsBallHolder(_Player) : false;
+    const BallLink* link = Instance();
+    return link && link->Ball().IsBallHolder(_Player);
 }
 
 void BallLink::CheckDropBall(Player& _Player)
 {
-    if (const Hooks& hooks = Seams(); hooks.m_CheckDropBall)
-        hooks.m_CheckDropBall(_Player);
+    if (BallLink* link = Instance())
+        link->Ball().CheckDropBall(_Player);
 }
 
 void BallLink::SetHolder(Player& _Player)
 {
-    if (const Hooks& hooks = Seams(); hooks.m_SetHolder)
-        hooks.m_SetHolder(_Player);
+    if (BallLink* link = Instance())
+        link->Ball().SetHolder(_Player);
 }
 } // namespace Sidestep

@@ -1,6 +1,6 @@
 #include "simulation/Dash.h"
 
-#include "ai/Controller.h"
+#include "simulation/Controller.h"
 #include "core/ActionDelay.h"
 #include "core/ActionDelayManager.h"
 #include "core/FSMManager.h"

@@ -1,10 +1,10 @@
 #include "simulation/MoveSystem.h"
 
-#include "ai/Controller.h"
 #include "core/FSMManager.h"
 #include "services/PublisherServices.h"
 #include "simulation/BallLink.h"
 #include "simulation/Booster.h"
+#include "simulation/Controller.h"
 #include "simulation/Dash.h"
 #include "simulation/DodgeDetector.h"
 #include "simulation/PhysicBody.h"
@@ -19,12 +19,6 @@ constexpr float c_DashDuration = 0.2f;
 
 MoveSystem::MoveSystem() = default;
 MoveSystem::~MoveSystem() = default;
-
-MoveSystem::Hooks& MoveSystem::Seams()
-{
-    static Hooks s_Hooks;
-    return s_Hooks;
-}
 
 void MoveSystem::Awake()
 {
@@ -107,7 +101,7 @@ void MoveSystem::OnInputUp(glm::vec2)
 {
     if (!m_PhysicBody)
         return;
-    if (const Hooks& hooks = Seams(); hooks.m_IsAutoRun && hooks.m_IsAutoRun())
+    if (m_AutoRun && m_AutoRun->IsAutoRun())
         return;
     if (m_Dash)
     {
@@ -148,8 +142,8 @@ void MoveSystem::Reset()
 
 void MoveSystem::SetUpRagDoll(Player& _Player)
 {
-    if (const Hooks& hooks = Seams(); hooks.m_SetUpRagDoll)
-        hooks.m_SetUpRagDoll(*this, _Player);
+    if (m_RagDolls)
+        m_RagDolls->SetUpRagDoll(*this, _Player);
 }
 
 void MoveSystem::OnDodge(Player*)

@@ -10,6 +10,7 @@
 #include "platform/scene/Component.h"
 #include "simulation/CharacterData.h"
 #include "simulation/CollisionData.h"
+#include "simulation/MoveSlots.h"
 #include "simulation/PlayerTypes.h"
 
 #include <glm/vec2.hpp>
@@ -38,14 +39,10 @@ public:
     Event<Player*> OnInterceptBall;  // the human took the ball by a tackle
     Event<Player*> OnBumpEnemy;      // the human won a tackle
 
-    // What the move system reaches outside the simulation: installed by the subsystems that own them
-    // (ragdolls, effects, the debug panel). Missing hooks are skipped.
-    struct Hooks
-    {
-        std::function<void(MoveSystem&, Player&)> m_SetUpRagDoll;
-        std::function<bool()> m_IsAutoRun; // the debug option: lifting the finger keeps the runner going
-    };
-    static Hooks& Seams();
+    // Connected by the player manager for the players it builds. Players built outside it (tools,
+    // tests) have neither: no ragdoll set-up, and lifting the finger stops the runner.
+    void ConnectRagDolls(IRagDolls& _RagDolls) { m_RagDolls = &_RagDolls; }
+    void ConnectAutoRun(const IAutoRun& _AutoRun) { m_AutoRun = &_AutoRun; }
 
     // Called right after the player is created and again when it is given new data; every call
     // performs every step, subscriptions included.
@@ -99,5 +96,7 @@ private:
     Ref<Controller> m_Controller;
     EventHandle m_DirectionHandle = 0;
     EventHandle m_InputUpHandle = 0;
+    IRagDolls* m_RagDolls = nullptr;
+    const IAutoRun* m_AutoRun = nullptr;
 };
 } // namespace Sidestep

@@ -1,21 +1,15 @@
 #include "simulation/PhysicBody.h"
 
+#include "platform/time/Time.h"
 #include "simulation/BallLink.h"
 #include "simulation/MapManager.h"
 #include "simulation/Physic.h"
 #include "simulation/Player.h"
-#include "platform/time/Time.h"
 
 #include <algorithm>
 
 namespace Sidestep
 {
-PhysicBody::Hooks& PhysicBody::Seams()
-{
-    static Hooks s_Hooks;
-    return s_Hooks;
-}
-
 void PhysicBody::Awake()
 {
     // The Player must be added to the object before its body.
@@ -194,12 +188,8 @@ void PhysicBody::CollisionDetection(float _Radius, float _VelMag, bool _AffectSe
         const CollisionData mine = Physic::CreateCollisionData(*this, *other, point, velocity);
         const CollisionData theirs = Physic::CreateCollisionData(*other, *this, point, velocity);
         if (_AffectSelf)
-        {
-            OnBodyEnter.Invoke(*other, mine);
-            OnCollision(*other, mine);
-        }
-        other->OnBodyEnter.Invoke(*this, theirs);
-        other->OnCollision(*this, theirs);
+            Enter(*other, mine);
+        other->Enter(*this, theirs);
         if (_CollisionType == ECollisionType::NORMAL)
             break;
     }

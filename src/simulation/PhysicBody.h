@@ -50,13 +50,8 @@ public:
     Event<PhysicBody&, const CollisionData&> OnBodyEnter;             // every contact, before it is resolved
     Event<bool> OnMovementActiveChange;                               // every assignment, changed or not
 
-    // What contacts reach outside the simulation, installed by its owners (the camera shakes on every
-    // contact of the user's runner with an opponent). Missing hooks are skipped.
-    struct Hooks
-    {
-        std::function<void()> m_ShakeCameraHeavy;
-    };
-    static Hooks& Seams();
+    // A contact of the user's runner with an opponent, from any direction (the camera shakes hard).
+    Event<> OnHeavyContact;
 
     // Called by MoveSystem::Initialize once movement is off. Max speed and acceleration follow at the
     // next state change.
@@ -122,6 +117,12 @@ public:
 
     // Resolution of one contact for this body, from this body's own record; _Collision is the other
     // body and is not consulted.
+    // A contact reaches this body: its own OnBodyEnter first, then its contact rules.
+    void Enter(PhysicBody& _Other, const CollisionData& _Data)
+    {
+        OnBodyEnter.Invoke(_Other, _Data);
+        OnCollision(_Other, _Data);
+    }
     void OnCollision(PhysicBody& _Collision, const CollisionData& _CollisionData);
 
     // The state-change handler: reconfigures limits and switches for the new state.

@@ -1,12 +1,12 @@
 // Contact resolution of PhysicBody: each side decides its own fate from its own record. Facing decides
 // before strength (a hit from behind always loses), then the recorded states compare as numbers.
 
+#include "services/PublisherServices.h"
 #include "simulation/BallLink.h"
 #include "simulation/Physic.h"
 #include "simulation/PhysicBody.h"
 #include "simulation/Player.h"
 #include "simulation/ShockWave.h"
-#include "services/PublisherServices.h"
 
 namespace Sidestep
 {
@@ -67,8 +67,7 @@ void PhysicBody::OnBumpFromAnyDirection(const CollisionData& _Data)
 {
     OnCollisionAnyDirection.Invoke(_Data);
     if (m_Player->IsHuman())
-        if (const Hooks& hooks = Seams(); hooks.m_ShakeCameraHeavy)
-            hooks.m_ShakeCameraHeavy();
+        OnHeavyContact.Invoke();
 }
 
 void PhysicBody::OnAllyContact(const CollisionData& _Data)

@@ -7,7 +7,6 @@
 
 #include "ai/PlayerController.h"
 #include "core/FSMManager.h"
-#include "core/GameManager.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
@@ -32,28 +31,18 @@ namespace Sidestep
 {
 // [SECTION] Creation
 
-PlayerManager::Hooks& PlayerManager::Seams()
-{
-    static Hooks s_Hooks;
-    return s_Hooks;
-}
-
 void PlayerManager::Awake()
 {
     m_TeamGenerator = GetComponent<TeamGenerator>();
     m_TeamRandomizer = GetComponent<TeamRandomizer>();
-    if (GameManager* gameManager = GameManager::Instance())
-        gameManager->OnGameStart.Add([this] { OnGameStart(); });
-    if (FSMManager* fsm = FSMManager::Instance())
-        fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });
+    FSMManager::Required().onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });
 }
 
 void PlayerManager::Start() { Initialize(); }
 
 void PlayerManager::Initialize()
 {
-    if (Seams().m_RefreshLooks)
-        Seams().m_RefreshLooks(*this);
+    m_Looks.Get("PlayerManager", "Looks").RefreshLooks(*this);
     if (PublisherServices::IsCohort(Cohorts::c_ControlV4))
         BuildRandomTeams();
     else
@@ -62,7 +51,7 @@ void PlayerManager::Initialize()
     DisplayNames(ShowNames());
 }
 
-bool PlayerManager::ShowNames() const { return !Seams().m_ShowNames || Seams().m_ShowNames(); }
+bool PlayerManager::ShowNames() const { return m_Names.Get("PlayerManager", "NameDisplay").ShowNames(); }
 
 bool PlayerManager::IsBetweenGame2And4() const
 {
@@ -90,6 +79,11 @@ Player* PlayerManager::CreatePlayer(Team _Team, PlayerType _Type, int _Index, co
         Log::Warning("No spawn point " + std::to_string(_Index) + " for team " + std::string(_Team == Team::A ? "A" : "B"));
 
     Player* player = PlayerPrefab::Instantiate(_Name, position);
+    if (MoveSystem* move = player->GetGameObject().GetComponent<MoveSystem>())
+    {
+        move->ConnectRagDolls(m_RagDolls.Get("PlayerManager", "RagDolls"));
+        move->ConnectAutoRun(m_AutoRun.Get("PlayerManager", "AutoRun"));
+    }
     player->SetTeam(_Team);
     player->SetPlayerType(_Type);
     player->SetSpawnPosition(spawn);
@@ -97,8 +91,7 @@ Player* PlayerManager::CreatePlayer(Team _Team, PlayerType _Type, int _Index, co
     {
         m_User = player;
         player->GetGameObject().AddComponent<StatsRecorder>();
-        if (Seams().m_UserCreated)
-            Seams().m_UserCreated(*player);
+        OnUserCreated.Invoke(*player);
     }
     GameObject* label = GameObject::Create("Label", &player->GetTransform());
     label->AddComponent<PlayerLabel>();
@@ -182,14 +175,19 @@ void PlayerManager::CreateBanners()
     if (ranking)
         opponentImage = ranking->DefineRankSprite(ranking->DefineRankTeamB(userRank));
     m_TeamBName = RandomizeStringList::GetRandomString(&m_Setup.m_Names);
-    if (Seams().m_DisplayBanner)
-    {
-        Seams().m_DisplayBanner(Team::A, userImage, user ? user->Name() : std::string(UserInfo::c_DefaultName));
-        Seams().m_DisplayBanner(Team::B, opponentImage, m_TeamBName);
-    }
+    OnBannerShown.Invoke(Team::A, userImage, user ? user->Name() : std::string(UserInfo::c_DefaultName));
+    OnBannerShown.Invoke(Team::B, opponentImage, m_TeamBName);
 }
 
 // [SECTION] Acting on every player
+
+std::vector<Player*> PlayerManager::AllPlayers() const
+{
+    std::vector<Player*> players;
+    for (const Ref<Player>& player : m_Players)
+        players.push_back(player.Get());
+    return players;
+}
 
 std::vector<Player*> PlayerManager::GetPlayersFrom(Team _Team) const
 {
@@ -278,8 +276,7 @@ void PlayerManager::BumpPlayersAwayFromTarget(const std::vector<Player*>& _Playe
 
 void PlayerManager::OnGameStart()
 {
-    if (Seams().m_RefreshLooks)
-        Seams().m_RefreshLooks(*this);
+    m_Looks.Get("PlayerManager", "Looks").RefreshLooks(*this);
     CreateBanners();
 }
 
@@ -296,8 +293,8 @@ void PlayerManager::OnGamePhaseChanged(GamePhase _Phase)
         break;
     case GamePhase::SUCCESS:
     case GamePhase::FAILURE:
-        if (Seams().m_DisplayStats && m_User)
-            Seams().m_DisplayStats(_Phase, *m_User);
+        if (m_User)
+            OnStatsShown.Invoke(_Phase, *m_User);
         HidePlayers();
         AllowPlayersCollision(true);
         break;

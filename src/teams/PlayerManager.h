@@ -11,13 +11,17 @@
 #include "ai/BehaviourCaracsData.h"
 #include "core/GamePhase.h"
 #include "core/SingletonMB.h"
+#include "core/Wiring.h"
+#include "platform/events/Event.h"
+#include "simulation/IRoster.h"
+#include "simulation/MoveSlots.h"
 #include "simulation/PlayerTypes.h"
 #include "teams/StringPool.h"
 #include "teams/TeamData.h"
+#include "teams/TeamSlots.h"
 
 #include <glm/vec4.hpp>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +31,7 @@ class Player;
 class TeamGenerator;
 class TeamRandomizer;
 
-class PlayerManager : public SingletonMB<PlayerManager>
+class PlayerManager : public SingletonMB<PlayerManager>, public IRoster
 {
 public:
     // The scene-configured values.
@@ -41,23 +45,25 @@ public:
         std::vector<std::string> m_Flags;
     };
 
-    // Where players meet modules that are not the simulation's: skins and colours, the HUD banners,
-    // the camera and ball indicator, the result screens' statistics, the debug flag for names. Absent
-    // hooks are skipped (names are then shown).
-    struct Hooks
-    {
-        std::function<void(PlayerManager&)> m_RefreshLooks;
-        std::function<void(Team _Team, const std::string& _RankImage, const std::string& _Name)> m_DisplayBanner;
-        std::function<void(Player& _User)> m_UserCreated;
-        std::function<void(GamePhase _Result, Player& _User)> m_DisplayStats;
-        std::function<bool()> m_ShowNames;
-    };
-    static Hooks& Seams();
+    // Connected by the scene builder before the first frame; each is required.
+    void ConnectLooks(ITeamLooks& _Looks) { m_Looks.Connect(_Looks); }
+    void ConnectNameDisplay(const INameDisplay& _Names) { m_Names.Connect(_Names); }
+    // Handed on to the move system of every player this manager builds.
+    void ConnectRagDolls(IRagDolls& _RagDolls) { m_RagDolls.Connect(_RagDolls); }
+    void ConnectAutoRun(const IAutoRun& _AutoRun) { m_AutoRun.Connect(_AutoRun); }
+
+    // The HUD banner of each team (rank image, name) when the teams are built and at each game start.
+    Event<Team, const std::string&, const std::string&> OnBannerShown;
+    // The user's runner was just created (the camera follows it, the results count its dodges).
+    Event<Player&> OnUserCreated;
+    // The result screen's statistics of the user's runner, at SUCCESS or FAILURE.
+    Event<GamePhase, Player&> OnStatsShown;
 
     void Configure(Setup _Setup) { m_Setup = std::move(_Setup); }
 
     const std::vector<Ref<Player>>& GetPlayers() const { return m_Players; }
-    std::vector<Player*> GetPlayersFrom(Team _Team) const;
+    std::vector<Player*> GetPlayersFrom(Team _Team) const override;
+    std::vector<Player*> AllPlayers() const override;
     Player* User() const { return m_User.Get(); }
     const TeamData& TeamA() const { return m_Setup.m_TeamA; }
     const TeamData& TeamB() const { return m_Setup.m_TeamB; }
@@ -71,6 +77,9 @@ public:
     void ScaleCharacters(float _Size);
     void HidePlayers();
     void BumpPlayersAwayFromTarget(const std::vector<Player*>& _Players, const Player& _Target, float _Strength);
+
+    // The match's game start: dresses the teams again and shows the banners.
+    void OnGameStart();
 
     // The opponent swap of each kick-off.
     void ChooseOpponentTeamType();
@@ -95,7 +104,6 @@ private:
     Player* CreatePlayer(Team _Team, PlayerType _Type, int _Index, const std::string& _Name);
     void Label(Player& _Player, const std::string& _Name);
     void CreateBanners();
-    void OnGameStart();
     void OnGamePhaseChanged(GamePhase _Phase);
     void ApplyTeamB(const TeamData& _Team);
     bool ShowNames() const;
@@ -106,5 +114,9 @@ private:
     Ref<TeamGenerator> m_TeamGenerator;
     Ref<TeamRandomizer> m_TeamRandomizer;
     std::string m_TeamBName;
+    Connection<ITeamLooks> m_Looks;
+    Connection<const INameDisplay> m_Names;
+    Connection<IRagDolls> m_RagDolls;
+    Connection<const IAutoRun> m_AutoRun;
 };
 } // namespace Sidestep

@@ -21,13 +21,15 @@ void StatsRecorder::Awake()
     m_Player = GetComponent<Player>();
     m_MoveSystem = GetComponent<MoveSystem>();
     m_Ball = Ball::Instance();
-    // The recorder never unsubscribes: it lives as long as the scene that holds the ball and the player.
+    // The runner's move system lives on the same object; the ball outlives the runner, so the ball's
+    // handlers go with the recorder.
     if (MoveSystem* moveSystem = m_MoveSystem.Get())
         moveSystem->OnTackleOpponent.Add([this] { OnTackleOpponent(); });
     if (Ball* ball = m_Ball.Get())
     {
-        ball->OnTouchDown.Add([this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
-        ball->OnBallHolderChange.Add([this](Player* _Holder, Player* _LastHolder, float _Yard) { OnBallHolderChange(_Holder, _LastHolder, _Yard); });
+        m_BallSubscriptions.emplace_back(*ball, ball->OnTouchDown, [this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
+        m_BallSubscriptions.emplace_back(*ball, ball->OnBallHolderChange,
+                                         [this](Player* _Holder, Player* _LastHolder, float _Yard) { OnBallHolderChange(_Holder, _LastHolder, _Yard); });
     }
 }
 

@@ -2,11 +2,13 @@
 // Counts the user's touchdowns, contacts with opponents and yards carried during one match. It sits on
 // the user's player only and lives with the scene; nothing of it is stored.
 
+#include "platform/events/Subscription.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "teams/StatsInfo.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Sidestep
 {
@@ -32,6 +34,7 @@ private:
     Ref<MoveSystem> m_MoveSystem;
     Ref<Player> m_Player;
     Ref<Ball> m_Ball;
+    std::vector<Subscription> m_BallSubscriptions;
     StatsInfo m_Stats;
     float m_pickUpBallAt = 0.0f;
 };

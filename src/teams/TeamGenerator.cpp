@@ -1,6 +1,5 @@
 #include "teams/TeamGenerator.h"
 
-#include "core/GameManager.h"
 #include "progression/RankingManager.h"
 #include "simulation/Ball.h"
 
@@ -51,8 +50,8 @@ const TeamData* TeamGenerator::DefineTeam(bool _IsEasy)
     const std::vector<TeamData>& list = _IsEasy ? m_OpponentTeamsEasy : m_OpponentTeamsHard;
     if (list.empty())
         return nullptr;
-    if (GameManager* gameManager = GameManager::Instance())
-        gameManager->GetGameProgress(ScoreA, ScoreB);
+    if (m_Progress)
+        m_Progress->GetGameProgress(ScoreA, ScoreB);
 
     int index = 0;
     if (!m_CurrentOpponent)

@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 #include "simulation/PlayerTypes.h"
 #include "teams/IAProgress.h"
+#include "teams/ISeriesProgress.h"
 #include "teams/TeamData.h"
 
 #include <functional>
@@ -24,6 +25,10 @@ public:
 
     int m_PlayerRank = 0;
     int m_ChampionRank = 0;
+    // The series the next opponent is picked from: the match, connected by the scene builder. Without
+    // it (tests of the generator alone) ScoreA and ScoreB stay as set.
+    void ConnectSeriesProgress(const ISeriesProgress& _Progress) { m_Progress = &_Progress; }
+
     int ScoreA = 0;
     int ScoreB = 0;
     Team m_LastTouchdownScorer = Team::None;
@@ -46,5 +51,6 @@ public:
 
 protected:
     void Awake() override;
+    const ISeriesProgress* m_Progress = nullptr;
 };
 } // namespace Sidestep

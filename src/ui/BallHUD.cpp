@@ -65,7 +65,7 @@ void BallHUD::Awake()
     m_GroundSignVisual = GetGameObject().GetComponentInChildren<MeshRenderer>(true);
     m_Camera = Camera::Main();
     m_PlayerManager = PlayerManager::Instance();
-    m_InventoryManager = InventoryManager::Instance();
+    m_InventoryManager = &InventoryManager::Required();
     if (InventoryManager* inventory = m_InventoryManager.Get())
     {
         m_ColorHandle = inventory->OnTeamColorChanged.Add([this](const TeamColorData& _Color) { OnTeamColorChanged(_Color); });
@@ -75,7 +75,7 @@ void BallHUD::Awake()
     m_Ball = Ball::Instance();
     if (Ball* ball = m_Ball.Get())
         m_HolderHandle = ball->OnBallHolderChange.Add([this](Player* _Holder, Player* _Last, float _Yard) { OnBallHolderChange(_Holder, _Last, _Yard); });
-    m_FsmManager = FSMManager::Instance();
+    m_FsmManager = &FSMManager::Required();
     if (FSMManager* fsm = m_FsmManager.Get())
         m_PhaseHandle = fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });
     m_HudSize = float(Input::ScreenWidth()) / 11.0f;

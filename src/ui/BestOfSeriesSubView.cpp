@@ -1,7 +1,7 @@
 #include "ui/BestOfSeriesSubView.h"
 
-#include "core/BestOfSeriesMode.h"
-#include "core/GameModeManager.h"
+#include "match/BestOfSeriesMode.h"
+#include "match/GameModeManager.h"
 #include "platform/scene/GameObject.h"
 #include "ui/MatchSerieDot.h"
 #include "ui/SeriesPanelParts.h"
@@ -26,7 +26,7 @@ BestOfSeriesSubView* BestOfSeriesSubView::Build(Transform& _Parent, int _DotCapa
 void BestOfSeriesSubView::Awake()
 {
     SubView::Awake();
-    m_GameModeManager = GameModeManager::Instance();
+    m_GameModeManager = &GameModeManager::Required();
 }
 
 void BestOfSeriesSubView::FillSeries(const std::vector<Ref<MatchSerieDot>>& _Dots)

@@ -42,7 +42,7 @@ CurrencyView* CurrencyView::Build(Transform& _Canvas)
 void CurrencyView::Awake()
 {
     View::Awake();
-    m_User = UserInfo::Instance();
+    m_User = &UserInfo::Required();
     if (UserInfo* user = m_User.Get())
     {
         m_CurrencyHandle = user->OnCurrencyChange.Add([this](int _Currency) { SetCurrency(_Currency); });

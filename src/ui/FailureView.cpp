@@ -1,6 +1,6 @@
 #include "ui/FailureView.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/ui/Button.h"
 #include "services/AdsManager.h"
 #include "teams/PlayerManager.h"
@@ -28,9 +28,9 @@ FailureView* FailureView::Build(Transform& _Canvas)
 void FailureView::Awake()
 {
     View::Awake();
-    m_GameManager = GameManager::Instance();
+    m_GameManager = &GameManager::Required();
     m_PlayerManager = PlayerManager::Instance();
-    m_AdsManager = AdsManager::Instance();
+    m_AdsManager = &AdsManager::Required();
 }
 
 void FailureView::OnGamePhaseChanged(GamePhase _Gamephase)

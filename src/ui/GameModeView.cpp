@@ -1,7 +1,7 @@
 #include "ui/GameModeView.h"
 
-#include "core/GameManager.h"
-#include "core/GameModeManager.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -54,7 +54,7 @@ GameModeView* GameModeView::Build(Transform& _Canvas)
 void GameModeView::Awake()
 {
     View::Awake();
-    m_GameModeManager = GameModeManager::Instance();
+    m_GameModeManager = &GameModeManager::Required();
 }
 
 void GameModeView::OnGamePhaseChanged(GamePhase _Gamephase)

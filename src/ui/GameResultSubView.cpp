@@ -1,7 +1,7 @@
 #include "ui/GameResultSubView.h"
 
-#include "core/GameManager.h"
-#include "core/GameModeManager.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -48,8 +48,8 @@ GameResultSubView* GameResultSubView::Build(Transform& _Parent)
 void GameResultSubView::Awake()
 {
     SubView::Awake();
-    m_GameModeManager = GameModeManager::Instance();
-    m_GameManager = GameManager::Instance();
+    m_GameModeManager = &GameModeManager::Required();
+    m_GameManager = &GameManager::Required();
     m_PlayerManager = PlayerManager::Instance();
 }
 

@@ -34,7 +34,7 @@ HandsLoop* HandsLoop::Build(Transform& _Canvas)
 void HandsLoop::Awake()
 {
     tutorialOver = false;
-    m_FsmManager = FSMManager::Instance();
+    m_FsmManager = &FSMManager::Required();
     if (FSMManager* fsm = m_FsmManager.Get())
         m_PhaseHandle = fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });
 }

@@ -1,6 +1,6 @@
 #include "ui/IAPView.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "ui/MainMenuView.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -80,8 +80,8 @@ MainMenuView* MainMenuView::Build(Transform& _Canvas)
 void MainMenuView::Awake()
 {
     View::Awake();
-    m_Inventory = InventoryManager::Instance();
-    m_RankingManager = RankingManager::Instance();
+    m_Inventory = &InventoryManager::Required();
+    m_RankingManager = &RankingManager::Required();
 }
 
 void MainMenuView::OnGamePhaseChanged(GamePhase _Gamephase)
@@ -115,8 +115,7 @@ void MainMenuView::Show()
 
 void MainMenuView::OnPlayButton()
 {
-    if (GameManager* match = GameManager::Instance())
-        match->OnGameStart.Invoke();
+    GameManager::Required().StartGame();
     if (FSMManager* fsm = m_FsmManager.Get())
         fsm->ChangePhase(GamePhase::GAME);
 }

@@ -3,7 +3,7 @@
 // cup on the deciding dot). The latest result's mark draws itself in; a streak's lost step can fade its
 // check mark back to the number. Animations run on real time.
 
-#include "core/MatchResult.h"
+#include "match/MatchResult.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 

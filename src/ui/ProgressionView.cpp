@@ -1,10 +1,10 @@
 #include "ui/ProgressionView.h"
 
-#include "core/GameManager.h"
-#include "core/GameModeManager.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/tween/Tweens.h"
 #include "teams/PlayerManager.h"
 #include "teams/TeamData.h"
 #include "ui/TeamColors.h"
@@ -99,20 +99,8 @@ void ProgressionView::Awake()
 {
     View::Awake();
     m_PlayerManager = PlayerManager::Instance();
-    m_GameModeManager = GameModeManager::Instance();
-    m_GameManager = GameManager::Instance();
-    GameManager::Seams().m_SetProgression = [](int _TimeLeft, bool _IsOverTime) {
-        if (ProgressionView* view = ProgressionView::Instance())
-            view->SetProgression(_TimeLeft, _IsOverTime);
-    };
-    GameManager::Seams().m_SetTeamScore = [](Team _Team, int _Score) {
-        if (ProgressionView* view = ProgressionView::Instance())
-            view->SetTeamScore(_Team, _Score);
-    };
-    PlayerManager::Seams().m_DisplayBanner = [](Team _Team, const std::string& _Rank, const std::string& _Name) {
-        if (ProgressionView* view = ProgressionView::Instance())
-            view->DisplayBanner(_Team, _Rank, _Name);
-    };
+    m_GameModeManager = &GameModeManager::Required();
+    m_GameManager = &GameManager::Required();
 }
 
 void ProgressionView::OnGamePhaseChanged(GamePhase _Gamephase)

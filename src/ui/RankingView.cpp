@@ -112,7 +112,7 @@ void RankingView::Awake()
 {
     View::Awake();
     m_Camera = MainCamera::Instance();
-    m_RankingManager = RankingManager::Instance();
+    m_RankingManager = &RankingManager::Required();
 }
 
 void RankingView::OnGamePhaseChanged(GamePhase _Gamephase)

@@ -14,7 +14,7 @@ namespace
 {
 // The main and the back button of each screen. A result screen's continue ends with the same
 // words whatever the screen's name, so the suffix is enough.
-constexpr std::array<std::pair<std::string_view, ScreenKeys::Role>, 15> c_Roles{{
+constexpr std::array<std::pair<std::string_view, ScreenKeys::Role>, 14> c_Roles{{
     {"PlayButton", ScreenKeys::Role::Confirm},
     {"SkipButton", ScreenKeys::Role::Confirm},
     {"ContinueButton", ScreenKeys::Role::Confirm},
@@ -24,7 +24,6 @@ constexpr std::array<std::pair<std::string_view, ScreenKeys::Role>, 15> c_Roles{
     {"ShopPlayButton", ScreenKeys::Role::Confirm},
     {"WatchToTheEndButton", ScreenKeys::Role::Confirm},
     {"BackButton", ScreenKeys::Role::Back},
-    {"ShopBackButton", ScreenKeys::Role::Back},
     {"IAPCloseButton", ScreenKeys::Role::Back},
     {"CloseVideoButton", ScreenKeys::Role::Back},
     {"NativeCloseButton", ScreenKeys::Role::Back},

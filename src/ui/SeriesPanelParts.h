@@ -2,7 +2,7 @@
 // Pieces the two series panels (and the result panel) share: the row of dots, the per-match labels,
 // the three result images and the choice between them.
 
-#include "core/MatchResult.h"
+#include "match/MatchResult.h"
 #include "platform/scene/Object.h"
 
 #include <string>

@@ -46,7 +46,7 @@ SettingsView* SettingsView::Build(Transform& _Canvas)
 void SettingsView::Awake()
 {
     View::Awake();
-    m_UserInfo = UserInfo::Instance();
+    m_UserInfo = &UserInfo::Required();
 }
 
 void SettingsView::OnGamePhaseChanged(GamePhase _Gamephase)

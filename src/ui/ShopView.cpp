@@ -1,7 +1,8 @@
 #include "ui/ShopView.h"
 
 #include "core/FSMManager.h"
-#include "core/GameManager.h"
+#include "core/Wiring.h"
+#include "match/GameManager.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HorizontalLayout.h"
@@ -169,7 +170,7 @@ ShopView* ShopView::Build(Transform& _Canvas)
     view->m_ButtonsParent = parent;
     view->m_ComingSoonLabel = soon;
 
-    Button* back = UIFactory::AddButton(transform, "ShopBackButton", "BACK", Palette::c_Blue, {0.0f, 0.0f}, {40.0f, c_ButtonsBottom}, {380.0f, 130.0f});
+    Button* back = UIFactory::AddButton(transform, "BackButton", "BACK", Palette::c_Blue, {0.0f, 0.0f}, {40.0f, c_ButtonsBottom}, {380.0f, 130.0f});
     Button* play = UIFactory::AddButton(transform, "ShopPlayButton", "PLAY", Palette::c_Green, {1.0f, 0.0f}, {-40.0f, c_ButtonsBottom}, {580.0f, 130.0f}, "Icon_Play",
                                         72.0f);
     view->m_BackButton = back;
@@ -218,13 +219,9 @@ void ShopView::MakePool()
 void ShopView::Awake()
 {
     View::Awake();
-    m_Inventory = InventoryManager::Instance();
-    m_UserInfo = UserInfo::Instance();
-    // The shop cannot show anything without them; the scene builder creates both before the screens.
-    if (!m_Inventory)
-        Log::Error("ShopView: the game scene has no InventoryManager");
-    if (!m_UserInfo)
-        Log::Error("ShopView: the game scene has no UserInfo");
+    // The scene builder creates both before the screens.
+    m_Inventory = &InventoryManager::Required();
+    m_UserInfo = &UserInfo::Required();
 }
 
 void ShopView::OnDestroy()
@@ -431,7 +428,7 @@ void ShopView::OnUnlockButton()
         if (IAPView* offer = m_IAPView.Get())
             offer->Show();
         else
-            Log::Error("ShopView: no currency offer screen to open");
+            ReportMissingPart("IAPView (the shop's currency offer)");
         return;
     }
     // The balance changes first (the shop re-selects the item, the tracker moves CURRENCY progress),
@@ -449,20 +446,13 @@ void ShopView::OnCurrencyChange(int _Value)
     OnClick(m_CurrentItem);
 }
 
-void ShopView::OnBackButton()
-{
-    if (FSMManager* fsm = m_FsmManager.Get())
-        fsm->ChangePhase(GamePhase::MAIN_MENU);
-}
+void ShopView::OnBackButton() { FSMManager::Required().ChangePhase(GamePhase::MAIN_MENU); }
 
 void ShopView::OnPlayButton()
 {
-    FSMManager* fsm = m_FsmManager.Get();
-    if (!fsm)
-        return;
-    fsm->ChangePhase(GamePhase::MAIN_MENU);
-    if (GameManager* match = GameManager::Instance())
-        match->OnGameStart.Invoke();
-    fsm->ChangePhase(GamePhase::GAME);
+    FSMManager& phases = FSMManager::Required();
+    phases.ChangePhase(GamePhase::MAIN_MENU);
+    GameManager::Required().StartGame();
+    phases.ChangePhase(GamePhase::GAME);
 }
 } // namespace Sidestep

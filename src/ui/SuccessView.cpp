@@ -1,13 +1,13 @@
 #include "ui/SuccessView.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "services/AdsManager.h"
 #include "teams/PlayerManager.h"
 #include "ui/GameResultSubView.h"
-#include "ui/RVButton.h"
 #include "ui/ResultScreenParts.h"
+#include "ui/RVButton.h"
 #include "ui/StatsDisplayer.h"
 #include "ui/UIFactory.h"
 
@@ -47,9 +47,9 @@ SuccessView* SuccessView::Build(Transform& _Canvas)
 void SuccessView::Awake()
 {
     View::Awake();
-    m_GameManager = GameManager::Instance();
+    m_GameManager = &GameManager::Required();
     m_PlayerManager = PlayerManager::Instance();
-    m_AdsManager = AdsManager::Instance();
+    m_AdsManager = &AdsManager::Required();
     if (AdsManager* ads = m_AdsManager.Get())
         m_BonusOfferHandle = ads->OnBonusButtonOffered.Add([this] { ShowBonusButton(); });
 }

@@ -1,7 +1,7 @@
 #include "ui/TimeBreakSubView.h"
 
-#include "core/GameMode.h"
-#include "core/GameModeManager.h"
+#include "match/GameMode.h"
+#include "match/GameModeManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -49,7 +49,7 @@ TimeBreakSubView* TimeBreakSubView::Build(Transform& _Parent)
 void TimeBreakSubView::Awake()
 {
     SubView::Awake();
-    m_GameModeManager = GameModeManager::Instance();
+    m_GameModeManager = &GameModeManager::Required();
 }
 
 void TimeBreakSubView::Show()

@@ -1,14 +1,14 @@
 #include "ui/TimeStopView.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/RankingManager.h"
-#include "ui/RVButton.h"
 #include "services/PublisherServices.h"
 #include "teams/PlayerManager.h"
+#include "ui/RVButton.h"
 #include "ui/TeamColors.h"
 #include "ui/UIFactory.h"
 
@@ -71,7 +71,7 @@ TimeStopView* TimeStopView::Build(Transform& _Canvas)
 void TimeStopView::Awake()
 {
     View::Awake();
-    m_GameManager = GameManager::Instance();
+    m_GameManager = &GameManager::Required();
     m_PlayerManager = PlayerManager::Instance();
 }
 

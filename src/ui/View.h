@@ -71,7 +71,7 @@ protected:
             m_Group = this->GetGameObject().template AddComponent<CanvasGroup>();
         m_Visible = false;
         m_Group->Set(0.0f, false, false);
-        m_FsmManager = FSMManager::Instance();
+        m_FsmManager = &FSMManager::Required();
         if (FSMManager* fsm = m_FsmManager.Get())
             m_PhaseHandle = fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });
     }

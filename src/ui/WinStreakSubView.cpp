@@ -1,7 +1,7 @@
 #include "ui/WinStreakSubView.h"
 
-#include "core/GameModeManager.h"
-#include "core/TouchdownStreakMode.h"
+#include "match/GameModeManager.h"
+#include "match/TouchdownStreakMode.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/HorizontalLayout.h"
@@ -47,7 +47,7 @@ WinStreakSubView* WinStreakSubView::Build(Transform& _Parent, int _DotCapacity)
 void WinStreakSubView::Awake()
 {
     SubView::Awake();
-    m_GameModeManager = GameModeManager::Instance();
+    m_GameModeManager = &GameModeManager::Required();
 }
 
 void WinStreakSubView::FillSeries(const std::vector<Ref<MatchSerieDot>>& _Dots, Image* _Cursor)

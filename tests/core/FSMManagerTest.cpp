@@ -1,6 +1,7 @@
 // The phase machine: notification order, re-entry, the GAME-to-KICKOFF chain and its side effects.
 
 #include "support/EngineFixture.h"
+#include "support/StandInWiring.h"
 
 #include "core/FSMManager.h"
 #include "services/PublisherServices.h"
@@ -20,15 +21,11 @@ protected:
     {
         EngineFixture::SetUp();
         PublisherServices::ResetRecord();
-        FSMManager::SideEffects() = {};
         m_Machine = GameObject::Create("FSMManager")->AddComponent<FSMManager>();
+        m_Wiring.ConnectPhases(*m_Machine);
         m_Machine->onGamePhaseChanged.Add([this](GamePhase _Phase) { m_Heard.push_back(_Phase); });
     }
-    void TearDown() override
-    {
-        FSMManager::SideEffects() = {};
-        EngineFixture::TearDown();
-    }
+    StandInWiring m_Wiring;
     FSMManager* m_Machine = nullptr;
     std::vector<GamePhase> m_Heard;
 };
@@ -66,21 +63,15 @@ TEST_F(FSMManagerTest, ListenerRequestWinsAndTheChainAppliesToIt)
 
 TEST_F(FSMManagerTest, RepeatedPhaseNotifiesAndRepeatsSideEffects)
 {
-    int tracked = 0;
-    FSMManager::SideEffects().m_TeamAScore = [] { return 3.0f; };
-    FSMManager::SideEffects().m_TrackMatchResult = [&tracked](const char* _Result) {
-        EXPECT_STREQ(_Result, "MatchWon");
-        ++tracked;
-    };
+    m_Wiring.m_TeamAScore = 3.0f;
     m_Machine->ChangePhase(GamePhase::SUCCESS);
     m_Machine->ChangePhase(GamePhase::SUCCESS);
     EXPECT_THAT(m_Heard, ::testing::ElementsAre(GamePhase::SUCCESS, GamePhase::SUCCESS));
     EXPECT_EQ(PublisherServices::GetRecord().m_GamesFinished, 2);
     EXPECT_TRUE(PublisherServices::GetRecord().m_LastLevelComplete);
     EXPECT_FLOAT_EQ(PublisherServices::GetRecord().m_LastScore, 3.0f);
-    EXPECT_EQ(tracked, 2);
+    EXPECT_EQ(m_Wiring.m_MatchResults, (std::vector<std::string>{"MatchWon", "MatchWon"}));
 
-    FSMManager::SideEffects().m_TrackMatchResult = {};
     m_Machine->ChangePhase(GamePhase::FAILURE);
     EXPECT_FALSE(PublisherServices::GetRecord().m_LastLevelComplete);
 }
@@ -99,6 +90,21 @@ TEST_F(FSMManagerTest, CrossPromotionAndAdsFollowThePhase)
         const bool canShow = m_Machine->currentPhase() == GamePhase::MAIN_MENU || m_Machine->currentPhase() == GamePhase::SHOP;
         EXPECT_EQ(m_Machine->CheckCanShow(), canShow) << ToString(phase);
     }
+}
+TEST_F(FSMManagerTest, PublisherEffectsRunBeforeAnyListenerHearsTheChange)
+{
+    // What each listener saw of the publisher's record when it heard the phase.
+    std::vector<int> startedWhenHeard;
+    std::vector<int> finishedWhenHeard;
+    m_Machine->onGamePhaseChanged.Add([&](GamePhase) {
+        startedWhenHeard.push_back(PublisherServices::GetRecord().m_GamesStarted);
+        finishedWhenHeard.push_back(PublisherServices::GetRecord().m_GamesFinished);
+    });
+    m_Machine->ChangePhase(GamePhase::GAME); // and KICKOFF
+    m_Machine->ChangePhase(GamePhase::SUCCESS);
+    EXPECT_THAT(startedWhenHeard, ::testing::ElementsAre(1, 1, 1));
+    EXPECT_THAT(finishedWhenHeard, ::testing::ElementsAre(0, 0, 1));
+    EXPECT_EQ(m_Wiring.m_MatchResults, (std::vector<std::string>{"MatchWon"}));
 }
 } // namespace
 } // namespace Sidestep::Testing

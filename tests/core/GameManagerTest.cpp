@@ -1,8 +1,8 @@
 #include "core/MatchFixture.h"
 
-#include "core/BestOfSeriesMode.h"
-#include "core/TimeBreakMode.h"
-#include "core/TouchdownStreakMode.h"
+#include "match/BestOfSeriesMode.h"
+#include "match/TimeBreakMode.h"
+#include "match/TouchdownStreakMode.h"
 #include "platform/time/Time.h"
 
 namespace Sidestep::Testing

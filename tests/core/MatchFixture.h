@@ -5,14 +5,15 @@
 #include "core/ActionDelay.h"
 #include "core/ActionDelayManager.h"
 #include "core/FSMManager.h"
-#include "core/GameManager.h"
-#include "core/GameModeManager.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "progression/RankingManager.h"
 #include "progression/SaveManager.h"
 #include "progression/UserInfo.h"
 #include "services/PublisherServices.h"
 #include "support/EngineFixture.h"
+#include "support/StandInWiring.h"
 
 #include <optional>
 #include <string>
@@ -29,8 +30,6 @@ protected:
         if (_Cohort)
             PreferenceStore::SetString(c_CohortPreferenceKey, *_Cohort);
         ResetSave();
-        GameManager::Seams() = {};
-        RankingManager::Seams() = {};
         GameObject* core = GameObject::Create("Core");
         m_Fsm = core->AddComponent<FSMManager>();
         core->AddComponent<ActionDelayManager>();
@@ -39,6 +38,7 @@ protected:
         m_Modes = match->AddComponent<GameModeManager>();
         m_Ranking = match->AddComponent<RankingManager>();
         m_User = match->AddComponent<UserInfo>();
+        m_Wiring.ConnectPhases(*m_Fsm, m_Game);
         m_Fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { m_Phases.push_back(_Phase); });
         AddObjects();
         Frames(1);
@@ -50,8 +50,6 @@ protected:
 
     void TearDown() override
     {
-        GameManager::Seams() = {};
-        RankingManager::Seams() = {};
         EngineFixture::TearDown();
         PreferenceStore::OpenInMemory();
         ResetSave();
@@ -103,6 +101,7 @@ protected:
         return false;
     }
 
+    StandInWiring m_Wiring;
     FSMManager* m_Fsm = nullptr;
     GameManager* m_Game = nullptr;
     GameModeManager* m_Modes = nullptr;

@@ -10,6 +10,7 @@
 #include "simulation/Player.h"
 #include "simulation/PlayerPrefab.h"
 #include "support/EngineFixture.h"
+#include "support/StandInWiring.h"
 
 #include <cmath>
 
@@ -33,6 +34,7 @@ protected:
     {
         EngineFixture::SetUp();
         m_Fsm = GameObject::Create("FSMManager")->AddComponent<FSMManager>();
+        m_Wiring.ConnectPhases(*m_Fsm);
         m_Counter = GameObject::Create("Counter")->AddComponent<FixedStepCounter>();
         Frames(1); // the phase machine enters MAIN_MENU
     }
@@ -61,6 +63,7 @@ protected:
     }
 
     FSMManager* m_Fsm = nullptr;
+    Testing::StandInWiring m_Wiring;
     FixedStepCounter* m_Counter = nullptr;
 };
 

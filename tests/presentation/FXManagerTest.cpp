@@ -4,6 +4,7 @@
 #include "platform/time/Time.h"
 #include "presentation/FXManager.h"
 #include "support/EngineFixture.h"
+#include "support/StandInWiring.h"
 
 namespace Sidestep
 {
@@ -16,11 +17,14 @@ protected:
     {
         EngineFixture::SetUp();
         m_Fsm = GameObject::Create("FSMManager")->AddComponent<FSMManager>();
+        m_Wiring.ConnectPhases(*m_Fsm);
         m_Fx = GameObject::Create("FXManager")->AddComponent<FXManager>();
         Frames(1);
     }
 
     FSMManager* m_Fsm = nullptr;
+
+    Testing::StandInWiring m_Wiring;
     FXManager* m_Fx = nullptr;
 };
 

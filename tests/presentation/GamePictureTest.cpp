@@ -2,8 +2,8 @@
 // (build/screenshots/game_*.png): the kick-off from the play camera, a run, a touchdown pause.
 #include "app/GameApp.h"
 #include "core/FSMManager.h"
-#include "core/GameManager.h"
 #include "core/GamePhase.h"
+#include "match/GameManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/window/Window.h"

@@ -8,6 +8,7 @@
 #include "simulation/Player.h"
 #include "simulation/PlayerPrefab.h"
 #include "support/EngineFixture.h"
+#include "support/StandInWiring.h"
 
 namespace Sidestep
 {
@@ -20,6 +21,7 @@ protected:
     {
         EngineFixture::SetUp();
         m_Fsm = GameObject::Create("FSMManager")->AddComponent<FSMManager>();
+        m_Wiring.ConnectPhases(*m_Fsm);
         GameObject::Create("FXManager")->AddComponent<FXManager>();
         Frames(1);
         m_Fsm->ChangePhase(GamePhase::KICKOFF);
@@ -41,6 +43,8 @@ protected:
     }
 
     FSMManager* m_Fsm = nullptr;
+
+    Testing::StandInWiring m_Wiring;
     int m_Impacts = 0;
 };
 

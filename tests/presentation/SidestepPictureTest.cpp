@@ -2,7 +2,7 @@
 // slipping past a tackler with the dodge's boost burst, and the dash on release in its cohort.
 #include "app/GameApp.h"
 #include "core/FSMManager.h"
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "core/GamePhase.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"

@@ -100,7 +100,7 @@ TEST_F(InventoryTest, EquipStoresReportsAndShowsOnlyAChange)
     InventoryManager& inventory = StartGame();
     std::vector<std::string> reported;
     std::vector<std::string> shown;
-    InventoryManager::Seams().m_TrackEquipItem = [&](const UnlockableData& _Item) { reported.push_back(_Item.m_Key); };
+    m_Wiring.m_OnEquip = [&](const UnlockableData& _Item) { reported.push_back(_Item.m_Key); };
     inventory.OnBallSkinChanged.Add([&](const BallSkinData& _Ball) { shown.push_back(_Ball.m_Key); });
     inventory.OnTeamColorChanged.Add([&](const TeamColorData& _Color) { shown.push_back(_Color.m_Key); });
 

@@ -1,7 +1,7 @@
 #include "progression/ItemFixture.h"
 
+#include "match/GameManager.h"
 #include "platform/time/Time.h"
-#include "core/GameManager.h"
 #include "simulation/Ball.h"
 #include "simulation/DodgeDetector.h"
 #include "simulation/MoveSystem.h"

@@ -6,16 +6,17 @@
 // The catalogue: six colours in three families of two (a*, b*, c*), two balls, three skins, and one
 // celebration per unlocking method with a goal no test reaches, named "celebration_<METHOD>".
 
+#include "core/FSMManager.h"
+#include "match/GameManager.h"
 #include "platform/datetime/DateCulture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
-#include "core/FSMManager.h"
-#include "core/GameManager.h"
 #include "progression/InventoryManager.h"
 #include "progression/ItemCatalogue.h"
 #include "progression/RankingManager.h"
 #include "progression/SaveFixture.h"
 #include "simulation/Ball.h"
+#include "support/StandInWiring.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,7 @@ namespace Sidestep::Testing
 class ItemFixture : public SaveFixture
 {
 protected:
+    StandInWiring m_Wiring;
     using Method = UnlockableData::EUnlockingMethod;
     using Timeframe = UnlockableData::EUnlockingTimeframe;
 
@@ -46,7 +48,6 @@ protected:
     {
         UnlockableData::OnDataUnlocked.Clear();
         UnlockableData::OnItemNoveltyChanged.Clear();
-        InventoryManager::Seams() = {};
         m_Engine.reset(); // the scene goes before the catalogue its managers point into
         ItemCatalogue::ResetInstance();
         Resources::SetRoot("");
@@ -59,15 +60,19 @@ protected:
     // The managers of the game scene the inventory needs, then the inventory, then its first frame.
     InventoryManager& StartGame()
     {
-        GameObject::Create("FSMManager")->AddComponent<FSMManager>();
+        m_Wiring.ConnectPhases(*GameObject::Create("FSMManager")->AddComponent<FSMManager>());
         GameObject::Create("UserInfo")->AddComponent<UserInfo>();
         GameObject::Create("RankingManager")->AddComponent<RankingManager>();
+        GameManager* match = nullptr;
         if (m_WithMatch)
         {
             GameObject::Create("Ball")->AddComponent<Ball>();
-            GameObject::Create("GameManager")->AddComponent<GameManager>();
+            match = GameObject::Create("GameManager")->AddComponent<GameManager>();
         }
-        GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
+        InventoryManager* inventory = GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
+        m_Wiring.ConnectInventory(*inventory);
+        if (match)
+            inventory->ConnectMatch(*match);
         Frames(1);
         return *InventoryManager::Instance();
     }

@@ -92,7 +92,7 @@ protected:
         MatchFixture::SetUp();
         Build();
         m_Ranking->SetRankData(ThreeRanks());
-        RankingManager::Seams().m_DisplayRankUp = [this](const RankUpInfo& _Info) { m_Shown.push_back(_Info); };
+        m_Ranking->OnRankUpShown.Add([this](const RankUpInfo& _Info) { m_Shown.push_back(_Info); });
         m_Ranking->OnRankUp.Add([this](int _NewRank) { m_RankUps.push_back(_NewRank); });
     }
     int Currency() const { return m_User->Currency(); }

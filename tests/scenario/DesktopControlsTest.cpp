@@ -3,7 +3,7 @@
 
 #include "ai/PlayerController.h"
 #include "core/ActionDelayManager.h"
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/random/Random.h"
 #include "simulation/Ball.h"
 #include "simulation/Player.h"

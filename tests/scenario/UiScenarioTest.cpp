@@ -6,8 +6,8 @@
 #include "scenario/UiGameFixture.h"
 
 #include "app/Autopilot.h"
-#include "core/GameManager.h"
-#include "core/GameModeManager.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"

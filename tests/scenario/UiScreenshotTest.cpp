@@ -4,13 +4,13 @@
 
 #include "scenario/UiGameFixture.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
-#include "simulation/Ball.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UICanvas.h"
+#include "simulation/Ball.h"
 #include "ui/ProgressionView.h"
 #include "ui/UIFactory.h"
 

@@ -108,7 +108,7 @@ TEST_F(UiShop, TabsShowTheirItemsWithTheEquippedOneSelectedAndTerrainIsComingSoo
 
     // Reopening starts on COLOR, whatever tab was open.
     TapTab(Category::SKIN);
-    Tap(*FindButton("ShopBackButton"));
+    Tap(*FindButton("BackButton"));
     EXPECT_EQ(Phase(), GamePhase::MAIN_MENU);
     EXPECT_FALSE(Shop().IsListeningToCurrency());
     Seconds(0.5f);
@@ -213,7 +213,7 @@ TEST_F(UiShop, TheMenuBadgeGoesOnceTheLastNewItemIsSeen)
     Inventory().GetPlayerSkin(1)->SetUnlocked(true);
     Tap(*FindButton("ShopButton"));
     Seconds(0.5f);
-    Tap(*FindButton("ShopBackButton"));
+    Tap(*FindButton("BackButton"));
     Seconds(0.5f);
     EXPECT_TRUE(MainMenuView::Instance()->m_ShopNovelty->ActiveSelf());
 
@@ -232,7 +232,7 @@ TEST_F(UiShop, TheMenuBadgeGoesOnceTheLastNewItemIsSeen)
     EXPECT_FALSE(Shop().ItemButtons()[c_GreenColor]->m_NoveltyIcon->ActiveSelf());
     EXPECT_FALSE(tabBadge(Category::COLOR));
     EXPECT_EQ(Inventory().GetEquippedID(Category::COLOR), c_GreenColor) << "an owned item is equipped when selected";
-    Tap(*FindButton("ShopBackButton"));
+    Tap(*FindButton("BackButton"));
     Seconds(0.5f);
     EXPECT_TRUE(MainMenuView::Instance()->m_ShopNovelty->ActiveSelf()) << "the skin is still new";
 
@@ -241,7 +241,7 @@ TEST_F(UiShop, TheMenuBadgeGoesOnceTheLastNewItemIsSeen)
     TapTab(Category::SKIN);
     TapItem(1);
     EXPECT_FALSE(tabBadge(Category::SKIN));
-    Tap(*FindButton("ShopBackButton"));
+    Tap(*FindButton("BackButton"));
     Seconds(0.5f);
     EXPECT_FALSE(MainMenuView::Instance()->m_ShopNovelty->ActiveSelf());
 }

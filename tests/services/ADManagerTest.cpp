@@ -1,6 +1,7 @@
 // The host bridge: rewarded-video answers, the automatic ad request, and the stand-in host.
 
 #include "support/EngineFixture.h"
+#include "support/StandInWiring.h"
 
 #include "core/FSMManager.h"
 #include "platform/host/StandInHost.h"
@@ -16,6 +17,7 @@ namespace
 class ADManagerTest : public EngineFixture
 {
 protected:
+    StandInWiring m_Wiring;
     void SetUp() override
     {
         EngineFixture::SetUp();
@@ -81,6 +83,7 @@ TEST_F(ADManagerTest, RewardedVideoOfThePublisherIsAnsweredByTheHostNextFrame)
 TEST_F(ADManagerTest, AutomaticRequestOnlyInTheMenus)
 {
     FSMManager* machine = GameObject::Create("FSMManager")->AddComponent<FSMManager>();
+    m_Wiring.ConnectPhases(*machine);
     Frames(1); // MAIN_MENU
     machine->ChangePhase(GamePhase::GAME);
     m_Host->ClearCalls();
@@ -101,6 +104,7 @@ TEST_F(ADManagerTest, AutomaticRequestOnlyInTheMenus)
 TEST_F(ADManagerTest, ResultPhasesAskForAnAdAndExitQuits)
 {
     FSMManager* machine = GameObject::Create("FSMManager")->AddComponent<FSMManager>();
+    m_Wiring.ConnectPhases(*machine);
     machine->ChangePhase(GamePhase::SUCCESS);
     machine->ChangePhase(GamePhase::FAILURE);
     EXPECT_THAT(Methods(), ::testing::ElementsAre("loadNative(false)", "loadNative(false)"));

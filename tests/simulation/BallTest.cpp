@@ -59,6 +59,7 @@ protected:
         GameObject* object = GameObject::Create("Ball");
         m_Ball = object->AddComponent<Ball>();
         m_Ball->Configure(m_Pitch);
+        BallLink::Required().Connect(*m_Ball);
         m_Ball->OnBallHolderChange.Add([this](Player* _New, Player* _Previous, float _Yard) { m_Changes.push_back({_New, _Previous, _Yard}); });
         m_Ball->OnTouchDown.Add([this](Team _Team, Player* _Scorer) { m_Scores.push_back({_Team, _Scorer}); });
     }

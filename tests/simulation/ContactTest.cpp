@@ -233,7 +233,6 @@ TEST_F(ContactTest, AKnockBackFromAStandingOpponentKeepsThePlayerInPlace)
 TEST_F(ContactTest, OnlyTheUsersRunnerShakesTheCameraOnContact)
 {
     int shakes = 0;
-    PhysicBody::Seams().m_ShakeCameraHeavy = [&] { ++shakes; };
     struct Case
     {
         PlayerType m_Type;
@@ -249,6 +248,8 @@ TEST_F(ContactTest, OnlyTheUsersRunnerShakesTheCameraOnContact)
         Player* self = Spawn(Team::A, c.m_Type, {x, 0.0f, 0.0f});
         Player* other = Spawn(c.m_Ally ? Team::A : Team::B, PlayerType::IA, {x, 0.0f, 8.0f}, {0.0f, 0.0f, -1.0f});
         self->SetState(MoveState::Idle);
+        // The game shakes the camera on the user's body's heavy contacts.
+        Body(self).OnHeavyContact.Add([&] { ++shakes; });
         CollisionData data;
         data.m_ThisPlayer = {MoveState::Idle, self->Position(), Velocity(0.0f, 0.0f, {0.0f, 0.0f, 1.0f}, {}), true, false};
         data.m_CollidedPlayer = {MoveState::Idle, other->Position(), Velocity(0.0f, 0.0f, {0.0f, 0.0f, -1.0f}, {}), true, false};

@@ -66,11 +66,11 @@ TEST_F(MoveSystemTest, AutoRunKeepsTheRunnerGoingAndTheDashCohortKeepsItStraight
     MoveSystem& moves = *player->GetMoveSystem();
     moves.OnDirectionReceived({1.0f, 0.0f});
 
-    MoveSystem::Seams().m_IsAutoRun = [] { return true; };
+    m_Wiring.m_AutoRun = true;
     moves.OnInputUp({});
     EXPECT_EQ(body.DesiredDirection(), glm::vec3(1.0f, 0.0f, 0.0f));
     EXPECT_EQ(body.DesiredSpeed(), body.MaxSpeed());
-    MoveSystem::Seams().m_IsAutoRun = {};
+    m_Wiring.m_AutoRun = false;
 
     JoinCohort(Cohorts::c_DashOnRelease);
     moves.Initialize(PlayerType::IA, m_Character); // the player's own type decides, not the argument
@@ -104,7 +104,7 @@ TEST_F(MoveSystemTest, RagdolledPlayerReappearsAtItsSpawnAndRunsAfterTheRagdollD
 {
     Player* player = Runner(PlayerType::IA, {10.0f, 0.0f, 10.0f});
     std::vector<glm::vec3> ragdolls;
-    MoveSystem::Seams().m_SetUpRagDoll = [&](MoveSystem&, Player& _Player) { ragdolls.push_back(_Player.Position()); };
+    m_Wiring.m_OnRagDoll = [&](MoveSystem&, Player& _Player) { ragdolls.push_back(_Player.Position()); };
     Place(player, {40.0f, 0.0f, 40.0f}, {0.0f, 0.0f, 1.0f});
     Body(player).SetSpeed(80.0f);
     player->SetState(MoveState::Ragdoll);

@@ -18,22 +18,24 @@ void SimulationFixture::SetUp()
     GameObject* managers = GameObject::Create("Managers");
     m_Fsm = managers->AddComponent<FSMManager>();
     m_Map = managers->AddComponent<MapManager>();
+    m_Wiring.ConnectPhases(*m_Fsm);
+    managers->AddComponent<BallLink>()->Connect(*this);
     managers->AddComponent<ShockWaveEvents>();
-    BallLink::Hooks& ball = BallLink::Seams();
-    ball.m_IsBallHolder = [this](const Player& _Player) { return m_Holder.Get() == &_Player; };
-    ball.m_CheckDropBall = [this](Player& _Player) {
-        if (m_Holder.Get() == &_Player)
-            m_Holder.Reset();
-    };
-    ball.m_SetHolder = [this](Player& _Player) { m_Holder = &_Player; };
     Frames(1); // the phase machine enters MAIN_MENU in its first frame
 }
 
+bool SimulationFixture::IsBallHolder(const Player& _Player) const { return m_Holder.Get() == &_Player; }
+
+void SimulationFixture::CheckDropBall(Player& _Player)
+{
+    if (m_Holder.Get() == &_Player)
+        m_Holder.Reset();
+}
+
+void SimulationFixture::SetHolder(Player& _Player) { m_Holder = &_Player; }
+
 void SimulationFixture::TearDown()
 {
-    BallLink::Seams() = {};
-    MoveSystem::Seams() = {};
-    PhysicBody::Seams() = {};
     EngineFixture::TearDown();
 }
 
@@ -46,6 +48,7 @@ Player* SimulationFixture::Spawn(Team _Team, PlayerType _Type, const glm::vec3& 
     spawn->GetTransform().SetPosition(_Position);
     player->SetSpawnPosition(spawn);
     player->GetGameObject().AddComponent<ScriptedController>();
+    m_Wiring.ConnectMove(*player->GetMoveSystem());
     player->GetMoveSystem()->Initialize(_Type, m_Character);
     Frames(1); // registers in the grid before its first frame
     return player;

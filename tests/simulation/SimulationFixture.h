@@ -2,10 +2,12 @@
 // A headless pitch for the player simulation: the grid, the phase machine, a stand-in ball holder and
 // players built from the player template with the default character.
 
+#include "simulation/BallLink.h"
 #include "support/EngineFixture.h"
+#include "support/StandInWiring.h"
 
-#include "ai/Controller.h"
 #include "simulation/CharacterData.h"
+#include "simulation/Controller.h"
 #include "simulation/PlayerTypes.h"
 
 #include <glm/vec2.hpp>
@@ -38,8 +40,14 @@ public:
     bool m_Steering = false;
 };
 
-class SimulationFixture : public EngineFixture
+// The fixture holds the ball by hand (m_Holder) and answers the players' ball questions itself.
+class SimulationFixture : public EngineFixture, public IBallHolding
 {
+public:
+    bool IsBallHolder(const Player& _Player) const override;
+    void CheckDropBall(Player& _Player) override;
+    void SetHolder(Player& _Player) override;
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -56,6 +64,7 @@ protected:
     void Place(Player* _Player, const glm::vec3& _Position, const glm::vec3& _Facing);
 
     CharacterData m_Character;
+    StandInWiring m_Wiring;
     FSMManager* m_Fsm = nullptr;
     MapManager* m_Map = nullptr;
     Ref<Player> m_Holder;

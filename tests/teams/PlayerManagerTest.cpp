@@ -63,6 +63,8 @@ protected:
         setup.m_Flags = {"Flag_A", "Flag_B"};
         m_Players = object->AddComponent<PlayerManager>();
         m_Players->Configure(std::move(setup));
+        m_Wiring.ConnectPlayers(*m_Players);
+        StandInWiring::ConnectTeamsToMatch(*m_Players, *m_Game);
     }
 
     void SetMatchesPlayed(int _Count)

@@ -1,8 +1,8 @@
 #include "core/MatchFixture.h"
 
+#include "platform/random/Random.h"
 #include "teams/RandomizeStringList.h"
 #include "teams/TeamGenerator.h"
-#include "platform/random/Random.h"
 
 #include <set>
 
@@ -78,6 +78,7 @@ TEST_F(TeamGeneratorMatchTest, OpponentStepsWithTheScoreAndStopsAtBothEnds)
     Build();
     GameObject* object = GameObject::Create("Teams");
     TeamGenerator* generator = object->AddComponent<TeamGenerator>();
+    generator->ConnectSeriesProgress(*m_Game);
     generator->m_OpponentTeamsEasy = Teams(3);
     generator->m_PlayerRank = 0;
     generator->m_ChampionRank = 9;

@@ -2,7 +2,7 @@
 // The whole game (see GameFixture), with helpers that bring a match to its end with a chosen score and
 // read what the stand-in host was asked.
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 #include "support/GameFixture.h"
 
 #include <string>

@@ -1,5 +1,5 @@
-#include "core/BestOfSeriesMode.h"
-#include "core/TouchdownStreakMode.h"
+#include "match/BestOfSeriesMode.h"
+#include "match/TouchdownStreakMode.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/BestOfSeriesSubView.h"

@@ -24,6 +24,9 @@ protected:
         m_Hand = HandsLoop::Build(canvas->GetTransform());
         m_TimeStop = TimeStopView::Build(canvas->GetTransform());
         m_Break = GameModeView::Build(canvas->GetTransform());
+        // As the game connects the HUD to the match.
+        m_Game->OnClockShown.Add([this](int _TimeLeft, bool _IsGoldenGoal) { m_Hud->SetProgression(_TimeLeft, _IsGoldenGoal); });
+        m_Game->OnScoreShown.Add([this](Team _Team, int _Score) { m_Hud->SetTeamScore(_Team, _Score); });
     }
     void TearDown() override
     {

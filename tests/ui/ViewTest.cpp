@@ -1,13 +1,14 @@
 #include "core/FSMManager.h"
 #include "platform/input/Input.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UICanvas.h"
 #include "support/EngineFixture.h"
+#include "support/StandInWiring.h"
 #include "ui/SubView.h"
-#include "platform/resources/Resources.h"
 #include "ui/View.h"
 #include "ui/ViewTuning.h"
 
@@ -33,6 +34,7 @@ protected:
         Input::Reset();
         Input::SetScreenSize(540, 960);
         m_Fsm = GameObject::Create("FSM")->AddComponent<FSMManager>();
+        m_Wiring.ConnectPhases(*m_Fsm);
         GameObject* canvas = GameObject::Create("UI");
         canvas->AddComponent<UICanvas>();
         GameObject* screen = GameObject::Create("Screen", &canvas->GetTransform());
@@ -61,6 +63,8 @@ protected:
     }
 
     FSMManager* m_Fsm = nullptr;
+
+    StandInWiring m_Wiring;
     TestView* m_View = nullptr;
     Button* m_Button = nullptr;
     int m_Clicks = 0;

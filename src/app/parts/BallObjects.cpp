@@ -5,6 +5,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "simulation/Ball.h"
+#include "simulation/BallLink.h"
 #include "simulation/PitchConstants.h"
 #include "simulation/PitchData.h"
 #include "simulation/PitchLayers.h"
@@ -51,7 +52,10 @@ void AddBallObjects()
     AddGround();
     GameObject* ball = GameObject::Create("Ball");
     ball->GetTransform().SetPosition(Ball::c_KickOffSpot);
-    ball->AddComponent<Ball>()->Configure(pitch);
+    Ball* answers = ball->AddComponent<Ball>();
+    answers->Configure(pitch);
+    // The players ask the ball who holds it through the link.
+    ball->AddComponent<BallLink>()->Connect(*answers);
     ball->AddComponent<PlayerSpheres>();
     GameObject::Create("PitchLimit")->AddComponent<PitchLimit>();
     AddTouchDownArea(Team::A, pitch);

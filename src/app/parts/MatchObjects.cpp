@@ -1,7 +1,7 @@
 #include "app/parts/SceneParts.h"
 
-#include "core/GameManager.h"
-#include "core/GameModeManager.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "progression/RankingManager.h"

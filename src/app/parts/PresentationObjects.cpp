@@ -1,7 +1,6 @@
 #include "app/parts/SceneParts.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/GameObject.h"
@@ -15,10 +14,7 @@
 #include "presentation/PlayerAppearance.h"
 #include "presentation/ScreenShaker.h"
 #include "simulation/Ball.h"
-#include "simulation/PhysicBody.h"
 #include "simulation/PitchConstants.h"
-#include "simulation/Player.h"
-#include "simulation/ShockWaveEvents.h"
 #include "teams/PlayerManager.h"
 
 namespace Sidestep::SceneParts
@@ -66,20 +62,6 @@ void AddStadium()
     }
     PitchBuilder::Build(dimensions, look);
 }
-// Every shock wave shows its effect at its centre; around the user's runner time also slows.
-void ConnectShockWaves()
-{
-    ShockWaveEvents* shockWaves = ShockWaveEvents::Instance();
-    if (!shockWaves)
-    {
-        Log::Error("Game scene: the simulation part has no ShockWaveEvents; shock waves will not be shown");
-        return;
-    }
-    shockWaves->OnShockWave.Add([](Player& _Centre, float _Radius) {
-        if (FXManager* fx = FXManager::Instance())
-            fx->ShockWave(_Centre.GetGameObject(), _Radius, _Centre.GetPlayerType());
-    });
-}
 } // namespace
 
 void AddPresentationObjects()
@@ -87,15 +69,6 @@ void AddPresentationObjects()
     // The time scale and the scene's effects exist in every run: they shape the match itself.
     GameObject::Create("FXManager")->AddComponent<FXManager>();
     AddCamera();
-    ConnectShockWaves();
-    PhysicBody::Seams().m_ShakeCameraHeavy = [] {
-        if (CameraShake* shake = CameraShake::Instance())
-            shake->Shake(ShakePower::Heavy);
-    };
-    PlayerManager::Seams().m_UserCreated = [](Player& _User) {
-        if (MainCamera* camera = MainCamera::Instance())
-            camera->m_Player = &_User;
-    };
 
     // What is only seen: built when something draws it.
     if (!Engine::Current().GetSystem<Window>())

@@ -15,4 +15,5 @@ void AddPresentationObjects(); // camera, pitch, effects
 void AddUIObjects();           // screens and HUD
 void AddResultObjects();       // result screens, currency and rewarded-video offers
 void AddSoundObjects();        // the sound director, where the game has an audio system
+void ConnectParts();           // last: every connection between the parts above (Connections.cpp)
 } // namespace Sidestep::SceneParts

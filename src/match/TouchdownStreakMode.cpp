@@ -1,6 +1,6 @@
-#include "core/TouchdownStreakMode.h"
+#include "match/TouchdownStreakMode.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 
 #include <algorithm>
 

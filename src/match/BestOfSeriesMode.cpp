@@ -1,6 +1,6 @@
-#include "core/BestOfSeriesMode.h"
+#include "match/BestOfSeriesMode.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 
 #include <algorithm>
 

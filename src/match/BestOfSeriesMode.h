@@ -3,7 +3,7 @@
 // match is replayed and counts for nobody. Team A's wins fill m_SeriesWon from the left, team B's from
 // the right, which is the order the progress dots show them in.
 
-#include "core/GameMode.h"
+#include "match/GameMode.h"
 
 #include <vector>
 

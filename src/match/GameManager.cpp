@@ -1,16 +1,16 @@
-// [SECTION] Creation and hooks
+// [SECTION] Creation
 // [SECTION] Phase reaction
 // [SECTION] The match clock
 // [SECTION] Touchdowns and timed transitions
 // [SECTION] End of the clock, golden goal, extra time, the final result
 // [SECTION] Periods and scores
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 
 #include "core/ActionDelayManager.h"
 #include "core/FSMManager.h"
-#include "core/GameMode.h"
-#include "core/GameModeManager.h"
+#include "match/GameMode.h"
+#include "match/GameModeManager.h"
 #include "platform/log/Log.h"
 #include "progression/RankingManager.h"
 #include "progression/UserInfo.h"
@@ -22,13 +22,7 @@
 
 namespace Sidestep
 {
-// [SECTION] Creation and hooks
-
-GameManager::Hooks& GameManager::Seams()
-{
-    static Hooks s_Hooks;
-    return s_Hooks;
-}
+// [SECTION] Creation
 
 void GameManager::Awake()
 {
@@ -47,13 +41,7 @@ void GameManager::Awake()
         m_GameDuration = 120;
     }
 
-    FSMManager::SideEffects().m_TeamAScore = []
-    {
-        GameManager* gameManager = GameManager::Instance();
-        return gameManager ? static_cast<float>(gameManager->ScoreTeamA()) : 0.0f;
-    };
-    if (FSMManager* fsm = FSMManager::Instance())
-        fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChange(_Phase); });
+    FSMManager::Required().onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChange(_Phase); });
     if (Ball* ball = Ball::Instance())
         ball->OnTouchDown.Add([this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
 }
@@ -66,8 +54,7 @@ GameMode* GameManager::CurrentMode() const
 
 void GameManager::ChangePhase(GamePhase _Phase)
 {
-    if (FSMManager* fsm = FSMManager::Instance())
-        fsm->ChangePhase(_Phase);
+    FSMManager::Required().ChangePhase(_Phase);
 }
 
 void GameManager::Delay(float _Seconds, std::function<void()> _Action)
@@ -139,8 +126,7 @@ void GameManager::StopClock() { CancelInvoke(c_TickName); }
 void GameManager::Tick()
 {
     m_CountDown += m_IsOverTime ? -1 : 1;
-    if (Seams().m_SetProgression)
-        Seams().m_SetProgression(m_GameDuration - m_CountDown, m_IsOverTime);
+    OnClockShown.Invoke(m_GameDuration - m_CountDown, m_IsOverTime);
     if (TimeLeft() <= 0 && m_Playing && !m_IsOverTime)
         TimerEnd();
 }
@@ -151,8 +137,7 @@ void GameManager::OnTouchDown(Team _ScoringTeam, Player* _Player)
 {
     int& score = _ScoringTeam == Team::A ? m_ScoreTeamA : m_ScoreTeamB;
     ++score;
-    if (Seams().m_SetTeamScore)
-        Seams().m_SetTeamScore(_ScoringTeam == Team::A ? Team::A : Team::B, score);
+    OnScoreShown.Invoke(_ScoringTeam == Team::A ? Team::A : Team::B, score);
     if (GameMode* mode = CurrentMode())
         mode->OnTouchDown(_ScoringTeam);
     TransitionTo(GamePhase::TOUCHDOWN);
@@ -294,11 +279,8 @@ void GameManager::ResetScore()
 {
     m_ScoreTeamA = 0;
     m_ScoreTeamB = 0;
-    if (Seams().m_SetTeamScore)
-    {
-        Seams().m_SetTeamScore(Team::A, 0);
-        Seams().m_SetTeamScore(Team::B, 0);
-    }
+    OnScoreShown.Invoke(Team::A, 0);
+    OnScoreShown.Invoke(Team::B, 0);
 }
 
 void GameManager::ChangeGameTime(int _RealTime, int _GameTime)

@@ -5,11 +5,14 @@
 // can skip, while the clock itself is a repeating timer on scaled time (slow motion slows it too).
 
 #include "core/GamePhase.h"
-#include "core/MatchResult.h"
 #include "core/SingletonMB.h"
+#include "match/MatchResult.h"
 #include "platform/events/Event.h"
 #include "platform/resources/FieldReader.h"
+#include "progression/IGoldenGoal.h"
+#include "services/PublisherPhaseEffects.h"
 #include "simulation/PlayerTypes.h"
+#include "teams/ISeriesProgress.h"
 
 #include <functional>
 
@@ -18,7 +21,7 @@ namespace Sidestep
 class Player;
 class GameMode;
 
-class GameManager : public SingletonMB<GameManager>
+class GameManager : public SingletonMB<GameManager>, public IMatchScore, public IGoldenGoal, public ISeriesProgress
 {
 public:
     // Scene data: the match tuning file overrides it.
@@ -35,16 +38,15 @@ public:
         }
     };
 
-    // Where the match reaches the HUD, which installs these; an absent one is skipped.
-    struct Hooks
-    {
-        std::function<void(int _TimeLeft, bool _IsOverTime)> m_SetProgression;
-        std::function<void(Team _Team, int _Score)> m_SetTeamScore;
-    };
-    static Hooks& Seams();
+    // What the HUD shows: the clock after each tick (time left, golden goal), a team's score after each
+    // change. The scene builder connects the HUD.
+    Event<int, bool> OnClockShown;
+    Event<Team, int> OnScoreShown;
 
     Event<GamePhase> OnGameOver;
     Event<> OnGameStart;
+    // The menu's play button (or the autopilot) starts the game: raises OnGameStart.
+    void StartGame() { OnGameStart.Invoke(); }
 
     void SetTuning(const Tuning& _Tuning) { m_ExtraTimeDuration = _Tuning.m_ExtraTimeDuration; }
 
@@ -61,7 +63,8 @@ public:
     bool ExtraTimeActive() const { return m_ExtraTimeActive; }
     void SetExtraTimeActive(bool _Active) { m_ExtraTimeActive = _Active; }
     bool IsPlaying() const { return m_Playing; }
-    bool IsGoldenGoal() const { return m_IsOverTime; }
+    bool IsGoldenGoal() const override { return m_IsOverTime; }
+    float TeamAScore() const override { return static_cast<float>(m_ScoreTeamA); }
     bool IsClockRunning() const { return IsInvoking(c_TickName); }
 
     void OnTouchDown(Team _ScoringTeam, Player* _Player);
@@ -82,7 +85,7 @@ public:
     void ChangeGameTime(int _RealTime) { ChangeGameTime(_RealTime, _RealTime); }
     void ChangeGameTime(int _RealTime, int _GameTime);
     void AddCurrency(int _Value);
-    void GetGameProgress(int& _ScoreA, int& _ScoreB) const;
+    void GetGameProgress(int& _ScoreA, int& _ScoreB) const override;
 
 protected:
     void Awake() override;

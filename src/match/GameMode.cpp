@@ -1,7 +1,7 @@
-#include "core/GameMode.h"
+#include "match/GameMode.h"
 
-#include "core/GameManager.h"
-#include "core/GameModeManager.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
 
 namespace Sidestep
 {

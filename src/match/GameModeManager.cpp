@@ -1,9 +1,9 @@
-#include "core/GameModeManager.h"
+#include "match/GameModeManager.h"
 
-#include "core/BestOfSeriesMode.h"
-#include "core/GameManager.h"
-#include "core/TimeBreakMode.h"
-#include "core/TouchdownStreakMode.h"
+#include "match/BestOfSeriesMode.h"
+#include "match/GameManager.h"
+#include "match/TimeBreakMode.h"
+#include "match/TouchdownStreakMode.h"
 #include "services/PublisherServices.h"
 
 namespace Sidestep

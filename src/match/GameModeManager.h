@@ -4,9 +4,9 @@
 // manager, after the match manager's own defaults (those are applied when it is created, these before
 // the first frame), so a mode cohort's durations always win.
 
-#include "core/EGameMode.h"
-#include "core/GameMode.h"
 #include "core/SingletonMB.h"
+#include "match/EGameMode.h"
+#include "match/GameMode.h"
 
 #include <map>
 #include <memory>

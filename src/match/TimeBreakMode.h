@@ -2,7 +2,7 @@
 // Periods of equal length with a break between them (halves, quarters); with a value of 0 or 1 a
 // single period. A draw at the end goes to golden goal.
 
-#include "core/GameMode.h"
+#include "match/GameMode.h"
 
 namespace Sidestep
 {

@@ -3,7 +3,7 @@
 // won it. The match manager calls it at fixed points (series start, each touchdown, each end of the
 // clock, each break, extra time); the HUD and the break panels read its progress.
 
-#include "core/MatchResult.h"
+#include "match/MatchResult.h"
 #include "platform/scene/Object.h"
 #include "simulation/PlayerTypes.h"
 

@@ -1,6 +1,6 @@
-#include "core/TimeBreakMode.h"
+#include "match/TimeBreakMode.h"
 
-#include "core/GameManager.h"
+#include "match/GameManager.h"
 
 namespace Sidestep
 {

@@ -3,7 +3,7 @@
 // user's streak of won matches reaches N. A lost match takes the streak one step back, not to zero,
 // so this series can only end in a win.
 
-#include "core/GameMode.h"
+#include "match/GameMode.h"
 
 namespace Sidestep
 {

@@ -1,0 +1,179 @@
+// What talks to what in the "Game" scene: every connection between its parts, made once all parts are
+// created and before the first frame. A part reaches another only through a connection made here (an
+// interface or an event its own module owns) or through a lookup of a part it requires.
+//
+// To plug in a new part: create it in its Add...Objects part, then connect it here. The placeholders of
+// NotBuiltYet.h mark the slots whose parts do not exist yet.
+
+#include "app/parts/NotBuiltYet.h"
+#include "app/parts/SceneParts.h"
+
+#include "core/FSMManager.h"
+#include "core/Wiring.h"
+#include "match/GameManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeName.h"
+#include "platform/ui/Button.h"
+#include "presentation/CameraShake.h"
+#include "presentation/MainCamera.h"
+#include "presentation/SoundDirector.h"
+#include "progression/InventoryManager.h"
+#include "progression/RankingManager.h"
+#include "services/AdsManager.h"
+#include "services/PublisherPhaseEffects.h"
+#include "simulation/DodgeDetector.h"
+#include "presentation/FXManager.h"
+#include "simulation/PhysicBody.h"
+#include "simulation/ShockWaveEvents.h"
+#include "simulation/Player.h"
+#include "teams/PlayerManager.h"
+#include "teams/StatsRecorder.h"
+#include "simulation/Ball.h"
+#include "teams/TeamGenerator.h"
+#include "ui/FailureView.h"
+#include "ui/IAPView.h"
+#include "ui/ProgressionView.h"
+#include "ui/RankingView.h"
+#include "ui/StatsDisplayer.h"
+#include "ui/SuccessView.h"
+#include "ui/SettingsView.h"
+#include "ui/ShopView.h"
+#include "ui/TimeStopView.h"
+#include "ui/UIEvents.h"
+
+namespace Sidestep::SceneParts
+{
+namespace
+{
+template <typename T>
+T& Required(GameObject& _On)
+{
+    if (T* found = _On.GetComponent<T>())
+        return *found;
+    ReportMissingPart(std::string(TypeName<T>()) + " on " + _On.Name());
+}
+
+// Only the user's runner carries a recorder (the player manager adds it); the recorder counts the
+// dodges its runner's own detector reports. Called once per user runner.
+void CountUserDodges(Player& _User)
+{
+    GameObject& object = _User.GetGameObject();
+    StatsRecorder* recorder = object.GetComponent<StatsRecorder>();
+    if (!recorder)
+        recorder = object.AddComponent<StatsRecorder>();
+    if (DodgeDetector* detector = object.GetComponent<DodgeDetector>())
+        detector->OnDodge.Add([recorder = Ref<StatsRecorder>(recorder), user = Ref<Player>(&_User)](Player* _Dodger) {
+            if (recorder && _Dodger == user.Get())
+                recorder->OnDodge();
+        });
+}
+
+void DisplayStats(GamePhase _Result, Player& _User)
+{
+    const StatsRecorder* recorder = _User.GetGameObject().GetComponent<StatsRecorder>();
+    const StatsInfo stats = recorder ? recorder->Stats() : StatsInfo{};
+    StatsDisplayer* displayer = _Result == GamePhase::SUCCESS ? SuccessView::Required().Stats() : FailureView::Required().Stats();
+    if (displayer)
+        displayer->DisplayStats(stats);
+}
+} // namespace
+
+void ConnectParts()
+{
+    FSMManager& phases = FSMManager::Required();
+    GameManager& match = GameManager::Required();
+    PlayerManager& players = PlayerManager::Required();
+    RankingManager& ranking = RankingManager::Required();
+    InventoryManager& inventory = InventoryManager::Required();
+    AdsManager& ads = AdsManager::Required();
+    ProgressionView& hud = ProgressionView::Required();
+    RankingView& rankingView = RankingView::Required();
+    MainCamera& camera = MainCamera::Required();
+    CameraShake& shake = CameraShake::Required();
+
+    GameObject* placeholders = GameObject::Create("NotBuiltYet");
+    auto* looks = placeholders->AddComponent<LooksNotBuiltYet>();
+    auto* ragDolls = placeholders->AddComponent<RagDollsNotBuiltYet>();
+    auto* debugPanel = placeholders->AddComponent<DebugPanelNotBuiltYet>();
+    auto* analytics = placeholders->AddComponent<AnalyticsNotBuiltYet>();
+
+    // The phase machine's publisher effects (connected to it in AddCoreObjects): the end-of-play report
+    // reads the match's score and sends the result to analytics.
+    PublisherPhaseEffects& publisher = Required<PublisherPhaseEffects>(phases.GetGameObject());
+    publisher.ConnectScore(match);
+    publisher.ConnectAnalytics(*analytics);
+
+    // The teams: dressed by the looks, named per the debug panel, ragdolls for every runner built, the
+    // next opponent picked from the series, rebuilt banners at each game start.
+    players.ConnectLooks(*looks);
+    players.ConnectNameDisplay(*debugPanel);
+    players.ConnectRagDolls(*ragDolls);
+    players.ConnectAutoRun(*debugPanel);
+    if (TeamGenerator* generator = players.GetComponent<TeamGenerator>())
+        generator->ConnectSeriesProgress(match);
+    match.OnGameStart.Add([&players] { players.OnGameStart(); });
+
+    // Unlock progress: equips are reported to analytics; the tracker watches this match and its players.
+    inventory.ConnectEquipAnalytics(*analytics);
+    inventory.ConnectMatch(match);
+    inventory.ConnectRoster(players);
+
+    // The HUD shows the clock, the scores and the team banners.
+    match.OnClockShown.Add([&hud](int _TimeLeft, bool _IsGoldenGoal) { hud.SetProgression(_TimeLeft, _IsGoldenGoal); });
+    match.OnScoreShown.Add([&hud](Team _Team, int _Score) { hud.SetTeamScore(_Team, _Score); });
+    players.OnBannerShown.Add([&hud](Team _Team, const std::string& _Rank, const std::string& _Name) { hud.DisplayBanner(_Team, _Rank, _Name); });
+
+    // Every shock wave shows its effect at its centre; around the user's runner time also slows.
+    ShockWaveEvents::Required().OnShockWave.Add([&effects = FXManager::Required()](Player& _Centre, float _Radius) {
+        effects.ShockWave(_Centre.GetGameObject(), _Radius, _Centre.GetPlayerType());
+    });
+
+    // The user's runner: the camera follows it and shakes on its heavy contacts, the results count its
+    // dodges (in this order).
+    players.OnUserCreated.Add([&camera, &shake](Player& _User) {
+        camera.m_Player = &_User;
+        if (PhysicBody* body = _User.GetGameObject().GetComponentInChildren<PhysicBody>(true))
+            body->OnHeavyContact.Add([&shake] { shake.Shake(ShakePower::Heavy); });
+    });
+    players.OnUserCreated.Add(&CountUserDodges);
+
+    // The result screens: statistics, the rank award, and what a watched rewarded video grants.
+    players.OnStatsShown.Add(&DisplayStats);
+    ranking.OnRankUpShown.Add([&rankingView](const RankUpInfo& _Info) { rankingView.DisplayEarnXp(_Info); });
+    ads.OnWinBonusWatched.Add([&ranking] { ranking.RefreshXP(GamePhase::SUCCESS); });
+    ads.OnExtraTimeWatched.Add([&match] { match.LoadExtraTime(); });
+    // The extra-time offer's video button is the loss screen's rewarded video.
+    if (Button* video = TimeStopView::Required().m_RvAnimBtn.Get())
+        video->onClick.Add([] { FailureView::Required().OnShowRV(); });
+
+    // The shop: a purchase the balance cannot pay opens the currency offer (which lies over the shop).
+    ShopView::Required().m_IAPView = &IAPView::Required();
+
+    // Sound, where the window made an audio system and AddSoundObjects its director: the director hears
+    // the phases, the ball, the players and the ranks; the HUD's countdown, the settings' switch and
+    // every button click reach it here.
+    if (SoundDirector* director = Scene::Current().FindObjectOfType<SoundDirector>())
+    {
+        director->Connect(*Engine::Current().GetSystem<AudioSystem>(), phases, Ball::Required(), players, ranking);
+        const Ref<SoundDirector> sound(director);
+        hud.OnCountdownAlert.Add([sound](int _SecondsLeft) {
+            if (sound)
+                sound->OnCountdownAlert(_SecondsLeft);
+        });
+        SettingsView::Required().OnSoundChanged.Add([sound](bool _On) {
+            if (sound)
+                sound->SetSoundOn(_On);
+        });
+        UIEvents* clicks = Scene::Current().FindObjectOfType<UIEvents>();
+        if (!clicks)
+            ReportMissingPart("UIEvents");
+        clicks->OnButtonClicked.Add([sound] {
+            if (sound)
+                sound->OnButtonClicked();
+        });
+    }
+}
+} // namespace Sidestep::SceneParts

@@ -1,0 +1,25 @@
+#pragma once
+// What a move system reaches outside the simulation. The player manager connects them to every player
+// it builds, from the connections the scene builder gave it.
+
+namespace Sidestep
+{
+class MoveSystem;
+class Player;
+
+// Turns a tackled player into a ragdoll (the looks own the bones).
+class IRagDolls
+{
+public:
+    virtual ~IRagDolls() = default;
+    virtual void SetUpRagDoll(MoveSystem& _Move, Player& _Player) = 0;
+};
+
+// The debug option: lifting the finger keeps the runner going.
+class IAutoRun
+{
+public:
+    virtual ~IAutoRun() = default;
+    virtual bool IsAutoRun() const = 0;
+};
+} // namespace Sidestep
