@@ -20,7 +20,7 @@ ShopItemButton* ShopItemButton::Build(Transform& _Parent, int _ID)
     Image* icon = UIFactory::AddImage(transform, "Icon", {}, Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f}, {c_Size * 0.74f, c_Size * 0.74f});
     // Locked: the icon stays visible (the user may preview it) under a veil, with a padlock in the corner.
     GameObject* locked = UIFactory::Node(transform, "Locked", {0.5f, 0.5f}, {0.0f, 0.0f}, {c_Size, c_Size});
-    UIFactory::AddPanel(locked->GetTransform(), "Veil", {0.03f, 0.04f, 0.1f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {c_Size, c_Size}, 32.0f);
+    UIFactory::AddPanel(locked->GetTransform(), "Veil", {0.03f, 0.04f, 0.1f, 0.38f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {c_Size, c_Size}, 32.0f);
     UIFactory::AddImage(locked->GetTransform(), "Padlock", "Padlock", Palette::c_White, {0.0f, 0.0f}, {38.0f, 42.0f}, {68.0f, 76.0f});
     Image* novelty = UIFactory::AddImage(transform, "Novelty", "Circle", Palette::c_Red, {1.0f, 1.0f}, {-10.0f, -10.0f}, {60.0f, 60.0f});
     Text* bang = UIFactory::AddText(novelty->GetTransform(), "Mark", "!", 46.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f});

@@ -33,7 +33,7 @@ ResultAnimation::StateTween UnlockState()
 UnlockPopupView* UnlockPopupView::Build(Transform& _Canvas)
 {
     GameObject* root = UIFactory::Fill(_Canvas, "UnlockPopupView", true);
-    Image* card = UIFactory::AddPanel(root->GetTransform(), "UnlockCard", {0.09f, 0.12f, 0.22f, 1.0f}, {0.5f, 1.0f}, {0.0f, -300.0f}, {820.0f, 300.0f}, 48.0f);
+    Image* card = UIFactory::AddPanel(root->GetTransform(), "UnlockCard", {0.09f, 0.12f, 0.22f, 1.0f}, {0.5f, 1.0f}, {0.0f, -130.0f}, {820.0f, 300.0f}, 48.0f);
     card->m_Shadow = true;
     Transform& transform = card->GetTransform();
     UIFactory::AddPanel(transform, "Band", Palette::c_Yellow, {0.5f, 1.0f}, {0.0f, 0.0f}, {820.0f, 90.0f}, 44.0f);
@@ -41,7 +41,7 @@ UnlockPopupView* UnlockPopupView::Build(Transform& _Canvas)
     title->m_Bold = true;
     UIFactory::AddPanel(transform, "IconFace", {0.2f, 0.25f, 0.4f, 1.0f}, {0.0f, 0.0f}, {40.0f, 24.0f}, {170.0f, 170.0f}, 30.0f);
     Image* icon = UIFactory::AddImage(transform, "Icon", {}, Palette::c_White, {0.0f, 0.0f}, {55.0f, 39.0f}, {140.0f, 140.0f});
-    Text* hint = UIFactory::AddText(transform, "Hint", "See it in the shop", 48.0f, Palette::c_White, {0.0f, 0.0f}, {240.0f, 60.0f}, {560.0f, 100.0f});
+    Text* hint = UIFactory::AddText(transform, "Hint", "It is yours now!", 48.0f, Palette::c_White, {0.0f, 0.0f}, {240.0f, 60.0f}, {560.0f, 100.0f});
     hint->m_Bold = true;
 
     ResultAnimation* animation = card->GetGameObject().AddComponent<ResultAnimation>();
