@@ -1,6 +1,8 @@
-// One rendered frame of a kick-off: the stadium, twelve players, the ball, 540 x 960 offscreen.
-// Reports the CPU time of a frame (scene gathering, batching, GL submission and the driver's work,
-// which on the software rasteriser includes drawing) and the draw calls per frame.
+// One rendered frame of a kick-off: the stadium, twelve players, the ball, 540 x 960 offscreen, at
+// both quality levels. Read the wall time (Time): a software rasteriser draws on its own threads,
+// which the CPU column does not see. For one core of the software renderer:
+//
+//   LP_NUM_THREADS=1 taskset -c 0 bench_render
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -23,9 +25,10 @@ struct RenderScene
     std::unique_ptr<Engine> m_Engine = std::make_unique<Engine>();
     Window* m_Window = nullptr;
 
-    bool Open(bool _WithStadium, int _Players)
+    bool Open(bool _WithStadium, int _Players, RenderQuality _Quality)
     {
         WindowOptions options;
+        options.m_Quality = _Quality;
         options.m_Offscreen = true;
         options.m_VSync = false;
         std::string error;
@@ -55,10 +58,10 @@ struct RenderScene
     }
 };
 
-void Frame(benchmark::State& _State, bool _WithStadium, int _Players)
+void Frame(benchmark::State& _State, bool _WithStadium, int _Players, RenderQuality _Quality = RenderQuality::High)
 {
     RenderScene scene;
-    if (!scene.Open(_WithStadium, _Players))
+    if (!scene.Open(_WithStadium, _Players, _Quality))
     {
         _State.SkipWithError("no offscreen GLES3 context");
         return;
@@ -69,7 +72,8 @@ void Frame(benchmark::State& _State, bool _WithStadium, int _Players)
     _State.counters["instances"] = scene.m_Window->GetRenderer().Instances();
 }
 
-void BM_KickOffFrame(benchmark::State& _State) { Frame(_State, true, 12); }
+void BM_KickOffFrameHigh(benchmark::State& _State) { Frame(_State, true, 12, RenderQuality::High); }
+void BM_KickOffFrameLow(benchmark::State& _State) { Frame(_State, true, 12, RenderQuality::Low); }
 void BM_EmptyFrame(benchmark::State& _State) { Frame(_State, false, 0); }
 // Building the stadium's meshes and textures (once per scene load, on the CPU).
 void BM_BuildStadium(benchmark::State& _State)
@@ -84,9 +88,10 @@ void BM_BuildStadium(benchmark::State& _State)
     }
 }
 
-BENCHMARK(BM_KickOffFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KickOffFrameHigh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KickOffFrameLow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildStadium)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 } // namespace Sidestep
 

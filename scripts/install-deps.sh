@@ -9,6 +9,7 @@ packages=(
   libimgui-dev libstb-dev libfontconfig-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  default-jdk-headless
 )
 
 missing=()

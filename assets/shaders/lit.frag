@@ -13,6 +13,7 @@ uniform sampler2D u_Texture;
 uniform bool u_HasTexture;
 uniform sampler2DShadow u_ShadowMap;
 uniform bool u_HasShadows;
+uniform bool u_SoftShadows; // off at the low quality level: one filtered tap
 uniform float u_ShadowTexel;
 uniform float u_ShadowStrength;
 uniform vec3 u_LightDirection; // towards the light
@@ -34,8 +35,13 @@ float Shadow(vec3 _Normal)
         return 1.0;
     float slope = 1.0 - clamp(dot(_Normal, u_LightDirection), 0.0, 1.0);
     p.z -= 0.0008 + 0.0025 * slope;
-    // 3 x 3 taps of the hardware's 2 x 2 comparison filter: a soft edge for the price of nine reads.
     float lit = 0.0;
+    if (!u_SoftShadows)
+    {
+        lit = texture(u_ShadowMap, p);
+        return mix(1.0 - u_ShadowStrength, 1.0, lit);
+    }
+    // 3 x 3 taps of the hardware's 2 x 2 comparison filter: a soft edge for the price of nine reads.
     for (int y = -1; y <= 1; ++y)
         for (int x = -1; x <= 1; ++x)
             lit += texture(u_ShadowMap, vec3(p.xy + vec2(x, y) * u_ShadowTexel * 1.25, p.z));

@@ -1,8 +1,12 @@
 #include "app/CommandLine.h"
 
+#include "platform/log/PrintableText.h"
+
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <iostream>
+#include <limits>
 
 namespace Sidestep
 {
@@ -17,6 +21,52 @@ bool ParseVideoAnswer(const std::string& _Text, std::optional<bool>& _Answer)
     else
         return false;
     return true;
+}
+
+// Whole decimal digits only: no sign, exponent or fraction, and nothing beyond the 64-bit range
+// (the parser would clamp those silently).
+bool ParseSeed(const std::string& _Text, uint64_t& _Seed, std::string& _Error)
+{
+    const char* end = _Text.data() + _Text.size();
+    auto [stop, error] = std::from_chars(_Text.data(), end, _Seed);
+    const bool digitsOnly = !_Text.empty() && _Text.find_first_not_of("0123456789") == std::string::npos;
+    if (digitsOnly && error == std::errc() && stop == end)
+        return true;
+    _Error = "--seed must be a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()) + ", not '" +
+             PrintableText(_Text, 32) + "'";
+    return false;
+}
+
+// A cohort name is stored and sent on as it is: a short printable name, never empty.
+constexpr size_t c_MaxCohortLength = 64;
+bool CheckCohort(const std::string& _Cohort, std::string& _Error)
+{
+    bool printable = true;
+    for (char character : _Cohort)
+        if (static_cast<unsigned char>(character) < 0x20 || character == 0x7F)
+            printable = false;
+    if (!_Cohort.empty() && _Cohort.size() <= c_MaxCohortLength && printable)
+        return true;
+    _Error = "--cohort must be a name of 1 to " + std::to_string(c_MaxCohortLength) + " printable characters, not '" +
+             PrintableText(_Cohort, 32) + "'";
+    return false;
+}
+
+// "--name=" with nothing after the "=" would let the parser take the next word as the value.
+bool FindEmptyAssignment(int _Argc, const char* const* _Argv, std::string& _Error)
+{
+    for (int i = 1; i < _Argc; ++i)
+    {
+        const std::string_view word = _Argv[i];
+        if (word == "--")
+            return false;
+        if (word.size() > 3 && word.rfind("--", 0) == 0 && word.back() == '=')
+        {
+            _Error = std::string(word.substr(0, word.size() - 1)) + " needs a value after '='";
+            return true;
+        }
+    }
+    return false;
 }
 } // namespace
 
@@ -37,11 +87,11 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
                "  F11                      fullscreen on and off (the picture stays 9:16)\n"
                "  leaving the window       pauses the game; tap, press a key or a button to play on");
 
-    uint64_t seed = 0;
+    std::string seed;
     std::string videoAnswer;
     auto* dataDir = app.add_option("--data-dir", options.m_DataDir, "Keep the save in DIR (default $XDG_DATA_HOME/sidestep, else ~/.local/share/sidestep)")->type_name("DIR");
     auto* cohort = app.add_option("--cohort", options.m_Cohort, "Store NAME as the A/B cohort (key \"Quillet_Cohort\") and play")->type_name("NAME");
-    auto* seedOption = app.add_option("--seed", seed, "Seed the engine's random generator")->type_name("N")->check(CLI::NonNegativeNumber);
+    auto* seedOption = app.add_option("--seed", seed, "Seed the engine's random generator")->type_name("N");
     bool headlessFlag = false;
     auto* headless = app.add_flag("--headless", headlessFlag, "Run with no window on the manual clock (needs --frames)");
     auto* frames = app.add_option("--frames", options.m_Frames, "Number of frames to run (with --headless or --screenshot)")->type_name("N")->check(CLI::Range(1, 100000000));
@@ -51,16 +101,21 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
     auto* height = app.add_option("--height", options.m_Height, "Window or screenshot height in pixels")->type_name("H")->check(CLI::Range(64, 8192));
     app.add_option("--log", options.m_LogFile, "Keep the log on and write it to FILE")->type_name("FILE");
     app.add_option("--write-icon", options.m_IconFile, "Draw the program's icon (256x256 PNG) into FILE and exit")->type_name("FILE");
+    std::string quality;
+    app.add_option("--quality", quality, "Rendering quality: low (no multisampling, hard shadows; the default on a software renderer) or high (the default on a GPU)")
+        ->type_name("low|high");
     auto* video = app.add_option("--video-answer", videoAnswer, "How the headless host answers rewarded videos: 1 watched, 0 closed")->type_name("1|0");
 
     CLI::App* sim = app.add_subcommand("sim", "Play whole series AI against AI, headless, and print the results and statistics");
     sim->add_option("--series", options.m_Series, "Number of series to play")->type_name("N")->check(CLI::Range(1, 1000000));
-    sim->add_option("--seed", seed, "Seed of the first series")->type_name("S")->check(CLI::NonNegativeNumber);
+    sim->add_option("--seed", seed, "Seed of the first series")->type_name("S");
     sim->add_option("--cohort", options.m_Cohort, "Play every series in cohort C")->type_name("C");
     sim->add_option("--data-dir", options.m_DataDir, "Keep the save in DIR (default: a fresh save in memory)")->type_name("DIR");
     sim->add_option("--video-answer", videoAnswer, "Answer to the extra-time video offer: 1 watched, 0 closed")->type_name("1|0");
     sim->add_flag("--json", options.m_Json, "Print the results as JSON");
 
+    if (FindEmptyAssignment(_Argc, _Argv, result.m_Error))
+        return result;
     try
     {
         app.parse(_Argc, _Argv);
@@ -82,19 +137,45 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
         result.m_Error = _Error.what();
         return result;
     }
-    (void)dataDir;
+    if ((dataDir->count() > 0 || sim->count("--data-dir") > 0) && options.m_DataDir.empty())
+    {
+        result.m_Error = "--data-dir needs a directory";
+        return result;
+    }
     (void)cohort;
+    if (options.m_Cohort && !CheckCohort(*options.m_Cohort, result.m_Error))
+        return result;
+    if (script->count() > 0 && options.m_Script.empty())
+    {
+        result.m_Error = "--script needs a file";
+        return result;
+    }
     if (width->count() > 0 && height->count() == 0)
         options.m_Height = options.m_Width * 16 / 9;
 
     if (seedOption->count() > 0 || sim->count("--seed") > 0)
-        options.m_Seed = seed;
+    {
+        uint64_t value = 0;
+        if (!ParseSeed(seed, value, result.m_Error))
+            return result;
+        options.m_Seed = value;
+    }
     if (!videoAnswer.empty() && !ParseVideoAnswer(videoAnswer, options.m_VideoAnswer))
     {
         result.m_Error = "--video-answer must be 1 or 0, not '" + videoAnswer + "'";
         return result;
     }
     (void)video;
+    if (!quality.empty())
+    {
+        const std::optional<RenderQuality> parsed = RenderQualities::Parse(quality);
+        if (!parsed || *parsed == RenderQuality::Auto)
+        {
+            result.m_Error = "--quality must be low or high, not '" + quality + "'";
+            return result;
+        }
+        options.m_Quality = *parsed;
+    }
 
     if (!options.m_IconFile.empty())
     {

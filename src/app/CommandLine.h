@@ -2,6 +2,8 @@
 // The command line of the game, parsed into options. Parsing never exits the process: bad arguments
 // come back as one line of error text.
 
+#include "platform/render/RenderQuality.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +34,10 @@ struct CommandLineOptions
     bool m_Json = false;
     int m_Width = 540;
     int m_Height = 960;
+    RenderQuality m_Quality = RenderQuality::Auto; // --quality; auto picks from the GL renderer
+    // A screenshot run draws only its last few frames; tests set this to draw every one and compare.
+    bool m_DrawEveryFrame = false;
+    bool m_HostConnected = false;       // the phone's activity is already the host (Android): no stand-in
 };
 
 struct CommandLineResult

@@ -1,20 +1,22 @@
 #include "app/GameRunner.h"
 
 #include "app/AppIcon.h"
+#include "app/DataCheck.h"
 #include "app/GameApp.h"
 #include "app/SeriesSimulation.h"
+#include "app/MemoryReport.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/host/StandInHost.h"
 #include "platform/input/InputScript.h"
 #include "services/ADManager.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/resources/Resources.h"
 #include "platform/time/Time.h"
 #include "platform/window/Window.h"
 #include "services/PublisherServices.h"
 #include "ui/HostStandInScreens.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -25,6 +27,9 @@ namespace
 constexpr int c_ExitOk = 0;
 constexpr int c_ExitBadInput = 2;
 constexpr int c_ExitFailure = 1;
+// A screenshot run draws only its last frames. More than one, because glyphs a text first shows are
+// baked into the font atlas before the next frame.
+constexpr int c_DrawnScreenshotFrames = 3;
 
 int Fail(const std::string& _Message, int _Code = c_ExitBadInput)
 {
@@ -61,21 +66,15 @@ bool AddScript(Engine& _Engine, const CommandLineOptions& _Options, std::string&
     return true;
 }
 
-// The boot frame builds the game scene, whose objects load the authored data. Bad data is refused
-// before play starts, with the first problem named (file and field) and the rest in the log.
-bool BootAndCheckData(Engine& _Engine, std::string& _Error)
+// Whatever the run did, progress that never reached the disk is reported: the run has failed.
+int FinishRun(int _Code)
 {
-    Resources::ClearReportedErrors();
-    Log::Info("Assets from " + Resources::Root());
-    GameApp::Boot(_Engine);
-    _Engine.RunFrame();
-    const std::vector<std::string>& errors = Resources::ReportedErrors();
-    if (errors.empty())
-        return true;
-    _Error = "bad game data: " + errors.front();
-    if (errors.size() > 1)
-        _Error += " (and " + std::to_string(errors.size() - 1) + " more in the log)";
-    return false;
+    PreferenceStore::Flush();
+    const std::string unsaved = PreferenceStore::WriteError();
+    if (unsaved.empty())
+        return _Code;
+    Fail("progress was not saved: " + unsaved);
+    return _Code == c_ExitOk ? c_ExitFailure : _Code;
 }
 
 int RunHeadless(const CommandLineOptions& _Options)
@@ -85,11 +84,12 @@ int RunHeadless(const CommandLineOptions& _Options)
     if (!AddScript(*engine, _Options, error))
         return Fail(error);
     Input::SetScreenSize(_Options.m_Width, _Options.m_Height);
-    if (!BootAndCheckData(*engine, error))
+    if (!DataCheck::BootAndCheck(*engine, error))
         return Fail(error);
     engine->RunFrames(_Options.m_Frames - 1);
     Log::Info("Ran " + std::to_string(Time::FrameCount()) + " frames headless");
-    return c_ExitOk;
+    Log::Info(MemoryReport::Line(nullptr));
+    return FinishRun(c_ExitOk);
 }
 
 int RunScreenshot(const CommandLineOptions& _Options)
@@ -100,6 +100,7 @@ int RunScreenshot(const CommandLineOptions& _Options)
     windowOptions.m_Height = _Options.m_Height;
     windowOptions.m_Offscreen = true;
     windowOptions.m_VSync = false;
+    windowOptions.m_Quality = _Options.m_Quality;
     std::string error;
     if (!AddScript(*engine, _Options, error))
         return Fail(error);
@@ -108,13 +109,20 @@ int RunScreenshot(const CommandLineOptions& _Options)
         return Fail(error, c_ExitFailure);
     Window* shown = engine->AddSystem(std::move(window));
     HostStandInScreens::InstallVideoPresenter();
-    if (!BootAndCheckData(*engine, error))
+    // The frames before the last few play exactly as drawn ones (drawing changes nothing in the
+    // game), so the picture is the same and a late frame costs about a headless run.
+    const int undrawn = _Options.m_DrawEveryFrame ? 0 : std::max(_Options.m_Frames - c_DrawnScreenshotFrames, 0);
+    shown->SetDrawing(undrawn == 0);
+    if (!DataCheck::BootAndCheck(*engine, error))
         return Fail(error);
-    engine->RunFrames(_Options.m_Frames - 1);
+    engine->RunFrames(undrawn - 1);
+    shown->SetDrawing(true);
+    engine->RunFrames(_Options.m_Frames - std::max(undrawn, 1));
     if (!shown->SaveScreenshot(_Options.m_Screenshot, error))
-        return Fail(error, c_ExitFailure);
+        return FinishRun(Fail(error, c_ExitFailure));
     Log::Info("Saved frame " + std::to_string(Time::FrameCount()) + " to " + _Options.m_Screenshot);
-    return c_ExitOk;
+    Log::Info(MemoryReport::Line(shown));
+    return FinishRun(c_ExitOk);
 }
 
 int RunWindowed(const CommandLineOptions& _Options)
@@ -123,22 +131,24 @@ int RunWindowed(const CommandLineOptions& _Options)
     WindowOptions windowOptions;
     windowOptions.m_Width = _Options.m_Width;
     windowOptions.m_Height = _Options.m_Height;
+    windowOptions.m_Quality = _Options.m_Quality;
     std::string error;
     std::unique_ptr<Window> window = Window::Create(windowOptions, error);
     if (!window)
         return Fail(error, c_ExitFailure);
-    engine->AddSystem(std::move(window));
+    Window* shown = engine->AddSystem(std::move(window));
     // A machine with no sound device still plays, silently.
     if (std::unique_ptr<AudioSystem> audio = AudioSystem::Create({}, error))
         engine->AddSystem(std::move(audio));
     else
         std::fprintf(stderr, "sidestep: %s; playing without sound\n", error.c_str());
     HostStandInScreens::InstallVideoPresenter();
-    if (!BootAndCheckData(*engine, error))
+    if (!DataCheck::BootAndCheck(*engine, error))
         return Fail(error);
     while (!engine->QuitRequested())
         engine->RunFrame();
-    return c_ExitOk;
+    Log::Info(MemoryReport::Line(shown));
+    return FinishRun(c_ExitOk);
 }
 } // namespace
 
@@ -172,7 +182,8 @@ int RunGame(const CommandLineOptions& _Options)
     // A shipped game keeps quiet; the log stays on when asked for and in the developer's runs.
     ADManager::KeepLog(!_Options.m_LogFile.empty() || _Options.m_Mode != CommandLineOptions::Mode::Play);
     const bool watched = _Options.m_VideoAnswer.value_or(true);
-    HostActivity::Install(std::make_unique<StandInHost>(watched ? "1" : "0"));
+    if (!_Options.m_HostConnected)
+        HostActivity::Install(std::make_unique<StandInHost>(watched ? "1" : "0"));
 
     switch (_Options.m_Mode)
     {

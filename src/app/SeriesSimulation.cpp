@@ -6,6 +6,7 @@
 #include "app/SeriesSimulation.h"
 
 #include "app/Autopilot.h"
+#include "app/DataCheck.h"
 #include "app/GameApp.h"
 #include "core/FSMManager.h"
 #include "match/GameManager.h"
@@ -392,8 +393,14 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
     Engine engine(std::move(engineOptions));
     Input::Reset();
     Input::SetScreenSize(_Options.m_ScreenWidth, _Options.m_ScreenHeight);
+    DataCheck::Reset();
+    const long long bootFrame = Time::FrameCount();
     GameApp::Boot(engine);
     Autopilot* autopilot = engine.AddSystem<Autopilot>();
+    // The same check as the game's, once the boot frame has loaded the data (inside the first
+    // series, so that a good run plays exactly the frames it always did).
+    bool dataChecked = false;
+    std::string dataError;
 
     std::vector<SeriesRecord> records;
     Summary summary;
@@ -417,6 +424,12 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
         bool started = false;
         const bool ended = engine.RunUntil(
             [&] {
+                if (!dataChecked && Time::FrameCount() > bootFrame)
+                {
+                    dataChecked = true;
+                    if (!DataCheck::CheckLoaded(dataError))
+                        return true;
+                }
                 started = started || autopilot->InSeries();
                 if (started && !autopilot->InSeries())
                     return true;
@@ -425,6 +438,11 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
                 return false;
             },
             c_MaxFramesPerSeries);
+        if (!dataError.empty())
+        {
+            _Err << "sidestep: " << dataError << "\n";
+            return 2;
+        }
         record.m_Frames = Time::FrameCount() - startFrame;
         record.m_ExtraTimes = autopilot->ExtraTimesAsked();
         record.m_XpTotal = RankingManager::XP();
@@ -457,6 +475,12 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
     const double playedSeconds = static_cast<double>(summary.m_Frames) * c_FrameStep;
     _Err << "sim: " << summary.m_Frames << " frames (" << Fixed(playedSeconds, 0) << " s of play) in " << Fixed(wallSeconds, 2)
          << " s of wall time: " << Fixed(wallSeconds > 0.0 ? playedSeconds / wallSeconds : 0.0, 0) << "x real time\n";
+    PreferenceStore::Flush();
+    if (const std::string unsaved = PreferenceStore::WriteError(); !unsaved.empty())
+    {
+        _Err << "sidestep: progress was not saved: " << unsaved << "\n";
+        return 1;
+    }
     return allEnded ? 0 : 1;
 }
 } // namespace Sidestep

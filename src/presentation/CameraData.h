@@ -19,6 +19,9 @@ struct CameraData
         _Reader.ReadOptional("m_Position", m_Position);
         _Reader.ReadOptional("m_VerticalRotation", m_VerticalRotation);
         _Reader.ReadOptional("m_HorizontalRotation", m_HorizontalRotation);
+        _Reader.CheckRange("m_Position", m_Position, -10000.0f, 10000.0f);
+        _Reader.CheckRange("m_VerticalRotation", m_VerticalRotation, -360.0, 360.0);
+        _Reader.CheckRange("m_HorizontalRotation", m_HorizontalRotation, -360.0, 360.0);
     }
 };
 } // namespace Sidestep

@@ -62,6 +62,10 @@ void SaveManager::RetreiveSaves()
         // The next write replaces the record; keep what was there so it can still be recovered.
         KeepUnreadableRecord(text);
     }
+    else if (!loaded.m_RepeatedKeys.empty())
+        // Recovered as before (first place, last value); one line, however many repeats.
+        Log::Warning("The save record repeats keys " + std::to_string(loaded.m_RepeatedKeys.size()) + " time(s) (first repeat: " +
+                     Quoted(loaded.m_RepeatedKeys.front()) + "); each key keeps its first place and its last value");
     m_Data = std::move(loaded);
 }
 

@@ -74,8 +74,13 @@ public:
                      " values after deserialization. Make sure that both key and value types are serializable.";
             return false;
         }
+        m_RepeatedKeys.clear();
         for (size_t i = 0; i < m_Keys.size(); ++i)
+        {
+            if (ContainsKey(m_Keys[i]))
+                m_RepeatedKeys.push_back(m_Keys[i]);
             Set(m_Keys[i], m_Values[i]);
+        }
         return true;
     }
 
@@ -121,6 +126,8 @@ public:
 
     std::vector<TKey> m_Keys;
     std::vector<TValue> m_Values;
+    // The keys the last deserialisation found listed more than once, in list order.
+    std::vector<TKey> m_RepeatedKeys;
 
 private:
     std::vector<Entry> m_Entries;

@@ -3,6 +3,7 @@
 #include "core/FSMManager.h"
 #include "platform/host/HostActivity.h"
 #include "platform/log/Log.h"
+#include "platform/log/PrintableText.h"
 #include "platform/scene/GameObject.h"
 #include "services/PublisherServices.h"
 
@@ -62,6 +63,7 @@ void ADManager::ShowVideo(std::function<void()> _SuccessCallBack, std::function<
 {
     rewardSuccessFunc = std::move(_SuccessCallBack);
     rewardFailFunc = std::move(_FailCallBack);
+    m_VideoOpen = true;
     Log::Info("Video Call");
     HostActivity::Current().Call("loadVideo", _BlackAD);
 }
@@ -86,27 +88,29 @@ bool ADManager::CheckIsOppo() { return GetCurPlatform() == "oppo"; }
 
 void ADManager::Video_CallBack(const std::string& _IntStr)
 {
-    if (_IntStr == "1")
+    const bool watched = _IntStr == "1";
+    if (!watched && _IntStr != "0")
     {
-        if (rewardSuccessFunc)
-        {
-            // Cleared before it runs: the callback may start the next video.
-            std::function<void()> success = std::move(rewardSuccessFunc);
-            rewardSuccessFunc = nullptr;
-            success();
-        }
+        Log::Warning("Video_CallBack: ignored the host's answer '" + PrintableText(_IntStr) + "' (expected \"1\" or \"0\")");
+        return;
     }
-    else if (_IntStr == "0")
+    // One answer per video: a second answer, or one nobody asked for, must not pay a reward or reopen
+    // a match a second time.
+    if (!m_VideoOpen)
     {
-        if (rewardFailFunc)
-        {
-            std::function<void()> failure = std::move(rewardFailFunc);
-            rewardFailFunc = nullptr;
-            failure();
-        }
+        Log::Warning("Video_CallBack: ignored the host's answer '" + _IntStr + "': no video is waiting for one");
+        return;
     }
-    else
-        Log::Warning("Video_CallBack: ignored the host's answer '" + _IntStr + "' (expected \"1\" or \"0\")");
+    // Both are cleared before either runs: the callback may start the next video.
+    std::function<void()> success = std::move(rewardSuccessFunc);
+    std::function<void()> failure = std::move(rewardFailFunc);
+    rewardSuccessFunc = nullptr;
+    rewardFailFunc = nullptr;
+    m_VideoOpen = false;
+    if (watched && success)
+        success();
+    else if (!watched && failure)
+        failure();
 }
 
 void ADManager::AutoCustom()

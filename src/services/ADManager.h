@@ -29,13 +29,16 @@ public:
     std::string GetCurPlatform();
     bool CheckIsOppo();
 
-    // The host's answer to the current rewarded video.
+    // The host's answer to the current rewarded video. The first "1" or "0" settles the video and
+    // drops both of its callbacks; anything else, or an answer while no video waits, is logged and
+    // ignored.
     void Video_CallBack(const std::string& _IntStr);
     // The automatic ad request: only in the menu phases.
     void AutoCustom();
 
     bool HasPendingSuccess() const { return static_cast<bool>(rewardSuccessFunc); }
     bool HasPendingFailure() const { return static_cast<bool>(rewardFailFunc); }
+    bool IsVideoOpen() const { return m_VideoOpen; }
 
 protected:
     void Awake() override;
@@ -44,6 +47,7 @@ protected:
 private:
     std::function<void()> rewardSuccessFunc;
     std::function<void()> rewardFailFunc;
+    bool m_VideoOpen = false; // from ShowVideo to the first valid answer
 
     static inline Ref<ADManager> s_Instance;
     static inline bool s_KeepLog = false;

@@ -1,6 +1,7 @@
 #include "services/PublisherServices.h"
 
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/publisher/PublisherSdk.h"
 
 namespace Sidestep
 {
@@ -28,8 +29,7 @@ void PublisherServices::SetPlayerCohort(const std::string&) {}
 void PublisherServices::ShowInterstitial(std::function<void()> _OnComplete)
 {
     ++s_Record.m_Interstitials;
-    if (_OnComplete)
-        _OnComplete();
+    PublisherSdk::Current().ShowInterstitial(std::move(_OnComplete));
 }
 
 void PublisherServices::ShowRewardedVideo(std::function<void(bool)> _OnComplete)
@@ -58,6 +58,7 @@ void PublisherServices::OnGameFinished(bool _LevelComplete, float _Score)
 void PublisherServices::TrackCustomEvent(const std::string& _EventName, const EventProperties& _EventProperties)
 {
     s_Record.m_Events.emplace_back(_EventName, _EventProperties);
+    PublisherSdk::Current().TrackCustomEvent(_EventName, _EventProperties);
 }
 
 void PublisherServices::SetRewardedVideoProvider(RewardedVideoProvider _Provider) { s_VideoProvider = std::move(_Provider); }

@@ -3,6 +3,7 @@
 // rewarded videos, cross-promotion and analytics. On desktop and headless runs the SDK is a stand-in:
 // the cohort comes from the preference store key "Quillet_Cohort", interstitials complete at once,
 // rewarded videos go to the host bridge, and everything else does nothing (but is counted, for tests).
+// Interstitials and analytics events go to the platform's PublisherSdk (on a phone, the Java SDK).
 
 #include <any>
 #include <functional>

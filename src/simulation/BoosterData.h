@@ -14,7 +14,7 @@ struct BoosterData
     {
         _Reader.ReadOptional("m_IsBoostActive", m_IsBoostActive);
         _Reader.ReadOptional("m_Speed", m_Speed);
-        _Reader.Check(m_Speed >= 0.0f, "m_Speed", "must not be negative");
+        _Reader.CheckRange("m_Speed", m_Speed, 0.0, 2000.0);
     }
 };
 } // namespace Sidestep

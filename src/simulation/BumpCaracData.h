@@ -14,8 +14,8 @@ struct BumpCaracData
     {
         _Reader.ReadOptional("m_LightBumpStrength", m_LightBumpStrength);
         _Reader.ReadOptional("m_StrongBumpStrength", m_StrongBumpStrength);
-        _Reader.Check(m_LightBumpStrength >= 0.0f, "m_LightBumpStrength", "must not be negative");
-        _Reader.Check(m_StrongBumpStrength >= 0.0f, "m_StrongBumpStrength", "must not be negative");
+        _Reader.CheckRange("m_LightBumpStrength", m_LightBumpStrength, 0.0, 10000.0);
+        _Reader.CheckRange("m_StrongBumpStrength", m_StrongBumpStrength, 0.0, 10000.0);
     }
 };
 } // namespace Sidestep

@@ -129,6 +129,10 @@ void MapManager::Scan(const GameObject* _Self, const glm::vec3& _Position, float
     const int hiX = std::min(CellIndex(_Position.x + reach), m_MaxCell.x);
     const int loZ = std::max(CellIndex(_Position.z - reach), m_MinCell.y);
     const int hiZ = std::min(CellIndex(_Position.z + reach), m_MaxCell.y);
+    // Nothing filed yet (the extent is still empty) or the disc misses it: an empty block, whose
+    // size must not be computed from the unset int limits.
+    if (loX > hiX || loZ > hiZ)
+        return;
     const float half = s_TileSize * 0.5f;
     auto reaches = [&](int64_t _CellX, int64_t _CellZ) {
         const float gapX = std::max(std::abs(_Position.x - s_TileSize * static_cast<float>(_CellX)) - half, 0.0f);

@@ -28,14 +28,15 @@ struct MovementCaracData
         _Reader.ReadOptional("m_Acceleration", m_Acceleration);
         _Reader.ReadOptional("m_AccelerationWithBall", m_AccelerationWithBall);
         // The turning rate divides by the speed range: a zero maximum would leave no range at all.
-        _Reader.Check(m_MaxSpeed > 0.0f, "m_MaxSpeed", "must be above 0");
-        _Reader.Check(m_MaxSpeedWithBall > 0.0f, "m_MaxSpeedWithBall", "must be above 0");
-        _Reader.Check(m_AngularSpeedMin >= 0.0f, "m_AngularSpeedMin", "must not be negative");
-        _Reader.Check(m_AngularSpeedMax >= m_AngularSpeedMin, "m_AngularSpeedMax", "must not be below m_AngularSpeedMin");
-        _Reader.Check(m_AngularSpeedWithBall >= 0.0f, "m_AngularSpeedWithBall", "must not be negative");
-        _Reader.Check(m_Deceleration >= 0.0f, "m_Deceleration", "must not be negative");
-        _Reader.Check(m_Acceleration >= 0.0f, "m_Acceleration", "must not be negative");
-        _Reader.Check(m_AccelerationWithBall >= 0.0f, "m_AccelerationWithBall", "must not be negative");
+        _Reader.CheckRange("m_MaxSpeed", m_MaxSpeed, 0.1, 1000.0);
+        _Reader.CheckRange("m_MaxSpeedWithBall", m_MaxSpeedWithBall, 0.1, 1000.0);
+        _Reader.CheckRange("m_AngularSpeedMin", m_AngularSpeedMin, 0.0, 1000.0);
+        if (_Reader.CheckRange("m_AngularSpeedMax", m_AngularSpeedMax, 0.0, 1000.0))
+            _Reader.Check(m_AngularSpeedMax >= m_AngularSpeedMin, "m_AngularSpeedMax", "must not be below m_AngularSpeedMin");
+        _Reader.CheckRange("m_AngularSpeedWithBall", m_AngularSpeedWithBall, 0.0, 1000.0);
+        _Reader.CheckRange("m_Deceleration", m_Deceleration, 0.0, 1000.0);
+        _Reader.CheckRange("m_Acceleration", m_Acceleration, 0.0, 1000.0);
+        _Reader.CheckRange("m_AccelerationWithBall", m_AccelerationWithBall, 0.0, 1000.0);
     }
 };
 } // namespace Sidestep

@@ -20,9 +20,10 @@ void PitchData::Read(FieldReader& _Reader)
                   "must be above 0 and inside the end walls (below 650)");
     _Reader.Check(m_TouchDownPositionZ > 0.0f && m_TouchDownPositionZ < m_PitchSizeZ, "m_TouchDownPositionZ",
                   "must be above 0 and below m_PitchSizeZ, or no touchdown can be scored");
-    _Reader.Check(m_BallRadius > 0.0f, "m_BallRadius", "must be above 0");
-    _Reader.Check(m_BallMass > 0.0f, "m_BallMass", "must be above 0");
-    _Reader.Check(m_BallDrag >= 0.0f, "m_BallDrag", "must not be negative");
-    _Reader.Check(m_BallAngularDrag >= 0.0f, "m_BallAngularDrag", "must not be negative");
+    _Reader.CheckRange("m_BallRadius", m_BallRadius, 0.1, 50.0);
+    _Reader.CheckRange("m_BallMass", m_BallMass, 0.01, 1000.0);
+    _Reader.CheckRange("m_BallDrag", m_BallDrag, 0.0, 100.0);
+    _Reader.CheckRange("m_BallAngularDrag", m_BallAngularDrag, 0.0, 100.0);
+    _Reader.CheckRange("m_Gravity", m_Gravity, -10000.0f, 10000.0f);
 }
 } // namespace Sidestep

@@ -19,6 +19,7 @@ void PitchLimit::Awake()
     for (const Ref<BoxCollider>& collider : m_Colliders)
     {
         collider->SetIsTrigger(true);
+        collider->SetIsStatic(true);
         collider->GetGameObject().SetLayer(PitchLayers::c_Pitch);
     }
     using namespace Constants::Pitch;

@@ -15,9 +15,9 @@ struct PlayerBodyData
     void Read(FieldReader& _Reader)
     {
         _Reader.ReadOptional("m_ColliderRadius", m_ColliderRadius);
-        _Reader.Check(m_ColliderRadius > 0.0f, "m_ColliderRadius", "must be above 0");
+        _Reader.CheckRange("m_ColliderRadius", m_ColliderRadius, 0.1, 50.0);
         _Reader.ReadOptional("m_DodgeDetectionDistance", m_DodgeDetectionDistance);
-        _Reader.Check(m_DodgeDetectionDistance > 0.0f, "m_DodgeDetectionDistance", "must be above 0");
+        _Reader.CheckRange("m_DodgeDetectionDistance", m_DodgeDetectionDistance, 0.1, 1000.0);
     }
 };
 } // namespace Sidestep

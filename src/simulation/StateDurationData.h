@@ -16,9 +16,10 @@ struct StateDurationData
         _Reader.ReadOptional("m_BumpDuration", m_BumpDuration);
         _Reader.ReadOptional("m_RagDollDuration", m_RagDollDuration);
         _Reader.ReadOptional("m_DodgeDuration", m_DodgeDuration);
-        _Reader.Check(m_BumpDuration >= 0.0f, "m_BumpDuration", "must not be negative");
-        _Reader.Check(m_RagDollDuration >= 0.0f, "m_RagDollDuration", "must not be negative");
-        _Reader.Check(m_DodgeDuration >= 0.0f, "m_DodgeDuration", "must not be negative");
+        // Seconds.
+        _Reader.CheckRange("m_BumpDuration", m_BumpDuration, 0.0, 60.0);
+        _Reader.CheckRange("m_RagDollDuration", m_RagDollDuration, 0.0, 60.0);
+        _Reader.CheckRange("m_DodgeDuration", m_DodgeDuration, 0.0, 60.0);
     }
 };
 } // namespace Sidestep

@@ -15,8 +15,9 @@ struct StateTransitionData
     {
         _Reader.ReadOptional("m_IdleSpeed", m_IdleSpeed);
         _Reader.ReadOptional("m_SprintSpeed", m_SprintSpeed);
-        _Reader.Check(m_IdleSpeed >= 0.0f, "m_IdleSpeed", "must not be negative");
-        _Reader.Check(m_SprintSpeed >= m_IdleSpeed, "m_SprintSpeed", "must not be below m_IdleSpeed");
+        _Reader.CheckRange("m_IdleSpeed", m_IdleSpeed, 0.0, 1000.0);
+        if (_Reader.CheckRange("m_SprintSpeed", m_SprintSpeed, 0.0, 1000.0))
+            _Reader.Check(m_SprintSpeed >= m_IdleSpeed, "m_SprintSpeed", "must not be below m_IdleSpeed");
     }
 };
 } // namespace Sidestep

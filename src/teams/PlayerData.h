@@ -26,7 +26,8 @@ struct PlayerData
     {
         _Reader.ReadOptional("m_Role", m_Role, {{"Attacker", PlayerRole::Attacker}, {"Defender", PlayerRole::Defender}});
         _Reader.Read("m_PlayerName", m_PlayerName);
-        _Reader.ReadOptional("m_Difficulty", m_Difficulty);
+        if (_Reader.ReadOptional("m_Difficulty", m_Difficulty))
+            _Reader.CheckRange("m_Difficulty", m_Difficulty, 0, 1000);
         _Reader.ReadOptional("m_Character", m_Character);
         _Reader.Read("m_Behaviour", m_Behaviour);
         _Reader.ReadOptional("m_BehaviourCaracs", m_BehaviourCaracs);

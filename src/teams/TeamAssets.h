@@ -37,8 +37,11 @@ struct TeamSetupRecord
     {
         _Reader.Read("m_TeamA", m_TeamA);
         _Reader.Read("m_TeamB", m_TeamB);
-        _Reader.Read("m_OpponentTeamsEasy", m_OpponentTeamsEasy);
-        _Reader.Read("m_OpponentTeamsHard", m_OpponentTeamsHard);
+        // The opponent of a series is drawn from these: an empty list leaves nobody to play.
+        if (_Reader.Read("m_OpponentTeamsEasy", m_OpponentTeamsEasy))
+            _Reader.Check(!m_OpponentTeamsEasy.empty(), "m_OpponentTeamsEasy", "must name at least one team");
+        if (_Reader.Read("m_OpponentTeamsHard", m_OpponentTeamsHard))
+            _Reader.Check(!m_OpponentTeamsHard.empty(), "m_OpponentTeamsHard", "must name at least one team");
         _Reader.ReadOptional("m_BossTeamActive", m_BossTeamActive);
         _Reader.ReadOptional("m_GlobalBehaviourCaracs", m_GlobalBehaviourCaracs);
     }

@@ -32,7 +32,8 @@ struct TeamData
     void Read(FieldReader& _Reader)
     {
         _Reader.Read("m_TeamName", m_TeamName);
-        _Reader.ReadOptional("m_Difficulty", m_Difficulty);
+        if (_Reader.ReadOptional("m_Difficulty", m_Difficulty))
+            _Reader.CheckRange("m_Difficulty", m_Difficulty, 0, 1000);
         if (_Reader.Read("m_Attackers", m_AttackerNames))
             _Reader.Check(m_AttackerNames.size() == c_PlayersPerRole, "m_Attackers", "must name exactly 3 players");
         if (_Reader.Read("m_Defenders", m_DefenderNames))

@@ -36,6 +36,9 @@ TEST(CommandLineTest, AcceptsEachMode)
     CommandLineResult shot = Parse({"--screenshot", "a.png", "--frames", "3", "--width", "720"});
     ASSERT_TRUE(shot.m_Ok) << shot.m_Error;
     EXPECT_EQ(shot.m_Options.m_Height, 1280) << "the height follows the width at 9:16";
+    EXPECT_EQ(shot.m_Options.m_Quality, RenderQuality::Auto);
+    EXPECT_EQ(Parse({"--quality", "low"}).m_Options.m_Quality, RenderQuality::Low);
+    EXPECT_EQ(Parse({"--screenshot", "a.png", "--frames", "3", "--quality", "high"}).m_Options.m_Quality, RenderQuality::High);
 
     CommandLineResult sim = Parse({"sim", "--series", "20", "--seed", "1", "--json", "--video-answer", "0"});
     ASSERT_TRUE(sim.m_Ok) << sim.m_Error;
@@ -58,8 +61,23 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine)
         {"--script", "x.txt"},
         {"--headless", "--screenshot", "a.png", "--frames", "2"},
         {"--video-answer", "yes"},
+        {"--quality", "medium"},
+        {"--quality", "auto"},
         {"sim", "--series", "0"},
         {"sim", "--frames", "3"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "1e30"},
+        {"--seed", "+5"},
+        {"sim", "--seed", "99999999999999999999999"},
+        {"--data-dir=", "--headless", "--frames", "3"},
+        {"--data-dir", ""},
+        {"sim", "--data-dir="},
+        {"--cohort", ""},
+        {"--cohort", "A\nB"},
+        {"--cohort", "A\x1b[2J"},
+        {"--cohort", std::string(100000, 'c')},
+        {"sim", "--cohort", "tab\there"},
+        {"--headless", "--frames", "3", "--script", ""},
     };
     for (const auto& words : bad)
     {
@@ -70,7 +88,19 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine)
         EXPECT_FALSE(result.m_Ok) << joined;
         EXPECT_FALSE(result.m_Error.empty()) << joined;
         EXPECT_EQ(result.m_Error.find('\n'), std::string::npos) << joined;
+        EXPECT_LT(result.m_Error.size(), 200u) << joined;
     }
+}
+
+TEST(CommandLineTest, SeedKeepsTheWholeRangeAndNamesItWhenOutside)
+{
+    CommandLineResult largest = Parse({"--seed", "18446744073709551615"});
+    ASSERT_TRUE(largest.m_Ok) << largest.m_Error;
+    EXPECT_EQ(largest.m_Options.m_Seed, 18446744073709551615u);
+    CommandLineResult outside = Parse({"--seed", "18446744073709551616"});
+    EXPECT_EQ(outside.m_Error, "--seed must be a whole number from 0 to 18446744073709551615, not '18446744073709551616'");
+    CommandLineResult cohort = Parse({"--cohort", std::string(64, 'c')});
+    EXPECT_TRUE(cohort.m_Ok) << cohort.m_Error;
 }
 } // namespace
 } // namespace Sidestep::Testing

@@ -1,14 +1,25 @@
-// Starting the game: bad authored data is refused before play, with the file and field named.
+// Starting the game: bad authored data is refused before play, with the file and field named, by the
+// game and by the simulation alike; progress that cannot be saved fails the run.
 
 #include "app/GameRunner.h"
+#include "app/SeriesSimulation.h"
+#include "platform/prefs/FileOperations.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/resources/Resources.h"
 #include "support/EngineFixture.h"
+#include "support/FailingFileOperations.h"
 
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Sidestep::Testing
 {
@@ -19,6 +30,7 @@ class GameRunnerTest : public ::testing::Test
 protected:
     void TearDown() override
     {
+        FileOperations::Install(nullptr);
         Resources::SetRoot("");
         Resources::ClearReportedErrors();
         PreferenceStore::SetDeferredWrites(false);
@@ -33,6 +45,26 @@ protected:
         options.m_Seed = 1;
         options.m_DataDir = m_Save.Path();
         return options;
+    }
+
+    // A copy of the shipped data with one file changed (replaced whole, or one text replaced in it).
+    void DamageData(const std::string& _File, const std::string& _Find, const std::string& _Replace)
+    {
+        std::filesystem::remove_all(m_Assets.Path());
+        std::filesystem::copy(m_OldRoot, m_Assets.Path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = std::filesystem::path(m_Assets.Path()) / "data" / _File;
+        std::string text = _Replace;
+        if (!_Find.empty())
+        {
+            std::stringstream original;
+            original << std::ifstream(file).rdbuf();
+            text = original.str();
+            const size_t at = text.find(_Find);
+            ASSERT_NE(at, std::string::npos) << _File << " has no " << _Find;
+            text.replace(at, _Find.size(), _Replace);
+        }
+        std::ofstream(file, std::ios::trunc) << text;
+        Resources::SetRoot(m_Assets.Path());
     }
 
     std::string m_OldRoot = Resources::Root();
@@ -50,6 +82,144 @@ TEST_F(GameRunnerTest, ShippedDataStartsAndBadDataIsRefused)
     EXPECT_EQ(RunGame(Headless()), 2);
     ASSERT_FALSE(Resources::ReportedErrors().empty());
     EXPECT_NE(Resources::ReportedErrors().front().find("Simulation/PlayerBody.json: field \"m_ColliderRadius\""), std::string::npos);
+}
+struct Picture
+{
+    int m_Width = 0;
+    int m_Height = 0;
+    std::vector<unsigned char> m_Rgb;
+};
+
+Picture Load(const std::string& _Path)
+{
+    Picture picture;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(_Path.c_str(), &picture.m_Width, &picture.m_Height, &channels, 3);
+    if (pixels)
+    {
+        picture.m_Rgb.assign(pixels, pixels + size_t(picture.m_Width) * size_t(picture.m_Height) * 3);
+        stbi_image_free(pixels);
+    }
+    return picture;
+}
+
+// A screenshot run draws only its last frames; the picture must be the one a run that draws every
+// frame takes. The script presses Play so the shot holds players running after the kick-off: a frame
+// too many or too few, or play that went differently undrawn, moves them by pixels all over the
+// screen.
+TEST_F(GameRunnerTest, ScreenshotDrawingOnlyTheLastFramesMatchesAFullyDrawnRun)
+{
+    TempDir shots;
+    const std::string script = shots.Path() + "/play.txt";
+    std::ofstream(script) << "40 down 270 263\n42 up 270 263\n";
+    Picture pictures[2];
+    for (int drawAll = 0; drawAll < 2; ++drawAll)
+    {
+        TempDir save;
+        CommandLineOptions options;
+        options.m_Mode = CommandLineOptions::Mode::Screenshot;
+        options.m_Frames = 90;
+        options.m_Seed = 3;
+        options.m_DataDir = save.Path();
+        options.m_Script = script;
+        options.m_Quality = RenderQuality::Low;
+        options.m_DrawEveryFrame = drawAll == 1;
+        options.m_Screenshot = shots.Path() + (drawAll ? "/full.png" : "/fast.png");
+        // Each run in a fresh process: particle effects seed themselves from object ids, which a
+        // second game in one process numbers on from the first.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            _exit(RunGame(options));
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        pictures[drawAll] = Load(options.m_Screenshot);
+        ASSERT_FALSE(pictures[drawAll].m_Rgb.empty());
+    }
+    ASSERT_EQ(pictures[0].m_Rgb.size(), pictures[1].m_Rgb.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < pictures[0].m_Rgb.size(); ++i)
+        differing += pictures[0].m_Rgb[i] != pictures[1].m_Rgb[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u) << "channels that differ; see " << shots.Path();
+}
+
+// Values that pass a sign check but make a match endless, keys given twice, and clips that used to be
+// read only once play had begun. (The team files are read once per process; their refusals are
+// covered where they are read.)
+TEST_F(GameRunnerTest, DamagedDataIsRefusedBeforePlayByTheGameAndTheSimulation)
+{
+    struct Case
+    {
+        std::string m_File, m_Find, m_Replace, m_Error;
+    };
+    const Case cases[] = {
+        {"Simulation/PlayerBody.json", "", R"({"m_ColliderRadius": 3.4e38})", "Simulation/PlayerBody.json: field \"m_ColliderRadius\": must lie in"},
+        {"Pitch/Pitch.json", "\"m_BallMass\": 1.0", "\"m_BallMass\": 3.4e38", "Pitch/Pitch.json: field \"m_BallMass\": must lie in"},
+        {"Simulation/Characters/Default.json", "\"m_MaxSpeed\": 100.0", "\"m_MaxSpeed\": 1e30", "field \"m_MovementCaracs.m_MaxSpeed\": must lie in"},
+        {"Simulation/PlayerBody.json", "", R"({"m_ColliderRadius": 5.0, "m_ColliderRadius": 6.0})", "Simulation/PlayerBody.json: the key \"m_ColliderRadius\" is given twice"},
+        {"Animation/Player/Hit.json", "", R"({"m_Name": "Hit", "m_Duration": -1})", "Animation/Player/Hit.json: field \"m_Duration\""},
+        {"Animation/Player/Idle.json", "\"m_Name\": \"Idle\"", "\"m_Name\": \"Idle2\"", "Animation/Player: has no clip named \"Idle\""},
+        {"Animation/DashGauge/IsReady.json", "", "{}", "Animation/DashGauge: has no clip named \"IsReady\""},
+    };
+    const auto reported = [](const std::string& _Error) {
+        const std::vector<std::string>& errors = Resources::ReportedErrors();
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& _Line) { return _Line.find(_Error) != std::string::npos; });
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_File + " " + test.m_Replace);
+        DamageData(test.m_File, test.m_Find, test.m_Replace);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunGame(Headless()), 2);
+        const std::string gameError = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(reported(test.m_Error));
+        ASSERT_FALSE(Resources::ReportedErrors().empty());
+        EXPECT_NE(gameError.find("sidestep: bad game data: " + Resources::ReportedErrors().front()), std::string::npos) << gameError;
+
+        SimulationOptions simulation;
+        std::ostringstream out, err;
+        EXPECT_EQ(RunSimulation(simulation, out, err), 2);
+        EXPECT_TRUE(reported(test.m_Error));
+        ASSERT_FALSE(Resources::ReportedErrors().empty());
+        EXPECT_NE(err.str().find("sidestep: bad game data: " + Resources::ReportedErrors().front()), std::string::npos) << err.str();
+    }
+}
+
+TEST_F(GameRunnerTest, ScriptThatIsNotAFileIsRefused)
+{
+    CommandLineOptions options = Headless();
+    options.m_Script = m_Assets.Path(); // a directory
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunGame(options), 2);
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("cannot read input script " + m_Assets.Path() + ": not a file"), std::string::npos) << error;
+}
+
+// On a full disk the run plays on, keeps trying at every change, and fails at the end with the
+// reason; once writing works again nothing is reported.
+TEST_F(GameRunnerTest, ProgressThatCannotBeSavedFailsTheRunWithTheReason)
+{
+    bool failing = true;
+    FileOperations::Install(std::make_unique<FailingFileOperations>(&failing));
+    CommandLineOptions options = Headless();
+    options.m_Cohort = "With_AB13_WinStreak5"; // a change to save
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunGame(options), 1);
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("sidestep: progress was not saved: cannot write "), std::string::npos) << error;
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+
+    SimulationOptions simulation;
+    simulation.m_DataDir = m_Save.Path();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSimulation(simulation, out, err), 1);
+    EXPECT_NE(err.str().find("sidestep: progress was not saved: "), std::string::npos) << err.str();
+
+    failing = false;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunGame(options), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("not saved"), std::string::npos);
 }
 } // namespace
 } // namespace Sidestep::Testing

@@ -229,6 +229,7 @@ TEST_F(SaveManagerTest, RecordsOfOtherShapesStillLoad)
         {R"({"m_Keys":[],"m_Values":[]})", 0},
         {R"({ "m_Values" : ["1"], "m_Keys" : ["a"], "extra": 5 })", 1},
         {R"({"m_Keys":["a","a"],"m_Values":["1","2"]})", 1},
+        {R"({"m_Keys":["a","b","a","b","a"],"m_Values":["1","2","3","4","5"]})", 2},
     };
     for (const auto& [record, count] : cases)
     {
@@ -240,7 +241,13 @@ TEST_F(SaveManagerTest, RecordsOfOtherShapesStillLoad)
             EXPECT_TRUE(SaveManager::Instance().Data().ContainsKey("a"));
         }
     }
-    EXPECT_TRUE(m_Logs.empty());
+    // A key listed twice keeps its first place and its last value, as it always did, and the repeat
+    // is logged once per load however many there are.
+    EXPECT_EQ(SaveManager::Instance().Data().begin()->first, "a");
+    EXPECT_EQ(SaveManager::Instance().Get("a", 0), 5);
+    EXPECT_EQ(CountLogs("repeats keys 1 time(s) (first repeat: \"a\")"), 1);
+    EXPECT_EQ(CountLogs("repeats keys 3 time(s) (first repeat: \"a\")"), 1);
+    EXPECT_EQ(m_Logs.size(), 2u);
 }
 
 TEST_F(SaveManagerTest, GetKeyOnAnAbsentKeyIsLoggedAndReadsEmpty)

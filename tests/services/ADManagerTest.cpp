@@ -45,26 +45,63 @@ protected:
     ADManager* m_Bridge = nullptr;
 };
 
-TEST_F(ADManagerTest, EachAnswerRunsItsCallbackOnceAndLeavesTheOtherPending)
+// A video is settled by its first valid answer; whatever the host sends after that, or before any
+// video was asked for, changes nothing (a second "1" would pay a bonus twice or reopen a lost match).
+TEST_F(ADManagerTest, FirstValidAnswerSettlesTheVideoAndLaterAnswersAreIgnored)
+{
+    struct Case
+    {
+        const char* m_Name;
+        bool m_WithFailure;
+        std::vector<std::string> m_Answers;
+        int m_Successes;
+        int m_Failures;
+    };
+    const Case cases[] = {
+        {"watched twice", true, {"1", "1"}, 1, 0},
+        {"watched then closed", true, {"1", "0"}, 1, 0},
+        {"closed then watched", true, {"0", "1"}, 0, 1},
+        {"closed, no failure callback, then watched", false, {"0", "1"}, 0, 0},
+        {"nonsense first, then watched", true, {"yes", "", "1", "0"}, 1, 0},
+    };
+    for (const Case& test : cases)
+    {
+        int successes = 0;
+        int failures = 0;
+        std::function<void()> failure = [&] { ++failures; };
+        m_Bridge->ShowVideo([&] { ++successes; }, test.m_WithFailure ? failure : nullptr, false);
+        for (const std::string& answer : test.m_Answers)
+            m_Bridge->Video_CallBack(answer);
+        EXPECT_EQ(successes, test.m_Successes) << test.m_Name;
+        EXPECT_EQ(failures, test.m_Failures) << test.m_Name;
+        EXPECT_FALSE(m_Bridge->IsVideoOpen() || m_Bridge->HasPendingSuccess() || m_Bridge->HasPendingFailure()) << test.m_Name;
+    }
+    EXPECT_EQ(CountLogs("ignored the host's answer 'yes'"), 1);
+}
+
+TEST_F(ADManagerTest, AnswerWithNoVideoOpenIsLoggedAndIgnored)
 {
     int successes = 0;
-    int failures = 0;
-    m_Bridge->ShowVideo([&] { ++successes; }, [&] { ++failures; }, false);
     m_Bridge->Video_CallBack("1");
-    m_Bridge->Video_CallBack("1");
-    EXPECT_EQ(successes, 1);
-    EXPECT_TRUE(m_Bridge->HasPendingFailure()) << "the other kind stays pending until the next video";
-    m_Bridge->Video_CallBack("0");
-    EXPECT_EQ(failures, 1);
-
-    // The currency screen's video has no failure callback: "0" does nothing.
+    EXPECT_EQ(CountLogs("no video is waiting"), 1);
+    // A new video is answered normally after a stray answer.
     m_Bridge->ShowVideo([&] { ++successes; }, nullptr, false);
-    m_Bridge->Video_CallBack("0");
-    m_Bridge->Video_CallBack("yes");
-    m_Bridge->Video_CallBack("");
+    m_Bridge->Video_CallBack("1");
     EXPECT_EQ(successes, 1);
-    EXPECT_EQ(failures, 1);
-    EXPECT_EQ(CountLogs("ignored the host's answer 'yes'"), 1);
+}
+
+TEST_F(ADManagerTest, HostAnswerIsLoggedShortAndWithControlCharactersEscaped)
+{
+    m_Bridge->ShowVideo([] {}, nullptr, false);
+    const std::string answer = "\x1b[2J\nfake line" + std::string(100000, 'x');
+    m_Bridge->Video_CallBack(answer);
+    ASSERT_EQ(CountLogs("ignored the host's answer"), 1);
+    const std::string& line = m_Logs.back().m_Message;
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(line.find('\x1b'), std::string::npos);
+    EXPECT_NE(line.find("\\x1b[2J\\nfake line"), std::string::npos) << line;
+    EXPECT_NE(line.find("(" + std::to_string(answer.size()) + " bytes)"), std::string::npos) << line;
+    EXPECT_LT(line.size(), 200u);
 }
 
 TEST_F(ADManagerTest, RewardedVideoOfThePublisherIsAnsweredByTheHostNextFrame)

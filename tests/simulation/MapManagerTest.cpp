@@ -85,6 +85,13 @@ TEST_F(MapManagerTest, QueriesBeforeAnyRegistrationFindNothing)
     EXPECT_FALSE(m_Map->IsEntityPresent(nullptr, glm::vec3(0.0f), 1000.0f));
     m_Buffer.emplace_back(GameObject::Create("Stale"));
     EXPECT_TRUE(Find(glm::vec3(0.0f), 1000.0f).empty());
+
+    // Initialised but nothing filed: the empty extent must not be turned into a block size (the
+    // sanitizer build catches the overflow that used to happen here).
+    m_Map->RegisterEntity(GameObject::Create("Unfiled"));
+    ASSERT_TRUE(m_Map->IsInitialized());
+    EXPECT_FALSE(m_Map->IsEntityPresent(nullptr, glm::vec3(0.0f), 1000.0f));
+    EXPECT_TRUE(Find(glm::vec3(0.0f), 1e30f).empty());
 }
 
 TEST_F(MapManagerTest, RadiusIsStrictSelfIsExcludedAndHeightCounts)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <set>
 
 namespace Sidestep::Testing
@@ -48,6 +49,44 @@ TEST_F(TeamAssetsTest, TheShippedTeamsResolveAndTheOpponentListsClimb)
     EXPECT_FALSE(assets.m_RandomTeamB.m_TeamBehaviours.empty());
 }
 
+// Lists play draws from must hold an entry, and a difficulty is never negative.
+TEST_F(TeamAssetsTest, EmptyListsAndNegativeDifficultyAreRefused)
+{
+    struct Case
+    {
+        std::string m_File, m_Find, m_Replace, m_Error;
+    };
+    const Case cases[] = {
+        {"Teams/Setup.json", "\"m_OpponentTeamsEasy\": [", "\"m_OpponentTeamsEasy\": [], \"x\": [", "Teams/Setup.json: field \"m_OpponentTeamsEasy\": must name at least one team"},
+        {"Teams/Setup.json", "\"m_OpponentTeamsHard\": [", "\"m_OpponentTeamsHard\": [], \"x\": [", "Teams/Setup.json: field \"m_OpponentTeamsHard\": must name at least one team"},
+        {"Teams/Names.json", "\"_Strings\": [", "\"_Strings\": [], \"x\": [", "Teams/Names.json: field \"_Strings\": must hold at least one name"},
+        {"Teams/Premade/Home.json", "\"m_Difficulty\": 0", "\"m_Difficulty\": -1", "Teams/Premade/Home.json: field \"m_Difficulty\": must lie in [0, 1000]"},
+        {"IA/PlayerDatas/Home_Attacker1.json", "\"m_Difficulty\": 0", "\"m_Difficulty\": -5", "IA/PlayerDatas/Home_Attacker1.json: field \"m_Difficulty\": must lie in [0, 1000]"},
+    };
+    const std::string shipped = Resources::Root();
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_File + " " + test.m_Replace);
+        TempDir root;
+        std::filesystem::copy(shipped, root.Path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = std::filesystem::path(root.Path()) / "data" / test.m_File;
+        std::stringstream original;
+        original << std::ifstream(file).rdbuf();
+        std::string text = original.str();
+        const size_t at = text.find(test.m_Find);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, test.m_Find.size(), test.m_Replace);
+        std::ofstream(file, std::ios::trunc) << text;
+        Resources::SetRoot(root.Path());
+        const TeamAssets assets = TeamAssets::Load();
+        Resources::SetRoot("");
+        bool mentioned = false;
+        for (const std::string& error : assets.m_Errors)
+            mentioned = mentioned || error.find(test.m_Error) != std::string::npos;
+        EXPECT_TRUE(mentioned) << (assets.m_Errors.empty() ? std::string("no error") : assets.m_Errors.front());
+    }
+}
+
 TEST_F(TeamAssetsTest, ATeamNamingAMissingPlayerIsReportedAndStillPlayable)
 {
     TempDir root;
@@ -60,7 +99,7 @@ TEST_F(TeamAssetsTest, ATeamNamingAMissingPlayerIsReportedAndStillPlayable)
     write(data + "/Teams/Premade/Home.json",
           R"({"m_TeamName": "Home", "m_Attackers": ["P1", "Ghost", "P1"], "m_Defenders": ["P1", "P1", "P1"]})");
     write(data + "/Teams/Setup.json",
-          R"({"m_TeamA": "Home", "m_TeamB": "Nowhere", "m_OpponentTeamsEasy": ["Home", "Missing"], "m_OpponentTeamsHard": []})");
+          R"({"m_TeamA": "Home", "m_TeamB": "Nowhere", "m_OpponentTeamsEasy": ["Home", "Missing"], "m_OpponentTeamsHard": ["Home"]})");
     Resources::SetRoot(root.Path());
     const TeamAssets assets = TeamAssets::Load();
     Resources::SetRoot("");

@@ -26,7 +26,9 @@ void AddGround()
     ground->SetLayer(PitchLayers::c_Pitch);
     ground->GetTransform().SetPosition({0.0f, -c_GroundThickness / 2.0f, 0.0f});
     // Wider than the walls: a ragdoll thrown over them still lands.
-    ground->AddComponent<BoxCollider>()->SetSize({3.0f * Constants::Pitch::c_Width, c_GroundThickness, 3.0f * Constants::Pitch::c_Lenght});
+    BoxCollider* shape = ground->AddComponent<BoxCollider>();
+    shape->SetSize({3.0f * Constants::Pitch::c_Width, c_GroundThickness, 3.0f * Constants::Pitch::c_Lenght});
+    shape->SetIsStatic(true);
 }
 
 // The end zone of _Team runs from its touchdown line to the end wall.
@@ -37,7 +39,9 @@ void AddTouchDownArea(Team _Team, const PitchData& _Pitch)
     const float depth = halfLength - _Pitch.m_TouchDownPositionZ;
     const float side = _Team == Team::A ? -1.0f : 1.0f; // team A defends the -z end
     area->GetTransform().SetPosition({0.0f, 0.0f, side * (_Pitch.m_TouchDownPositionZ + depth / 2.0f)});
-    area->AddComponent<BoxCollider>()->SetSize({Constants::Pitch::c_Width, Constants::Pitch::c_Height, depth});
+    BoxCollider* volume = area->AddComponent<BoxCollider>();
+    volume->SetSize({Constants::Pitch::c_Width, Constants::Pitch::c_Height, depth});
+    volume->SetIsStatic(true);
     area->AddComponent<TouchDownArea>()->SetTeam(_Team);
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/HandsLoop.h"
 #include "ui/MainMenuView.h"
 #include "ui/ProgressionView.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui/SettingsView.h"
 #include "ui/ShopView.h"
 #include "ui/TimeStopView.h"
@@ -30,6 +31,8 @@ void AddUIObjects()
     MainMenuView::Build(root);
     SettingsView::Build(root);
     ShopView::Build(root);
+    // Over every screen: the player must see when progress is not being kept.
+    SaveFailureNotice::Build(root);
     // Last: it hooks every button built above.
     canvas->AddComponent<UIEvents>();
     canvas->AddComponent<ScreenKeys>();

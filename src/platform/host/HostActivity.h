@@ -23,6 +23,9 @@ public:
     virtual std::string CallForString(const std::string& _Method) = 0;
     // Where the host sends its answers to rewarded videos.
     virtual void SetAnswerHandler(AnswerHandler _Handler) = 0;
+    // Hands the answers that arrived since the last frame to the answer handler, on the calling (main)
+    // thread; the engine calls it at the start of each frame. A host never answers inside a call.
+    virtual void DeliverAnswers() = 0;
 
     // The host of this process; a headless stand-in until the app installs another.
     static HostActivity& Current();

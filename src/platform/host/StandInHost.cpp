@@ -1,6 +1,7 @@
 #include "platform/host/StandInHost.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/publisher/PublisherSdk.h"
 
 #include <memory>
 
@@ -53,7 +54,7 @@ void StandInHost::DeliverAnswers()
 
 void HostAnswerPump::BeginFrame()
 {
-    if (auto* host = dynamic_cast<StandInHost*>(&HostActivity::Current()))
-        host->DeliverAnswers();
+    HostActivity::Current().DeliverAnswers();
+    PublisherSdk::Current().DeliverAnswers();
 }
 } // namespace Sidestep

@@ -32,8 +32,7 @@ public:
     void SetVideoAnswer(std::string _Answer) { m_VideoAnswer = std::move(_Answer); }
     const std::vector<CallRecord>& Calls() const { return m_Calls; }
     void ClearCalls() { m_Calls.clear(); }
-    // Delivers answers that are due; the engine calls it at the start of each frame.
-    void DeliverAnswers();
+    void DeliverAnswers() override;
     // Sends an answer as the host would (tests, the desktop stand-in video).
     void Answer(const std::string& _Answer);
 
@@ -49,7 +48,7 @@ private:
     VideoPresenter m_Presenter;
 };
 
-// Runs the stand-in host's answers at the start of each frame.
+// Runs the host's and the publisher SDK's answers at the start of each frame, whichever host is installed.
 class HostAnswerPump final : public EngineSystem
 {
 public:

@@ -3,6 +3,7 @@
 #include "platform/time/Time.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +29,13 @@ bool ParseKey(const std::string& _Name, Key& _Key)
 
 bool InputScript::LoadFile(const std::string& _Path, std::string& _Error)
 {
+    // A directory opens as an empty stream: it would run as a script with no steps.
+    std::error_code typeError;
+    if (!std::filesystem::is_regular_file(_Path, typeError))
+    {
+        _Error = "cannot read input script " + _Path + ": not a file";
+        return false;
+    }
     std::ifstream file(_Path);
     if (!file)
     {

@@ -3,6 +3,9 @@
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#if defined(__ANDROID__)
+#include <spdlog/sinks/android_sink.h>
+#endif
 
 #include <memory>
 
@@ -29,7 +32,12 @@ spdlog::logger& Logger()
     LogState& state = State();
     if (!state.m_Logger)
     {
+#if defined(__ANDROID__)
+        // A phone's stderr goes nowhere; logcat shows the log under the tag "Sidestep".
+        state.m_Logger = std::make_shared<spdlog::logger>("sidestep", std::make_shared<spdlog::sinks::android_sink_mt>("Sidestep"));
+#else
         state.m_Logger = std::make_shared<spdlog::logger>("sidestep", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+#endif
         state.m_Logger->set_pattern("[%l] %v");
         state.m_Logger->set_level(spdlog::level::info);
     }

@@ -22,6 +22,14 @@ void Collider::SetIsTrigger(bool _IsTrigger)
     ShapeChanged();
 }
 
+void Collider::SetIsStatic(bool _IsStatic)
+{
+    if (m_IsStatic == _IsStatic)
+        return;
+    m_IsStatic = _IsStatic;
+    ShapeChanged();
+}
+
 void Collider::SetCenter(const glm::vec3& _Center)
 {
     if (m_Center == _Center)

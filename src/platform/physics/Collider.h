@@ -33,6 +33,11 @@ public:
 
     bool IsTrigger() const { return m_IsTrigger; }
     void SetIsTrigger(bool _IsTrigger);
+    // Scenery that stays where it was built (the ground, the walls, the end zones). The world keeps it
+    // out of its per-step work; moving it still works (it is placed again), but costs more than a
+    // collider that is not marked. Only for colliders without a Rigidbody.
+    bool IsStatic() const { return m_IsStatic; }
+    void SetIsStatic(bool _IsStatic);
     // Offset of the shape from the object's origin, in the object's own axes.
     const glm::vec3& Center() const { return m_Center; }
     void SetCenter(const glm::vec3& _Center);
@@ -68,6 +73,7 @@ private:
     friend class PhysicsWorld;
 
     bool m_IsTrigger = false;
+    bool m_IsStatic = false;
     glm::vec3 m_Center{0.0f};
     bool m_Registered = false;
     PhysicsDetail::Proxy* m_Proxy = nullptr; // owned by the world; null until built

@@ -40,6 +40,20 @@ constexpr float c_ContactOffset = 0.01f;
 constexpr float c_TeleportDistance = 8.0f;
 constexpr float c_MinimumMass = 1.0e-4f;
 constexpr float c_DefaultFriction = 0.6f;
+constexpr float c_BroadphasePrediction = 0.5f;
+// Bullet's pools hold 4096 contact manifolds and collision algorithms up front (megabytes); a match
+// has a ball, two ragdolls and a dozen players, so a few hundred cover it. Past a pool Bullet takes
+// memory from the heap, so a bigger scene still works.
+constexpr int c_ManifoldPoolSize = 256;
+constexpr int c_AlgorithmPoolSize = 256;
+
+btDefaultCollisionConstructionInfo PoolSizes()
+{
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = c_ManifoldPoolSize;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = c_AlgorithmPoolSize;
+    return info;
+}
 
 using PairKey = std::pair<uint64_t, uint64_t>;
 
@@ -121,12 +135,18 @@ struct PhysicsWorld::Impl
         glm::vec3 m_SecondVelocity{0.0f};
     };
 
-    Impl() : m_Dispatcher(&m_Config, *this), m_World(&m_Dispatcher, &m_Broadphase, &m_Solver, &m_Config)
+    Impl() : m_Config(PoolSizes()), m_Dispatcher(&m_Config, *this), m_World(&m_Dispatcher, &m_Broadphase, &m_Solver, &m_Config)
     {
         m_World.setGravity(ToBullet(m_Gravity));
         m_World.getPairCache()->setOverlapFilterCallback(&m_Filter);
         m_World.getDispatchInfo().m_deterministicOverlappingPairs = true;
         m_LayerMasks.fill(0xFFFFFFFFu);
+        // Sleeping and static objects keep their bounds: the step refreshes only what is awake.
+        m_World.setForceUpdateAllAabbs(false);
+        // A moving shape's tree leaf is stretched ahead of it by half its size, so a running player's
+        // sphere is re-inserted into the tree every few steps instead of at every step. Which pairs
+        // are found is unchanged; the pairs are processed in a fixed order whatever their age.
+        m_Broadphase.m_prediction = c_BroadphasePrediction;
     }
 
     ~Impl()
@@ -219,7 +239,9 @@ struct PhysicsWorld::Impl
         info.m_friction = c_DefaultFriction;
         auto body = std::make_unique<btRigidBody>(info);
         body->setUserPointer(&_Proxy);
-        if (_Proxy.m_Kind != ProxyKind::Dynamic)
+        if (_Proxy.m_Static)
+            body->setActivationState(ISLAND_SLEEPING); // a Bullet static object: mass 0, no kinematic flag
+        else if (_Proxy.m_Kind != ProxyKind::Dynamic)
         {
             body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             body->setActivationState(DISABLE_DEACTIVATION);
@@ -293,9 +315,11 @@ struct PhysicsWorld::Impl
             auto object = std::make_unique<btCollisionObject>();
             object->setCollisionShape(proxy.m_Shape.get());
             object->setWorldTransform(PlacementOf(proxy, proxy.m_SeenPosition, proxy.m_SeenRotation));
-            object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT |
-                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
-            object->setActivationState(DISABLE_DEACTIVATION);
+            proxy.m_Static = _Collider.IsStatic();
+            object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                      (proxy.m_Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT));
+            // Scenery sleeps, so the world's step skips its bounds; what moves into it is awake.
+            object->setActivationState(proxy.m_Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
             object->setUserPointer(&proxy);
             proxy.m_Object = std::move(object);
             m_World.addCollisionObject(proxy.m_Object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -303,6 +327,7 @@ struct PhysicsWorld::Impl
             return;
         }
         Proxy& proxy = NewProxy(_Object, ProxyKind::Kinematic, &_Collider, nullptr);
+        proxy.m_Static = _Collider.IsStatic();
         AddBody(proxy, 0.0f);
         m_World.addRigidBody(proxy.Body(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         _Collider.m_Proxy = &proxy;
@@ -515,6 +540,8 @@ struct PhysicsWorld::Impl
                 proxy.m_Object->setInterpolationWorldTransform(placement);
             if (proxy.m_Kind == ProxyKind::Dynamic)
                 proxy.m_Object->activate(true);
+            if (proxy.m_Static)
+                m_World.updateSingleAabb(proxy.m_Object.get()); // asleep: the step would not
             proxy.m_SeenPosition = position;
             proxy.m_SeenRotation = rotation;
         }

@@ -1,11 +1,14 @@
 #include "platform/prefs/PreferenceFile.h"
 
+#include "platform/prefs/FileOperations.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Sidestep
@@ -18,25 +21,6 @@ std::string ParentDirectory(const std::string& _Path)
 {
     std::filesystem::path parent = std::filesystem::path(_Path).parent_path();
     return parent.empty() ? std::string(".") : parent.string();
-}
-
-bool WriteAll(int _Fd, std::string_view _Contents)
-{
-    const char* data = _Contents.data();
-    size_t left = _Contents.size();
-    while (left > 0)
-    {
-        ssize_t written = ::write(_Fd, data, left);
-        if (written < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        left -= static_cast<size_t>(written);
-    }
-    return true;
 }
 
 bool SyncDirectory(const std::string& _Directory)
@@ -158,36 +142,41 @@ bool PreferenceFile::MakeValidUtf8(std::string& _Text)
 
 bool PreferenceFile::WriteAtomically(const std::string& _Path, std::string_view _Contents, std::string& _Error)
 {
+    FileOperations& files = FileOperations::Current();
     std::string temp = _Path + std::string(c_TempInfix) + "XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
+    std::string reason;
+    int handle = -1;
+    if (!files.CreateUnique(temp, handle, reason))
     {
-        _Error = "cannot create a temp file next to " + _Path + ": " + ErrnoText();
+        _Error = "cannot create a temp file next to " + _Path + ": " + reason;
         return false;
     }
-    if (!WriteAll(fd, _Contents) || ::fsync(fd) != 0)
+    // The contents must be on the storage before the rename can make them the store: a rename that
+    // reaches the disk ahead of the data would leave an empty or torn file after a power loss.
+    if (!files.Write(handle, _Contents, reason) || !files.Sync(handle, reason))
     {
-        _Error = "cannot write " + temp + ": " + ErrnoText();
-        ::close(fd);
-        ::unlink(temp.c_str());
+        _Error = "cannot write " + temp + ": " + reason;
+        std::string ignored;
+        files.Close(handle, ignored);
+        files.Remove(temp);
         return false;
     }
-    if (::close(fd) != 0)
+    if (!files.Close(handle, reason))
     {
-        _Error = "cannot write " + temp + ": " + ErrnoText();
-        ::unlink(temp.c_str());
+        _Error = "cannot write " + temp + ": " + reason;
+        files.Remove(temp);
         return false;
     }
-    if (::rename(temp.c_str(), _Path.c_str()) != 0)
+    if (!files.Rename(temp, _Path, reason))
     {
-        _Error = "cannot replace " + _Path + ": " + ErrnoText();
-        ::unlink(temp.c_str());
+        _Error = "cannot replace " + _Path + ": " + reason;
+        files.Remove(temp);
         return false;
     }
     // The rename is only durable once the directory entry is on disk.
-    if (!SyncDirectory(ParentDirectory(_Path)))
+    if (!files.SyncDirectory(ParentDirectory(_Path), reason))
     {
-        _Error = "cannot sync the directory of " + _Path + ": " + ErrnoText();
+        _Error = "cannot sync the directory of " + _Path + ": " + reason;
         return false;
     }
     return true;
@@ -196,10 +185,25 @@ bool PreferenceFile::WriteAtomically(const std::string& _Path, std::string_view 
 bool PreferenceFile::ReadWhole(const std::string& _Path, std::string& _Contents, std::string& _Error)
 {
     _Contents.clear();
-    int fd = ::open(_Path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO must not wait for a writer. Only a regular file is read at all, and
+    // only up to a size far above any real store, so neither /dev/zero nor a pipe can stall start-up.
+    int fd = ::open(_Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
     {
         _Error = "cannot open " + _Path + ": " + ErrnoText();
+        return false;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+    {
+        _Error = _Path + " is not a regular file";
+        ::close(fd);
+        return false;
+    }
+    if (status.st_size > static_cast<off_t>(c_MaxFileSize))
+    {
+        _Error = _Path + " is larger than " + std::to_string(c_MaxFileSize) + " bytes";
+        ::close(fd);
         return false;
     }
     char buffer[16384];
@@ -217,6 +221,14 @@ bool PreferenceFile::ReadWhole(const std::string& _Path, std::string& _Contents,
         if (got == 0)
             break;
         _Contents.append(buffer, static_cast<size_t>(got));
+        // The file may grow while it is read.
+        if (_Contents.size() > c_MaxFileSize)
+        {
+            _Error = _Path + " is larger than " + std::to_string(c_MaxFileSize) + " bytes";
+            _Contents.clear();
+            ::close(fd);
+            return false;
+        }
     }
     ::close(fd);
     return true;

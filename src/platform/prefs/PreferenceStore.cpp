@@ -24,6 +24,7 @@ struct StoreState
     PreferenceFile::Values m_Values;
     std::string m_FilePath; // empty: in memory only
     bool m_LastWriteFailed = false;
+    std::string m_WriteError; // why the last write failed; empty once one works again
     bool m_Deferred = false; // writes wait for Flush (once a frame in the running game)
     bool m_Dirty = false;
 };
@@ -47,11 +48,13 @@ void WriteNowLocked(StoreState& _State)
         if (_State.m_LastWriteFailed)
             Log::Warning("Preference store: " + _State.m_FilePath + " is written again");
         _State.m_LastWriteFailed = false;
+        _State.m_WriteError.clear();
         return;
     }
     if (!_State.m_LastWriteFailed)
         Log::Warning("Preference store: the change is kept in memory only, " + error);
     _State.m_LastWriteFailed = true;
+    _State.m_WriteError = error;
 }
 
 void WriteLocked(StoreState& _State)
@@ -84,6 +87,7 @@ void CloseLocked(StoreState& _State)
     _State.m_Values.clear();
     _State.m_FilePath.clear();
     _State.m_LastWriteFailed = false;
+    _State.m_WriteError.clear();
 }
 } // namespace
 
@@ -228,6 +232,13 @@ void PreferenceStore::Flush()
     std::lock_guard<std::mutex> lock(state.m_Lock);
     if (state.m_Dirty)
         WriteNowLocked(state);
+}
+
+std::string PreferenceStore::WriteError()
+{
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    return state.m_WriteError;
 }
 
 bool PreferenceStore::HasPendingWrites()

@@ -37,5 +37,10 @@ public:
     static void SetDeferredWrites(bool _Deferred);
     static void Flush();
     static bool HasPendingWrites();
+
+    // Why the file does not hold what is in memory: the reason of the last failed write, empty while
+    // writes succeed (and in memory). Every later change tries again; the game shows the reason to
+    // the player and headless runs report it at exit.
+    static std::string WriteError();
 };
 } // namespace Sidestep

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +54,7 @@ struct GpuTexture
     std::weak_ptr<Texture> m_Owner;
     uint64_t m_Version = 0;
     GLuint m_Texture = 0;
+    size_t m_Bytes = 0; // with its mipmaps
 };
 
 // What one MeshRenderer adds to its batch; laid out as the lit shader's per-instance attributes.
@@ -200,8 +202,46 @@ struct Renderer::State
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         gpu.m_Version = _Texture.Version();
         gpu.m_Owner = _Owner;
+        gpu.m_Bytes = size_t(_Texture.Width()) * size_t(_Texture.Height()) * 4 * 4 / 3;
         return gpu.m_Texture;
     }
+
+    // Whether a mesh placed by _Model may throw a shadow inside the light's box (half size _HalfSize,
+    // depth four times that either way). A bounding sphere test: a caster wholly outside adds nothing
+    // to the map, so leaving it out changes no pixel and spares the rasteriser its triangles.
+    bool InShadowBox(const Mesh& _Mesh, const glm::mat4& _Model, const glm::mat4& _LightViewProjection, float _HalfSize)
+    {
+        MeshSphere& sphere = m_Spheres[_Mesh.Id()];
+        if (sphere.m_Version != _Mesh.Version())
+        {
+            glm::vec3 low(std::numeric_limits<float>::max());
+            glm::vec3 high(-std::numeric_limits<float>::max());
+            for (const MeshVertex& vertex : _Mesh.Vertices())
+            {
+                low = glm::min(low, vertex.m_Position);
+                high = glm::max(high, vertex.m_Position);
+            }
+            sphere.m_Center = (low + high) * 0.5f;
+            sphere.m_Radius = 0.0f;
+            for (const MeshVertex& vertex : _Mesh.Vertices())
+                sphere.m_Radius = std::max(sphere.m_Radius, glm::length(vertex.m_Position - sphere.m_Center));
+            sphere.m_Version = _Mesh.Version();
+        }
+        const float scale = std::max({glm::length(glm::vec3(_Model[0])), glm::length(glm::vec3(_Model[1])), glm::length(glm::vec3(_Model[2]))});
+        const glm::vec4 centre = _LightViewProjection * (_Model * glm::vec4(sphere.m_Center, 1.0f));
+        // The box is an orthographic projection: x and y span 2 * _HalfSize, z 8 * _HalfSize.
+        const float across = sphere.m_Radius * scale / _HalfSize * 1.01f + 1e-3f;
+        const float along = across * 0.25f;
+        return std::abs(centre.x) <= 1.0f + across && std::abs(centre.y) <= 1.0f + across && std::abs(centre.z) <= 1.0f + along;
+    }
+
+    struct MeshSphere
+    {
+        uint64_t m_Version = 0;
+        glm::vec3 m_Center{0.0f};
+        float m_Radius = 0.0f;
+    };
+    std::unordered_map<uint64_t, MeshSphere> m_Spheres;
 
     // GPU copies whose mesh or texture is gone; unordered iteration is harmless here (nothing of
     // play depends on which goes first).
@@ -329,6 +369,14 @@ Renderer::Renderer(std::string _ShaderDirectory) : m_State(std::make_unique<Stat
 
 Renderer::~Renderer() = default;
 
+size_t Renderer::TextureBytes() const
+{
+    size_t bytes = size_t(m_State->m_ShadowSize) * size_t(m_State->m_ShadowSize) * 4;
+    for (const auto& [id, texture] : m_State->m_Textures)
+        bytes += texture.m_Bytes;
+    return bytes;
+}
+
 void Renderer::RenderFrame(int _Width, int _Height)
 {
     State& state = *m_State;
@@ -358,6 +406,37 @@ void Renderer::RenderFrame(int _Width, int _Height)
     const glm::vec3 cameraPosition = camera->GetTransform().Position();
     const glm::vec3 cameraForward = camera->GetTransform().Forward();
 
+    // The key light's box comes first: casters wholly outside it are left out of the shadow pass.
+    Light* light = Light::Main();
+    glm::vec3 lightForward = light ? light->GetTransform().Forward() : glm::normalize(glm::vec3(0.3f, -1.0f, 0.4f));
+    if (glm::length(lightForward) < 1e-4f)
+        lightForward = glm::vec3(0.0f, -1.0f, 0.0f);
+    lightForward = glm::normalize(lightForward);
+    const glm::vec3 lightColor = light ? light->m_Color * light->m_Intensity : glm::vec3(0.9f);
+    const bool shadowsWanted = light && light->m_Shadows;
+    glm::mat4 lightViewProjection(1.0f);
+    const float shadowHalfSize = std::max(settings.m_ShadowHalfSize, 10.0f);
+    const int mapSize = std::clamp(m_Quality == RenderQuality::Low ? std::min(settings.m_ShadowMapSize, RenderQualities::c_LowShadowMapSize) : settings.m_ShadowMapSize, 256, 4096);
+    if (shadowsWanted)
+    {
+        // Centred where the camera looks at the ground, snapped to whole texels so that the shadow
+        // edges do not crawl as the camera follows the runner.
+        glm::vec3 focus = cameraPosition + cameraForward * 150.0f;
+        if (cameraForward.y < -0.05f)
+            focus = cameraPosition + cameraForward * (-cameraPosition.y / cameraForward.y);
+        const float halfSize = shadowHalfSize;
+        const float depth = halfSize * 4.0f;
+        const glm::vec3 up = std::abs(lightForward.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        glm::mat4 lightView = glm::lookAtLH(glm::vec3(0.0f), lightForward, up);
+        const float texel = 2.0f * halfSize / float(mapSize);
+        glm::vec3 focusInLight = glm::vec3(lightView * glm::vec4(focus, 1.0f));
+        focusInLight.x = std::floor(focusInLight.x / texel) * texel;
+        focusInLight.y = std::floor(focusInLight.y / texel) * texel;
+        const glm::mat4 projectionLight = glm::orthoLH_NO(focusInLight.x - halfSize, focusInLight.x + halfSize, focusInLight.y - halfSize,
+                                                          focusInLight.y + halfSize, focusInLight.z - depth, focusInLight.z + depth);
+        lightViewProjection = projectionLight * lightView;
+    }
+
     // [SECTION] Gathering ---------------------------------------------------------------------
     state.m_Entries.clear();
     state.m_KeepAlive.clear();
@@ -371,8 +450,9 @@ void Renderer::RenderFrame(int _Width, int _Height)
         entry.m_Mesh = mesh.get();
         entry.m_Texture = material->MainTexture().get();
         entry.m_Blend = material->Blend();
-        entry.m_Shadow = renderer->CastsShadows() && material->Blend() == BlendMode::Opaque;
         entry.m_Instance.m_Model = renderer->GetTransform().LocalToWorldMatrix();
+        entry.m_Shadow = shadowsWanted && renderer->CastsShadows() && material->Blend() == BlendMode::Opaque &&
+                         state.InShadowBox(*mesh, entry.m_Instance.m_Model, lightViewProjection, shadowHalfSize);
         entry.m_Instance.m_Color = material->Color();
         entry.m_Instance.m_Params = glm::vec4(material->Glossiness(), material->IsUnlit() ? 1.0f : 0.0f, 0.0f, 0.0f);
         entry.m_Distance = glm::dot(glm::vec3(entry.m_Instance.m_Model[3]) - cameraPosition, cameraForward);
@@ -444,34 +524,10 @@ void Renderer::RenderFrame(int _Width, int _Height)
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(state.m_InstanceData.size() * sizeof(Instance)), state.m_InstanceData.data(), GL_STREAM_DRAW);
 
     // [SECTION] Shadow map --------------------------------------------------------------------
-    Light* light = Light::Main();
-    glm::vec3 lightForward = light ? light->GetTransform().Forward() : glm::normalize(glm::vec3(0.3f, -1.0f, 0.4f));
-    if (glm::length(lightForward) < 1e-4f)
-        lightForward = glm::vec3(0.0f, -1.0f, 0.0f);
-    lightForward = glm::normalize(lightForward);
-    const glm::vec3 lightColor = light ? light->m_Color * light->m_Intensity : glm::vec3(0.9f);
-    const bool shadows = light && light->m_Shadows && !state.m_ShadowBatches.empty();
-    glm::mat4 lightViewProjection(1.0f);
+    const bool shadows = shadowsWanted && !state.m_ShadowBatches.empty();
     if (shadows)
     {
-        // Centred where the camera looks at the ground, snapped to whole texels so that the shadow
-        // edges do not crawl as the camera follows the runner.
-        glm::vec3 focus = cameraPosition + cameraForward * 150.0f;
-        if (cameraForward.y < -0.05f)
-            focus = cameraPosition + cameraForward * (-cameraPosition.y / cameraForward.y);
-        const float halfSize = std::max(settings.m_ShadowHalfSize, 10.0f);
-        const float depth = halfSize * 4.0f;
-        const glm::vec3 up = std::abs(lightForward.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-        glm::mat4 lightView = glm::lookAtLH(glm::vec3(0.0f), lightForward, up);
-        const float texel = 2.0f * halfSize / float(settings.m_ShadowMapSize);
-        glm::vec3 focusInLight = glm::vec3(lightView * glm::vec4(focus, 1.0f));
-        focusInLight.x = std::floor(focusInLight.x / texel) * texel;
-        focusInLight.y = std::floor(focusInLight.y / texel) * texel;
-        const glm::mat4 projectionLight = glm::orthoLH_NO(focusInLight.x - halfSize, focusInLight.x + halfSize, focusInLight.y - halfSize,
-                                                          focusInLight.y + halfSize, focusInLight.z - depth, focusInLight.z + depth);
-        lightViewProjection = projectionLight * lightView;
-
-        state.EnsureShadowMap(std::clamp(settings.m_ShadowMapSize, 256, 4096));
+        state.EnsureShadowMap(mapSize);
         glBindFramebuffer(GL_FRAMEBUFFER, state.m_ShadowFramebuffer);
         glViewport(0, 0, state.m_ShadowSize, state.m_ShadowSize);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -528,6 +584,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
     state.m_Lit.Set("u_FogColor", settings.m_FogColor);
     state.m_Lit.Set("u_FogRange", glm::vec2(settings.m_FogStart, settings.m_FogEnd));
     state.m_Lit.Set("u_HasShadows", shadows ? 1 : 0);
+    state.m_Lit.Set("u_SoftShadows", m_Quality == RenderQuality::High ? 1 : 0);
     state.m_Lit.Set("u_ShadowStrength", light ? std::clamp(light->m_ShadowStrength, 0.0f, 1.0f) : 0.0f);
     state.m_Lit.Set("u_ShadowTexel", 1.0f / float(std::max(state.m_ShadowSize, 1)));
     state.m_Lit.Set("u_Texture", 0);

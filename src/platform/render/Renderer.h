@@ -5,6 +5,9 @@
 // inside the window's ImGui frame. Created by the Window once a GLES3 context exists; every GL object
 // it makes dies with it, and scene objects hold none (meshes and textures are uploaded on first use).
 
+#include "platform/render/RenderQuality.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +23,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Low or High (Auto is resolved by the window before it gets here); High until told.
+    void SetQuality(RenderQuality _Quality) { m_Quality = _Quality == RenderQuality::Low ? RenderQuality::Low : RenderQuality::High; }
+    RenderQuality Quality() const { return m_Quality; }
+
     // Draws one frame of _Width x _Height pixels.
     void RenderFrame(int _Width, int _Height);
     // Screen-space labels of the scene's TextLabels; call inside an ImGui frame. _PixelsPerPoint
@@ -30,6 +37,8 @@ public:
     int DrawCalls() const { return m_DrawCalls; }
     int Instances() const { return m_Instances; }
     int Particles() const { return m_Particles; }
+    // What the uploaded textures and the shadow map take on the GPU (estimated from their sizes).
+    size_t TextureBytes() const;
     // Empty when every shader compiled; otherwise the reason, and frames show only the clear colour.
     const std::string& ShaderError() const { return m_ShaderError; }
 
@@ -37,6 +46,7 @@ private:
     struct State;
     std::unique_ptr<State> m_State;
     std::string m_ShaderError;
+    RenderQuality m_Quality = RenderQuality::High;
     int m_DrawCalls = 0;
     int m_Instances = 0;
     int m_Particles = 0;

@@ -1,5 +1,7 @@
 #include "platform/resources/FieldReader.h"
 
+#include <cstdio>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -111,6 +113,23 @@ bool FieldReader::Check(bool _Condition, std::string_view _Field, std::string_vi
     if (!_Condition)
         Error(_Field, _Message);
     return _Condition;
+}
+
+bool FieldReader::CheckRange(std::string_view _Field, double _Value, double _Min, double _Max)
+{
+    char range[80];
+    std::snprintf(range, sizeof(range), "must lie in [%g, %g]", _Min, _Max);
+    return Check(_Value >= _Min && _Value <= _Max, _Field, range);
+}
+
+bool FieldReader::CheckRange(std::string_view _Field, const glm::vec3& _Value, float _Min, float _Max)
+{
+    char range[80];
+    std::snprintf(range, sizeof(range), "each component must lie in [%g, %g]", static_cast<double>(_Min), static_cast<double>(_Max));
+    bool inside = true;
+    for (int i = 0; i < 3; ++i)
+        inside = inside && _Value[i] >= _Min && _Value[i] <= _Max;
+    return Check(inside, _Field, range);
 }
 
 void FieldReader::Error(std::string_view _Field, std::string_view _Message)

@@ -93,6 +93,10 @@ public:
 
     // Range and consistency checks of a record: adds an error when _Condition is false.
     bool Check(bool _Condition, std::string_view _Field, std::string_view _Message);
+    // Adds "must lie in [_Min, _Max]" unless _Min <= _Value <= _Max (NaN never lies in a range). Every
+    // tuning value gets one: a value that passes a sign check can still make a match endless.
+    bool CheckRange(std::string_view _Field, double _Value, double _Min, double _Max);
+    bool CheckRange(std::string_view _Field, const glm::vec3& _Value, float _Min, float _Max);
     void Error(std::string_view _Field, std::string_view _Message);
 
     bool Has(std::string_view _Field) const;

@@ -1,15 +1,19 @@
 #include "platform/resources/Resources.h"
 
 #include "platform/log/Log.h"
+#include "platform/log/PrintableText.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <system_error>
 
 #if defined(__ANDROID__)
+#include "platform/resources/PackedAssetFiles.h"
+
 #include <SDL_system.h>
 #include <android/asset_manager.h>
 #include <android/asset_manager_jni.h>
@@ -57,6 +61,11 @@ AAssetManager* AssetManager()
     jclass activityClass = env->GetObjectClass(activity);
     jmethodID getAssets = env->GetMethodID(activityClass, "getAssets", "()Landroid/content/res/AssetManager;");
     jobject assets = getAssets ? env->CallObjectMethod(activity, getAssets) : nullptr;
+    if (env->ExceptionCheck())
+    {
+        env->ExceptionClear();
+        assets = nullptr;
+    }
     if (assets)
         // The Java object must outlive the native handle: keep a global reference for the process.
         s_Manager = AAssetManager_fromJava(env, env->NewGlobalRef(assets));
@@ -68,50 +77,14 @@ AAssetManager* AssetManager()
 
 bool ListJsonFiles(const fs::path& _Folder, std::vector<std::string>& _Names, std::string& _Error)
 {
-    AAssetManager* manager = AssetManager();
-    if (!manager)
-    {
-        _Error = "the application's assets cannot be reached";
-        return false;
-    }
-    AAssetDir* folder = AAssetManager_openDir(manager, _Folder.generic_string().c_str());
-    if (!folder)
-        return true;
-    while (const char* name = AAssetDir_getNextFileName(folder))
-        if (fs::path(name).extension() == c_Extension)
-            _Names.emplace_back(name);
-    AAssetDir_close(folder);
-    return true;
+    return PackedAssetFiles(AssetManager()).ListJsonFiles(_Folder.generic_string(), _Names, _Error);
 }
 
-bool FileExists(const fs::path& _File)
-{
-    AAssetManager* manager = AssetManager();
-    AAsset* asset = manager ? AAssetManager_open(manager, _File.generic_string().c_str(), AASSET_MODE_UNKNOWN) : nullptr;
-    if (asset)
-        AAsset_close(asset);
-    return asset != nullptr;
-}
+bool FileExists(const fs::path& _File) { return PackedAssetFiles(AssetManager()).Exists(_File.generic_string()); }
 
 bool ReadText(const fs::path& _File, std::string& _Text, std::string& _Error)
 {
-    AAssetManager* manager = AssetManager();
-    AAsset* asset = manager ? AAssetManager_open(manager, _File.generic_string().c_str(), AASSET_MODE_BUFFER) : nullptr;
-    if (!asset)
-    {
-        _Error = "cannot be opened";
-        return false;
-    }
-    const off_t length = AAsset_getLength(asset);
-    _Text.resize(static_cast<std::size_t>(length));
-    const int read = length > 0 ? AAsset_read(asset, _Text.data(), static_cast<std::size_t>(length)) : 0;
-    AAsset_close(asset);
-    if (read != length)
-    {
-        _Error = "cannot be read";
-        return false;
-    }
-    return true;
+    return PackedAssetFiles(AssetManager()).ReadText(_File.generic_string(), _Text, _Error);
 }
 #else
 // A missing folder lists nothing: the callers' defaults stand in.
@@ -205,9 +178,24 @@ std::string Resources::DataPath(std::string_view _Path)
 
 bool Resources::ParseJson(std::string_view _Text, RawAsset& _Raw, std::vector<std::string>& _Errors)
 {
+    // The parser keeps the last of two equal keys without a word; a key given twice is nearly always
+    // a copy-and-paste slip, so it is refused with the first such key named.
+    std::vector<std::set<std::string>> openObjects;
+    std::string duplicate;
+    const auto noteKeys = [&](int, nlohmann::json::parse_event_t _Event, nlohmann::json& _Parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (_Event == Event::object_start)
+            openObjects.emplace_back();
+        else if (_Event == Event::object_end && !openObjects.empty())
+            openObjects.pop_back();
+        else if (_Event == Event::key && !openObjects.empty() && duplicate.empty() && _Parsed.is_string() &&
+                 !openObjects.back().insert(_Parsed.get<std::string>()).second)
+            duplicate = _Parsed.get<std::string>();
+        return true;
+    };
     try
     {
-        _Raw.m_Json = nlohmann::json::parse(_Text.begin(), _Text.end());
+        _Raw.m_Json = nlohmann::json::parse(_Text.begin(), _Text.end(), noteKeys);
     }
     catch (const nlohmann::json::exception& error)
     {
@@ -217,6 +205,11 @@ bool Resources::ParseJson(std::string_view _Text, RawAsset& _Raw, std::vector<st
         if (auto tagEnd = what.find("] "); what.rfind("[json.exception", 0) == 0 && tagEnd != std::string::npos)
             what.erase(0, tagEnd + 2);
         _Errors.push_back(_Raw.m_File + ": not valid JSON: " + what);
+        return false;
+    }
+    if (!duplicate.empty())
+    {
+        _Errors.push_back(_Raw.m_File + ": the key \"" + PrintableText(duplicate) + "\" is given twice in one object");
         return false;
     }
     if (!_Raw.m_Json.is_object())

@@ -8,6 +8,7 @@
 //   OnTriggerEnter, OnCollisionEnter  when an overlap with another collider begins
 // Timers and coroutines belong to the component and end with it.
 
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Object.h"
 #include "platform/tasks/Coroutine.h"
 
@@ -21,6 +22,11 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+
+class Component;
+// dynamic_cast<T*>(_Component) for components, answered from a table after the first time.
+template <typename T>
+T* CastTo(Component* _Component);
 
 class Component : public Object
 {
@@ -39,6 +45,8 @@ public:
     bool IsEnabled() const { return m_Enabled; }
     void SetEnabled(bool _Enabled);
     bool IsActiveAndEnabled() const;
+    // Asked to be destroyed: gone at the end of the frame, and skipped by lookups already.
+    bool IsDestroying() const { return m_Destroying; }
 
     // Timers on scaled game time: they freeze while the time scale is 0.
     void Invoke(std::string _Name, float _Delay, std::function<void()> _Action);
@@ -71,8 +79,11 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    template <typename T>
+    friend T* CastTo(Component* _Component);
 
     GameObject* m_GameObject = nullptr;
+    uint32_t m_TypeIndex = 0; // the concrete class, for ComponentCast; 0 when unknown
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
@@ -82,4 +93,9 @@ private:
     bool m_NoUpdate = false;
     bool m_NoLateUpdate = false;
 };
+template <typename T>
+T* CastTo(Component* _Component)
+{
+    return _Component ? ComponentCast<T>(_Component, _Component->m_TypeIndex) : nullptr;
+}
 } // namespace Sidestep

@@ -49,6 +49,7 @@ public:
     {
         auto component = std::make_unique<T>(std::forward<Args>(_Args)...);
         T* raw = component.get();
+        static_cast<Component*>(raw)->m_TypeIndex = ComponentCastDetail::TypeIndexOf<T>();
         Attach(std::move(component));
         return raw;
     }
@@ -58,7 +59,7 @@ public:
     {
         for (const auto& component : m_Components)
             if (!component->m_Destroying)
-                if (T* typed = dynamic_cast<T*>(component.get()))
+                if (T* typed = CastTo<T>(component.get()))
                     return typed;
         return nullptr;
     }
@@ -69,7 +70,7 @@ public:
         std::vector<T*> found;
         for (const auto& component : m_Components)
             if (!component->m_Destroying)
-                if (T* typed = dynamic_cast<T*>(component.get()))
+                if (T* typed = CastTo<T>(component.get()))
                     found.push_back(typed);
         return found;
     }

@@ -1,5 +1,7 @@
 #include "platform/scene/Object.h"
 
+#include "platform/scene/ComponentCast.h"
+
 namespace Sidestep
 {
 namespace
@@ -13,4 +15,10 @@ Object::Object() : m_Liveness(std::make_shared<ObjectLiveness>()), m_InstanceId(
 }
 
 Object::~Object() { m_Liveness->m_Object = nullptr; }
+
+uint32_t ComponentCastDetail::NextTypeIndex()
+{
+    static uint32_t s_Last = 0;
+    return ++s_Last;
+}
 } // namespace Sidestep

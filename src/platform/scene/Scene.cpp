@@ -140,6 +140,9 @@ GameObject* Scene::CreateObject(std::string _Name, Transform* _Parent)
 void Scene::Register(Component& _Component)
 {
     m_Components.push_back(&_Component);
+    m_FixedUpdates.push_back(&_Component);
+    m_Updates.push_back(&_Component);
+    m_LateUpdates.push_back(&_Component);
     if (_Component.m_GameObject->ActiveInHierarchy())
         Awaken(_Component);
 }
@@ -242,29 +245,33 @@ void Scene::RunStarts()
     }
 }
 
-void Scene::RunFixedUpdate()
+template <bool Component::*NoCall, void (Component::*Call)()>
+void Scene::RunStage(std::vector<Component*>& _List)
 {
-    const size_t count = m_Components.size();
+    // Components created by a callback join the list at its end and wait for the next frame.
+    const size_t count = _List.size();
+    bool lacking = false;
     for (size_t i = 0; i < count; ++i)
-        if (Component* component = m_Components[i]; component && !component->m_NoFixedUpdate && component->m_Started && component->IsActiveAndEnabled())
-            component->FixedUpdate();
+    {
+        Component* component = _List[i];
+        if (!component || component->*NoCall)
+        {
+            lacking = true;
+            continue;
+        }
+        if (component->m_Started && component->IsActiveAndEnabled())
+        {
+            (component->*Call)();
+            lacking = lacking || component->*NoCall;
+        }
+    }
+    if (lacking)
+        std::erase_if(_List, [](const Component* _Component) { return !_Component || _Component->*NoCall; });
 }
 
-void Scene::RunUpdate()
-{
-    const size_t count = m_Components.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* component = m_Components[i]; component && !component->m_NoUpdate && component->m_Started && component->IsActiveAndEnabled())
-            component->Update();
-}
-
-void Scene::RunLateUpdate()
-{
-    const size_t count = m_Components.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* component = m_Components[i]; component && !component->m_NoLateUpdate && component->m_Started && component->IsActiveAndEnabled())
-            component->LateUpdate();
-}
+void Scene::RunFixedUpdate() { RunStage<&Component::m_NoFixedUpdate, &Component::FixedUpdate>(m_FixedUpdates); }
+void Scene::RunUpdate() { RunStage<&Component::m_NoUpdate, &Component::Update>(m_Updates); }
+void Scene::RunLateUpdate() { RunStage<&Component::m_NoLateUpdate, &Component::LateUpdate>(m_LateUpdates); }
 
 void Scene::Destroy(GameObject* _Object)
 {
@@ -298,6 +305,8 @@ void Scene::DestroyNow(Component& _Component)
     m_Tasks.ForgetOwner(&_Component);
     std::replace(m_Components.begin(), m_Components.end(), &_Component, static_cast<Component*>(nullptr));
     std::replace(m_PendingStart.begin(), m_PendingStart.end(), &_Component, static_cast<Component*>(nullptr));
+    for (std::vector<Component*>* stage : {&m_FixedUpdates, &m_Updates, &m_LateUpdates})
+        std::replace(stage->begin(), stage->end(), &_Component, static_cast<Component*>(nullptr));
     m_HasHoles = true;
 }
 
@@ -347,6 +356,8 @@ void Scene::FlushDestroys()
     {
         std::erase(m_Components, nullptr);
         std::erase(m_PendingStart, nullptr);
+        for (std::vector<Component*>* stage : {&m_FixedUpdates, &m_Updates, &m_LateUpdates})
+            std::erase(*stage, nullptr);
         m_HasHoles = false;
     }
 }

@@ -32,7 +32,7 @@ public:
     {
         for (Component* component : m_Components)
             if (component && !component->m_Destroying && (_IncludeInactive || component->IsActiveAndEnabled()))
-                if (T* typed = dynamic_cast<T*>(component))
+                if (T* typed = CastTo<T>(component))
                     return typed;
         return nullptr;
     }
@@ -43,7 +43,7 @@ public:
         std::vector<T*> found;
         for (Component* component : m_Components)
             if (component && !component->m_Destroying && (_IncludeInactive || component->IsActiveAndEnabled()))
-                if (T* typed = dynamic_cast<T*>(component))
+                if (T* typed = CastTo<T>(component))
                     found.push_back(typed);
         return found;
     }
@@ -72,11 +72,19 @@ private:
     void DestroyNow(GameObject& _Object);
     void DestroyNow(Component& _Component);
     void CallDisable(Component& _Component);
+    // One stage's walk: its list holds, in creation order, every component not yet known to lack that
+    // stage's callback. Components that turn out to lack it (the base version marks them) leave the
+    // list after the walk, so a frame walks only the few components with per-frame work.
+    template <bool Component::*NoCall, void (Component::*Call)()>
+    void RunStage(std::vector<Component*>& _List);
 
     TaskScheduler& m_Tasks;
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     std::vector<Component*> m_Components;
     std::vector<Component*> m_PendingStart;
+    std::vector<Component*> m_FixedUpdates;
+    std::vector<Component*> m_Updates;
+    std::vector<Component*> m_LateUpdates;
     std::vector<GameObject*> m_PendingObjects;
     std::vector<Component*> m_PendingComponents;
     bool m_HasHoles = false;

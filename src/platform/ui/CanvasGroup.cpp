@@ -10,8 +10,8 @@ template <typename Fn>
 void ForEachGroup(const GameObject& _Object, Fn&& _Fn)
 {
     for (const Transform* transform = &_Object.GetTransform(); transform; transform = transform->Parent())
-        for (CanvasGroup* group : transform->GetGameObject().GetComponents<CanvasGroup>())
-            if (group->IsEnabled())
+        for (const auto& component : transform->GetGameObject().Components())
+            if (CanvasGroup* group = CastTo<CanvasGroup>(component.get()); group && !group->IsDestroying() && group->IsEnabled())
                 _Fn(*group);
 }
 } // namespace

@@ -46,6 +46,7 @@ public:
     UIElement& SetSize(glm::vec2 _Size);
     // A fixed rectangle in reference coordinates, whatever the parent.
     void SetRect(const UIRect& _Rect);
+    bool IsAbsolute() const { return m_Absolute; }
     UIRect Rect() const { return ComputeLayout().m_Rect; }
 
     UILayout ComputeLayout() const;

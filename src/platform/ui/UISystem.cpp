@@ -2,12 +2,15 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/ui/SystemFontFolder.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITree.h"
 #include "platform/ui/detail/UIDraw.h"
 #include "platform/window/Window.h"
 
+#if !defined(__ANDROID__)
 #include <fontconfig/fontconfig.h>
+#endif
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_internal.h>
@@ -65,6 +68,12 @@ std::string UISystem::FindCjkFont(int& _FaceIndex)
     }
     s_Looked = true;
     _FaceIndex = 0;
+#if defined(__ANDROID__)
+    const SystemFontFile found = SystemFontFolder::FindCjkFont({SystemFontFolder::c_Android});
+    s_File = found.m_Path;
+    s_Face = _FaceIndex = found.m_Face;
+    return s_File;
+#else
     if (!FcInit())
         return {};
     std::string file;
@@ -103,6 +112,7 @@ std::string UISystem::FindCjkFont(int& _FaceIndex)
     s_File = file;
     s_Face = _FaceIndex;
     return file;
+#endif
 }
 
 void UISystem::RequestGlyphs(std::string_view _Utf8)

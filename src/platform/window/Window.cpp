@@ -161,18 +161,24 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& _Options, std::strin
     }
     SDL_GL_SetSwapInterval(_Options.m_VSync && !_Options.m_Offscreen ? 1 : 0);
 
+    const std::string rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    window->m_Options.m_Quality = RenderQualities::Resolve(_Options.m_Quality, rendererName);
+    if (window->m_Options.m_Quality == RenderQuality::Low)
+        window->m_Options.m_Samples = 0; // multisampling costs a software rasteriser half its frame
+
     window->m_Target = std::make_unique<FrameTarget>();
     window->m_Renderer = std::make_unique<Renderer>();
+    window->m_Renderer->SetQuality(window->m_Options.m_Quality);
     window->m_Gui = std::make_unique<GuiLayer>(handles.m_Window, handles.m_Context);
     window->UpdateDrawableSize();
-    if (!window->m_Target->Resize(window->m_DrawableWidth, window->m_DrawableHeight, _Options.m_Samples))
+    if (!window->m_Target->Resize(window->m_DrawableWidth, window->m_DrawableHeight, window->m_Options.m_Samples))
     {
         _Error = "Cannot create the frame buffers";
         return nullptr;
     }
     Log::Info(std::string("Window ") + std::to_string(window->m_DrawableWidth) + "x" + std::to_string(window->m_DrawableHeight) +
-              " pixels, " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
-              std::to_string(window->m_Target->Samples()) + "x multisampling");
+              " pixels, " + rendererName + ", " + std::to_string(window->m_Target->Samples()) + "x multisampling, " +
+              std::string(RenderQualities::Name(window->m_Options.m_Quality)) + " quality");
     return window;
 }
 
@@ -326,7 +332,7 @@ void Window::BeginFrame()
 
 void Window::Render()
 {
-    if (!m_Visible && !m_Options.m_Offscreen)
+    if (!m_Drawing || (!m_Visible && !m_Options.m_Offscreen))
         return;
     SDL_GL_MakeCurrent(m_Handles->m_Window, m_Handles->m_Context);
     m_Target->Resize(m_DrawableWidth, m_DrawableHeight, m_Options.m_Samples);
@@ -367,6 +373,14 @@ void Window::DrawPausedOverlay()
     const float unit = size.y / 100.0f;
     centred("Paused", unit * 8.0f, size.y * 0.45f, IM_COL32(255, 255, 255, 255));
     centred("Tap, press a key or a button to play on", unit * 2.6f, size.y * 0.53f, IM_COL32(200, 210, 230, 255));
+}
+
+size_t Window::GpuBytes() const
+{
+    const size_t pixels = size_t(m_Target->Width()) * size_t(m_Target->Height());
+    const size_t samples = size_t(std::max(m_Target->Samples(), 1));
+    // Colour and depth-stencil, 4 bytes each per sample, and the resolved colour.
+    return m_Renderer->TextureBytes() + pixels * samples * 8 + pixels * 4;
 }
 
 bool Window::SaveScreenshot(const std::string& _Path, std::string& _Error) const

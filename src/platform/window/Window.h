@@ -10,6 +10,7 @@
 
 #include "platform/engine/EngineSystem.h"
 #include "platform/events/Event.h"
+#include "platform/render/RenderQuality.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +28,8 @@ struct WindowOptions
     int m_Height = 960;
     bool m_Offscreen = false;
     bool m_VSync = true;
-    int m_Samples = 4; // multisampling wish; lowered to what the driver supports
+    int m_Samples = RenderQualities::c_HighSamples; // multisampling wish at high quality; lowered to what the driver supports
+    RenderQuality m_Quality = RenderQuality::Auto;    // auto: low on a software renderer, high on a GPU
 };
 
 class Window : public EngineSystem
@@ -58,8 +60,16 @@ public:
     bool IsVisible() const { return m_Visible; }
     bool IsOffscreen() const { return m_Options.m_Offscreen; }
     long long FramesRendered() const { return m_FramesRendered; }
+    // While off, Render does nothing (events are still read): a screenshot run plays its early
+    // frames this way and draws only the last few, which come out as they would in a fully drawn run.
+    void SetDrawing(bool _Drawing) { m_Drawing = _Drawing; }
+    bool IsDrawing() const { return m_Drawing; }
+    // The level in use, resolved from the driver at creation (never Auto).
+    RenderQuality Quality() const { return m_Options.m_Quality; }
 
     Renderer& GetRenderer() { return *m_Renderer; }
+    // Textures, the shadow map and the frame buffers, estimated from their sizes.
+    size_t GpuBytes() const;
     // Dear ImGui lives here: the UI (and the debug panel) build their draw lists in OnGui, which runs
     // inside an ImGui frame after the 3D scene is drawn and before the frame is resolved.
     Event<>& OnGui() { return m_OnGui; }
@@ -86,6 +96,7 @@ private:
     int m_WindowWidth = 0;
     int m_WindowHeight = 0;
     bool m_Visible = true;
+    bool m_Drawing = true;
     long long m_FramesRendered = 0;
 };
 } // namespace Sidestep

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -128,6 +135,50 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideNeverOverwrittenAndStoreSta
     }
     // Every earlier copy is still there, untouched.
     EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), "hello");
+}
+
+// Only a regular file of sane size is read: an endless device would exhaust memory and a FIFO would
+// block start-up until someone wrote to it. Either is kept aside like any unreadable file.
+TEST_F(PreferenceStoreTest, StoreThatIsNotARegularFileIsKeptAsideWithoutBlocking)
+{
+    const fs::path file = fs::path(m_Dir.Path()) / "preferences.json";
+    struct Case
+    {
+        const char* m_Name;
+        std::function<void()> m_Make;
+        const char* m_Reason;
+    };
+    const Case cases[] = {
+        {"link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }, "is not a regular file"},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "is not a regular file"},
+        {"huge file", [&] { WriteFile(file, "{}"); fs::resize_file(file, PreferenceFile::c_MaxFileSize + 1); }, "is larger than"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_Name);
+        test.m_Make();
+        // Unblocks a reader stuck on the FIFO, so a regression fails on the clock instead of hanging.
+        std::atomic<bool> opened{false};
+        const auto start = std::chrono::steady_clock::now();
+        std::thread writer([&] {
+            while (!opened && std::chrono::steady_clock::now() - start < std::chrono::seconds(3))
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        m_Logs.clear();
+        OpenOrFail(m_Dir.Path());
+        opened = true;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        writer.join();
+        EXPECT_EQ(CountLogs(test.m_Reason), 1);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+        PreferenceStore::SetString("after", "1");
+        OpenOrFail(m_Dir.Path());
+        EXPECT_EQ(PreferenceStore::GetString("after"), "1");
+        fs::remove(file);
+    }
 }
 
 TEST_F(PreferenceStoreTest, OpenFailsWithOneLineReasonWhereNothingCanBeWritten)

@@ -26,6 +26,9 @@ enum class ProxyKind
 struct Proxy
 {
     ProxyKind m_Kind = ProxyKind::Kinematic;
+    // A Kinematic or Trigger proxy of scenery: a Bullet static object, asleep, whose bounds are
+    // refreshed only when its Transform moves.
+    bool m_Static = false;
     GameObject* m_GameObject = nullptr;
     Collider* m_Collider = nullptr;   // the collider whose contacts this object reports; null for a shapeless body
     Rigidbody* m_Rigidbody = nullptr; // the body, for Dynamic and for kinematic Rigidbodies

@@ -1,0 +1,60 @@
+#include "app/DataCheck.h"
+
+#include "app/GameApp.h"
+#include "platform/animation/AnimationSet.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+
+#include <string_view>
+
+namespace Sidestep
+{
+namespace
+{
+struct RequiredSet
+{
+    std::string_view m_Name;
+    std::string_view m_Clip; // a clip the game plays by name; empty: any clip will do
+};
+// The sets the rigs play (the player's body, the dash gauge) and the clip each cannot do without,
+// loaded here so that a bad clip is found before play and not when the first rig appears.
+constexpr RequiredSet c_AnimationSets[] = {{"Player", "Idle"}, {"DashGauge", "IsReady"}};
+} // namespace
+
+void DataCheck::Reset()
+{
+    Resources::ClearReportedErrors();
+    // A set loaded by an earlier run in this process would not report its errors again.
+    AnimationSet::ClearCache();
+}
+
+bool DataCheck::BootAndCheck(Engine& _Engine, std::string& _Error)
+{
+    Reset();
+    Log::Info("Assets from " + Resources::Root());
+    GameApp::Boot(_Engine);
+    _Engine.RunFrame();
+    return CheckLoaded(_Error);
+}
+
+bool DataCheck::CheckLoaded(std::string& _Error)
+{
+    for (const RequiredSet& required : c_AnimationSets)
+    {
+        const std::string folder = "Animation/" + std::string(required.m_Name);
+        const auto set = AnimationSet::Load(required.m_Name);
+        if (set->Count() == 0)
+            Resources::ReportError(folder + ": holds no usable animation clip; play needs at least one");
+        else if (!required.m_Clip.empty() && !set->Find(required.m_Clip))
+            Resources::ReportError(folder + ": has no clip named \"" + std::string(required.m_Clip) + "\", which play needs");
+    }
+    const std::vector<std::string>& errors = Resources::ReportedErrors();
+    if (errors.empty())
+        return true;
+    _Error = "bad game data: " + errors.front();
+    if (errors.size() > 1)
+        _Error += " (and " + std::to_string(errors.size() - 1) + " more in the log)";
+    return false;
+}
+} // namespace Sidestep

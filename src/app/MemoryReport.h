@@ -1,0 +1,17 @@
+#pragma once
+// One line of where the memory goes: the process's peak resident set, the heap in use (the game's
+// and the GL driver's, and Bullet's share), and what the window keeps on the GPU side (textures, shadow map,
+// frame buffers; on a software renderer that is ordinary memory too). Logged at the end of a screenshot
+// or window run.
+
+#include <string>
+
+namespace Sidestep
+{
+class Window;
+
+namespace MemoryReport
+{
+std::string Line(const Window* _Window);
+} // namespace MemoryReport
+} // namespace Sidestep

@@ -1,0 +1,33 @@
+#pragma once
+// The publisher's advertising and analytics SDK, as the game's publisher facade reaches it. On a phone
+// it is the Java SDK behind JNI; on desktop and in headless runs a stand-in (StandInPublisherSdk)
+// completes every interstitial at once and keeps no events.
+//
+// What must stay true for every implementation: each ShowInterstitial completion runs exactly once, on
+// the game's main thread (the game goes on only from it), and never after the SDK is replaced.
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Sidestep
+{
+class PublisherSdk
+{
+public:
+    // Values are int, std::int64_t, float, double, bool or std::string; others are left out with a warning.
+    using Properties = std::map<std::string, std::any>;
+
+    virtual ~PublisherSdk() = default;
+    virtual void ShowInterstitial(std::function<void()> _OnComplete) = 0;
+    virtual void TrackCustomEvent(const std::string& _EventName, const Properties& _Properties) = 0;
+    // Runs the answers that arrived since the last frame; the engine calls it at the start of each frame.
+    virtual void DeliverAnswers() {}
+
+    // The SDK of this process; the stand-in until the app installs another.
+    static PublisherSdk& Current();
+    static void Install(std::unique_ptr<PublisherSdk> _Sdk);
+};
+} // namespace Sidestep
