@@ -76,6 +76,8 @@ TEST_F(UiShop, TabsShowTheirItemsWithTheEquippedOneSelectedAndTerrainIsComingSoo
     Open();
     EXPECT_EQ(Shop().CurrentCategory(), Category::COLOR);
     EXPECT_TRUE(Shop().IsListeningToCurrency());
+    std::vector<std::pair<Category, Category>> changes;
+    Shop().OnShopCategoryChange.Add([&](Category _New, Category _Old) { changes.emplace_back(_New, _Old); });
     for (Category category : {Category::CELEBRATION, Category::BALL, Category::SKIN, Category::TERRAIN, Category::COLOR})
     {
         SCOPED_TRACE(std::string(ToString(category)));
@@ -106,9 +108,20 @@ TEST_F(UiShop, TabsShowTheirItemsWithTheEquippedOneSelectedAndTerrainIsComingSoo
         }
     }
 
-    // Reopening starts on COLOR, whatever tab was open.
+    const std::vector<std::pair<Category, Category>> expected = {{Category::CELEBRATION, Category::COLOR}, {Category::BALL, Category::CELEBRATION},
+        {Category::SKIN, Category::BALL}, {Category::TERRAIN, Category::SKIN}, {Category::COLOR, Category::TERRAIN}};
+    EXPECT_EQ(changes, expected);
+    TapTab(Category::COLOR);
+    EXPECT_EQ(changes.size(), expected.size()) << "the open tab again changes nothing";
+
+    // Reopening starts on COLOR, whatever tab was open; leaving the shop puts the equipped skin back.
     TapTab(Category::SKIN);
+    const PlayerSkinData* skin = nullptr;
+    Inventory().OnPlayerSkinChanged.Add([&](const PlayerSkinData& _Skin) { skin = &_Skin; });
+    TapItem(2);
+    EXPECT_EQ(skin, Inventory().GetPlayerSkin(2));
     Tap(*FindButton("BackButton"));
+    EXPECT_EQ(skin, Inventory().GetPlayerSkin(0));
     EXPECT_EQ(Phase(), GamePhase::MAIN_MENU);
     EXPECT_FALSE(Shop().IsListeningToCurrency());
     Seconds(0.5f);
@@ -208,8 +221,11 @@ TEST_F(UiShop, TheMenuBadgeGoesOnceTheLastNewItemIsSeen)
 {
     Boot();
     Seconds(0.5f);
-    // Two items earned by play: a colour and a skin.
+    // Two items earned by play: a colour and a skin. The pop-up plays in the menu too.
+    const ResultAnimation& popup = *UnlockPopupView::Instance()->m_UnlockItemPopup;
+    EXPECT_NE(popup.CurrentState(), UnlockPopupView::c_UnlockTrigger);
     Inventory().GetTeamColor(c_GreenColor)->SetUnlocked(true);
+    EXPECT_EQ(popup.CurrentState(), UnlockPopupView::c_UnlockTrigger);
     Inventory().GetPlayerSkin(1)->SetUnlocked(true);
     Tap(*FindButton("ShopButton"));
     Seconds(0.5f);
