@@ -1,6 +1,8 @@
 // One physics step of a match: the ball on the ground, the pitch walls and end zones as triggers, and
 // the runners' spheres moved by code before each step. Compare the step with runners to the step with
-// the ball alone, and both to the 20 ms fixed step they must fit in many times over.
+// the ball alone, and both to the 20 ms fixed step they must fit in many times over. BM_StepWithRagDolls
+// adds knocked-down players' ragdolls (eleven jointed bodies each) thrown and tumbling, as many as a
+// rough stretch of play leaves in the air at once.
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -9,6 +11,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/GameObject.h"
+#include "simulation/PitchLayers.h"
+#include "simulation/RagDoll.h"
+#include "simulation/RagDollPrefab.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +99,58 @@ void BM_Step(benchmark::State& _State)
     _State.counters["objects"] = static_cast<double>(world.ObjectCount());
 }
 BENCHMARK(BM_Step)->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// Twelve runners plus _State.range(0) ragdolls, each thrown again from above its spot every 2.5 s
+// of simulated time (the moment the game would hide it), so they are always in flight or tumbling.
+void BM_StepWithRagDolls(benchmark::State& _State)
+{
+    const int ragdollCount = static_cast<int>(_State.range(0));
+    Engine engine;
+    PhysicsWorld& world = PhysicsWorld::Current();
+    AddPitch();
+    PitchLayers::Apply();
+    std::vector<Transform*> runners;
+    for (int i = 0; i < 12; ++i)
+    {
+        GameObject* runner = GameObject::Create("Runner");
+        runner->GetTransform().SetPosition({-150.0f + 25.0f * static_cast<float>(i), 0.0f, 0.0f});
+        runner->AddComponent<SphereCollider>()->SetRadius(5.0f);
+        runners.push_back(&runner->GetTransform());
+    }
+    std::vector<RagDoll*> ragdolls;
+    const auto spot = [](int _Index) { return glm::vec3(-200.0f + 40.0f * static_cast<float>(_Index % 10), 7.0f, -100.0f + 50.0f * static_cast<float>(_Index / 10)); };
+    for (int i = 0; i < ragdollCount; ++i)
+    {
+        RagDoll* ragdoll = RagDollPrefab::Instantiate(spot(i), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        ragdoll->GetTransform().SetLocalScale(glm::vec3(RagDollPrefab::c_TemplateScale));
+        ragdolls.push_back(ragdoll);
+    }
+    world.FixedStep(0.02f);
+    int step = 0;
+    for (auto _ : _State)
+    {
+        // Staggered, so throws and landings mix as in play.
+        for (size_t i = 0; i < ragdolls.size(); ++i)
+            if ((step + static_cast<int>(i) * 17) % 125 == 0)
+            {
+                Transform& root = ragdolls[i]->GetTransform();
+                for (Transform* bone : root.Children())
+                    if (Rigidbody* body = bone->GetGameObject().GetComponent<Rigidbody>())
+                    {
+                        body->SetPosition(root.TransformPoint(bone->LocalPosition()));
+                        body->SetVelocity(glm::vec3(0.0f));
+                        body->SetAngularVelocity(glm::vec3(0.0f));
+                    }
+                ragdolls[i]->Initialize({static_cast<float>(i % 3) - 1.0f, 0.0f, 1.0f});
+            }
+        ++step;
+        for (size_t i = 0; i < runners.size(); ++i)
+            runners[i]->SetPosition({-150.0f + 25.0f * static_cast<float>(i) + 30.0f * std::sin(0.02f * static_cast<float>(step) + static_cast<float>(i)), 0.0f, 0.0f});
+        world.FixedStep(0.02f);
+    }
+    _State.counters["objects"] = static_cast<double>(world.ObjectCount());
+}
+BENCHMARK(BM_StepWithRagDolls)->Arg(0)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

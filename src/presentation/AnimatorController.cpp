@@ -4,6 +4,7 @@
 #include "core/GamePhase.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
+#include "presentation/PlayerSkinController.h"
 #include "simulation/BallLink.h"
 #include "simulation/MoveSystem.h"
 #include "simulation/PhysicBody.h"
@@ -30,7 +31,11 @@ void AnimatorController::Initialize(const StateTransitionData& _StateTransitionD
 
 Animator* AnimatorController::CurrentAnimator()
 {
-    // The rig may be rebuilt (a new skin): look again once the old one is gone.
+    // The skin may change at any time (the shop, a new opponent): ask its controller every time.
+    if (!m_SkinController)
+        m_SkinController = GetGameObject().GetComponentInChildren<PlayerSkinController>(true);
+    if (PlayerSkinController* skins = m_SkinController.Get())
+        return skins->GetAnimator();
     if (!m_Animator)
         m_Animator = GetGameObject().GetComponentInChildren<Animator>(true);
     return m_Animator.Get();

@@ -20,6 +20,7 @@ class Animator;
 class FSMManager;
 class MoveSystem;
 class PhysicBody;
+class PlayerSkinController;
 class Player;
 
 class AnimatorController : public Component
@@ -37,6 +38,7 @@ public:
     static bool IsOverSpeed(float _Speed, float _OverallMaxSpeed) { return _Speed > _OverallMaxSpeed + 0.1f; }
 
     Animator* CurrentAnimator();
+    const StateTransitionData& StateTransition() const { return m_StateTransitionData; }
 
 protected:
     void Awake() override;
@@ -44,7 +46,8 @@ protected:
 
 private:
     StateTransitionData m_StateTransitionData;
-    Ref<Animator> m_Animator;
+    Ref<Animator> m_Animator;                 // a bare rig's, when the player wears no skins
+    Ref<PlayerSkinController> m_SkinController; // provides the current skin's animator
     Ref<FSMManager> m_FsmManager;
     Player* m_Player = nullptr;         // same object
     PhysicBody* m_PhysicBody = nullptr; // same object

@@ -63,7 +63,7 @@ GameObject* AddRenderer(const std::string& _Name, GameObject* _Parent, std::shar
 
 // The playing field between the goal lines, painted with mowing stripes every five yards. One texel
 // row per fifth of a yard keeps the stripe edges crisp; fine blade noise breaks up flat colour.
-std::shared_ptr<Texture> PaintField(const PitchDimensions& _Dimensions)
+std::shared_ptr<Texture> PaintField(const PitchDimensions& _Dimensions, PitchStyle _Style)
 {
     const int width = 128;
     const int height = 512;
@@ -74,11 +74,14 @@ std::shared_ptr<Texture> PaintField(const PitchDimensions& _Dimensions)
     {
         const float z = (float(y) + 0.5f) / float(height) * fieldLength; // from the -z goal line
         const int stripe = int(z / (fieldLength / 20.0f));
-        const float shade = (stripe % 2 == 0) ? 1.0f : 0.8f;
         for (int x = 0; x < width; ++x)
         {
+            // The day field is mown in squares across as well as along.
+            const int across = _Style == PitchStyle::Day ? x * 6 / width : 0;
+            const float shade = ((stripe + across) % 2 == 0) ? 1.0f : (_Style == PitchStyle::Day ? 0.84f : 0.8f);
             const float grain = 0.93f + 0.09f * Hash01(uint32_t(x), uint32_t(y), 7u);
-            const glm::vec3 green = glm::vec3(0.20f, 0.50f, 0.17f) * shade * grain;
+            const glm::vec3 base = _Style == PitchStyle::Day ? glm::vec3(0.30f, 0.62f, 0.20f) : glm::vec3(0.20f, 0.50f, 0.17f);
+            const glm::vec3 green = base * shade * grain;
             texture->SetPixel(x, y, glm::vec4(green, 1.0f));
         }
     }
@@ -102,7 +105,7 @@ std::shared_ptr<Texture> PaintTurf(const char* _Name, float _Base, float _Spread
 
 // Rows of spectators seen from the pitch: heads over shirts in mixed colours with some flags of the
 // two teams' colours, cut out with hard alpha so that the seats show between them.
-std::shared_ptr<Texture> PaintCrowd(const PitchLook& _Look)
+std::shared_ptr<Texture> PaintCrowd(const glm::vec3& _FlagA, const glm::vec3& _FlagB)
 {
     const int width = 512;
     const int height = 32;
@@ -118,9 +121,9 @@ std::shared_ptr<Texture> PaintCrowd(const PitchLook& _Look)
         const float pick = Hash01(uint32_t(person), 1u);
         glm::vec3 shirt = shirts[Hash(uint32_t(person) * 7u) % 6u];
         if (pick < 0.35f)
-            shirt = glm::vec3(_Look.m_TeamAEndZone) * 1.2f;
+            shirt = _FlagA;
         else if (pick < 0.6f)
-            shirt = glm::vec3(_Look.m_TeamBEndZone) * 1.2f;
+            shirt = _FlagB;
         const glm::vec3 skin = skins[Hash(uint32_t(person) * 13u) % 4u];
         const int left = person * personWidth;
         const int lift = int(Hash01(uint32_t(person), 3u) * 4.0f); // some stand, some sit
@@ -330,23 +333,38 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     const float goal = _Dimensions.m_TouchdownLineZ;
     const float yard = 2.0f * goal / c_YardsBetweenGoalLines;
 
+    const bool day = _Look.m_Style == PitchStyle::Day;
     RenderSettings& settings = RenderSettings::Current();
-    settings.m_SkyTop = {0.015f, 0.03f, 0.08f};
-    settings.m_SkyHorizon = {0.13f, 0.18f, 0.30f};
-    settings.m_FogColor = {0.10f, 0.13f, 0.22f};
-    settings.m_AmbientSky = {0.42f, 0.46f, 0.58f};
-    settings.m_AmbientGround = {0.20f, 0.24f, 0.18f};
-    settings.m_FogStart = 700.0f;
-    settings.m_FogEnd = 2600.0f;
+    if (day)
+    {
+        settings.m_SkyTop = {0.22f, 0.45f, 0.85f};
+        settings.m_SkyHorizon = {0.70f, 0.82f, 0.95f};
+        settings.m_FogColor = {0.68f, 0.78f, 0.90f};
+        settings.m_AmbientSky = {0.55f, 0.60f, 0.70f};
+        settings.m_AmbientGround = {0.26f, 0.30f, 0.20f};
+        settings.m_FogStart = 900.0f;
+        settings.m_FogEnd = 3200.0f;
+    }
+    else
+    {
+        settings.m_SkyTop = {0.015f, 0.03f, 0.08f};
+        settings.m_SkyHorizon = {0.13f, 0.18f, 0.30f};
+        settings.m_FogColor = {0.10f, 0.13f, 0.22f};
+        settings.m_AmbientSky = {0.42f, 0.46f, 0.58f};
+        settings.m_AmbientGround = {0.20f, 0.24f, 0.18f};
+        settings.m_FogStart = 700.0f;
+        settings.m_FogEnd = 2600.0f;
+    }
+    result.m_Settings = settings;
 
-    // The key light: the floodlights' combined beam, high and a little from the side so that
-    // players cast short shadows across the field.
+    // The key light: at night the floodlights' combined beam, high and a little from the side so
+    // that players cast short shadows across the field; by day a warm sun lower from the other side.
     GameObject* sun = GameObject::Create("KeyLight", &root->GetTransform());
-    sun->GetTransform().SetEulerAngles({58.0f, -35.0f, 0.0f});
+    sun->GetTransform().SetEulerAngles(day ? glm::vec3(42.0f, 140.0f, 0.0f) : glm::vec3(58.0f, -35.0f, 0.0f));
     Light* light = sun->AddComponent<Light>();
-    light->m_Color = {1.0f, 0.97f, 0.90f};
-    light->m_Intensity = 0.95f;
-    light->m_ShadowStrength = 0.6f;
+    light->m_Color = day ? glm::vec3(1.0f, 0.94f, 0.82f) : glm::vec3(1.0f, 0.97f, 0.90f);
+    light->m_Intensity = day ? 1.05f : 0.95f;
+    light->m_ShadowStrength = day ? 0.7f : 0.6f;
 
     auto plane = MeshBuilder::Plane();
     auto box = MeshBuilder::Box();
@@ -360,7 +378,7 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
         ->GetTransform()
         .SetLocalScale({2.0f * halfWidth + 600.0f, 1.0f, 2.0f * halfLength + 600.0f});
     auto fieldMaterial = Material::Create("Field", glm::vec4(1.0f));
-    fieldMaterial->SetMainTexture(PaintField(_Dimensions));
+    fieldMaterial->SetMainTexture(PaintField(_Dimensions, _Look.m_Style));
     GameObject* field = AddRenderer("Field", root, plane, fieldMaterial, false);
     field->GetTransform().SetLocalPosition({0.0f, 0.04f, 0.0f});
     field->GetTransform().SetLocalScale({2.0f * halfWidth, 1.0f, 2.0f * goal});
@@ -390,14 +408,9 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     const float boardGap = 45.0f;
     const float boardLength = 90.0f;
     int boardIndex = 0;
-    const auto boardColor = [&](int _Index) {
-        switch (_Index % 3)
-        {
-        case 0: return glm::vec3(_Look.m_TeamAEndZone) * 1.15f;
-        case 1: return glm::vec3(0.92f);
-        default: return glm::vec3(_Look.m_TeamBEndZone) * 1.15f;
-        }
-    };
+    const glm::vec3 boardPalette[3] = {day ? glm::vec3(0.95f, 0.55f, 0.10f) : glm::vec3(0.15f, 0.35f, 0.80f), glm::vec3(0.92f),
+                                       day ? glm::vec3(0.10f, 0.55f, 0.45f) : glm::vec3(0.80f, 0.18f, 0.12f)};
+    const auto boardColor = [&](int _Index) { return boardPalette[_Index % 3]; };
     for (float side : {-1.0f, 1.0f})
     {
         for (float z = -halfLength - 20.0f; z < halfLength + 20.0f; z += boardLength + 2.0f)
@@ -422,7 +435,7 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     auto concrete = Material::Create("Stands", glm::vec4(1.0f));
     AddRenderer("Stands", root, stands.m_Structure, concrete);
     auto crowdMaterial = Material::Create("Crowd", glm::vec4(1.0f));
-    crowdMaterial->SetMainTexture(PaintCrowd(_Look));
+    crowdMaterial->SetMainTexture(PaintCrowd(glm::vec3(boardPalette[0]), glm::vec3(boardPalette[2])));
     AddRenderer("Crowd", root, stands.m_Crowd, crowdMaterial, false);
 
     // Floodlight towers in the four corners: a mast, a bank of lamps facing the field, a glow.
@@ -446,6 +459,8 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
                     lamp = glm::translate(lamp, {(float(column) - 2.0f) * 13.0f, (float(row) - 1.0f) * 12.0f, 3.5f});
                     lamps->Append(*box, glm::scale(lamp, {10.0f, 9.0f, 1.5f}));
                 }
+            if (day)
+                continue;
             GameObject* glow = GameObject::Create("FloodlightGlow", &root->GetTransform());
             glow->GetTransform().SetLocalPosition(head + glm::normalize(glm::vec3(-foot.x, 0.0f, -foot.z)) * 8.0f);
             ParticleSettings haze;
@@ -464,7 +479,7 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     auto steel = Material::Create("Steel", glm::vec4(1.0f));
     AddRenderer("FloodlightMasts", root, masts, steel);
     auto lampLight = Material::Create("Lamps", {1.0f, 0.98f, 0.90f, 1.0f});
-    lampLight->SetUnlit(true);
+    lampLight->SetUnlit(!day);
     AddRenderer("FloodlightLamps", root, lamps, lampLight, false);
     return result;
 }

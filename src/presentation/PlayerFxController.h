@@ -42,6 +42,7 @@ public:
     void DashJaugeDisplay(float _FillAmount);
     void DashReadyAnimation();
     float DashJaugeFill() const { return m_DashFill; }
+    const BoosterData& BumpBoosterData() const { return m_BumpBoosterData; }
 
     // Spawns the impact effect (a template: the default is a spark burst that removes itself).
     std::function<GameObject*(const glm::vec3&)> m_FxCollision;

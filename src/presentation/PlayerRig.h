@@ -1,7 +1,6 @@
 #pragma once
-// The stylised American-football player we draw for every runner: a jointed rig of primitives
-// (helmet with face mask, shoulder pads over the jersey, arms, pants, socks and boots) that the
-// animator poses by joint name.
+// A stand-alone player in a team look (the first body model, BodyModel 0): for pictures and benchmarks
+// that build runners without the game's skins. The game's players are dressed by PlayerDresser.
 //
 // Use: after creating a player object (its transform on the ground, facing +z), call
 //     PlayerRig::Build(*playerObject, PlayerRig::TeamLook(teamColor));

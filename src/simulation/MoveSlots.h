@@ -4,17 +4,6 @@
 
 namespace Sidestep
 {
-class MoveSystem;
-class Player;
-
-// Turns a tackled player into a ragdoll (the looks own the bones).
-class IRagDolls
-{
-public:
-    virtual ~IRagDolls() = default;
-    virtual void SetUpRagDoll(MoveSystem& _Move, Player& _Player) = 0;
-};
-
 // The debug option: lifting the finger keeps the runner going.
 class IAutoRun
 {

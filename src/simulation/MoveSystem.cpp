@@ -1,6 +1,8 @@
 #include "simulation/MoveSystem.h"
 
 #include "core/FSMManager.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
 #include "services/PublisherServices.h"
 #include "simulation/BallLink.h"
 #include "simulation/Booster.h"
@@ -9,6 +11,9 @@
 #include "simulation/DodgeDetector.h"
 #include "simulation/PhysicBody.h"
 #include "simulation/Player.h"
+#include "simulation/RagDoll.h"
+#include "simulation/RagDollPrefab.h"
+#include "simulation/SkinController.h"
 
 namespace Sidestep
 {
@@ -17,7 +22,7 @@ namespace
 constexpr float c_DashDuration = 0.2f;
 } // namespace
 
-MoveSystem::MoveSystem() = default;
+MoveSystem::MoveSystem() : m_RagdollPrefab(&RagDollPrefab::Instantiate) {}
 MoveSystem::~MoveSystem() = default;
 
 void MoveSystem::Awake()
@@ -71,6 +76,7 @@ void MoveSystem::Initialize(PlayerType _PlayerType, const CharacterData& _Charac
     m_Dash.reset();
     if (PublisherServices::IsCohort(Cohorts::c_DashOnRelease) && m_Player->IsHuman())
         m_Dash = std::make_unique<Dash>(*m_PhysicBody, m_Controller.Get(), c_DashDuration);
+    OnInitialized.Invoke(_CharacterData);
 }
 
 MoveState MoveSystem::State() const { return m_Player ? m_Player->State() : MoveState::Unassigned; }
@@ -142,8 +148,27 @@ void MoveSystem::Reset()
 
 void MoveSystem::SetUpRagDoll(Player& _Player)
 {
-    if (m_RagDolls)
-        m_RagDolls->SetUpRagDoll(*this, _Player);
+    if (!m_RagdollPrefab)
+    {
+        Log::Error("MoveSystem: no ragdoll template for " + _Player.GetGameObject().Name());
+        return;
+    }
+    Transform& player = _Player.GetTransform();
+    RagDoll* ragdoll = m_RagdollPrefab(player.Position() + glm::vec3(0.0f, c_RagDollHeight, 0.0f), player.Rotation());
+    m_RagDoll = ragdoll;
+    if (!ragdoll)
+        return;
+    const SkinController* looks = _Player.GetSkinController();
+    SkinController* ragdollLooks = ragdoll->GetSkinController();
+    if (looks && ragdollLooks)
+        ragdollLooks->ActiveSkin(looks->SkinIndex());
+    // Read now: the contact that knocked this player down has not yet given it its new knock-back, so
+    // this is the previous one (none yet: straight up).
+    const PhysicBody* body = _Player.GetPhysicBody();
+    ragdoll->Initialize(body ? body->Speed() * body->BumpDirection() : glm::vec3(0.0f));
+    if (looks && ragdollLooks)
+        ragdoll->SetMaterial(looks->GetMaterial());
+    ragdoll->GetTransform().SetLocalScale(player.LocalScale() * RagDollPrefab::c_TemplateScale);
 }
 
 void MoveSystem::OnDodge(Player*)

@@ -13,7 +13,9 @@
 #include "simulation/MoveSlots.h"
 #include "simulation/PlayerTypes.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <functional>
 #include <memory>
@@ -28,6 +30,7 @@ class DodgeDetector;
 class FSMManager;
 class PhysicBody;
 class Player;
+class RagDoll;
 
 class MoveSystem : public Component
 {
@@ -40,9 +43,16 @@ public:
     Event<Player*> OnBumpEnemy;      // the human won a tackle
 
     // Connected by the player manager for the players it builds. Players built outside it (tools,
-    // tests) have neither: no ragdoll set-up, and lifting the finger stops the runner.
-    void ConnectRagDolls(IRagDolls& _RagDolls) { m_RagDolls = &_RagDolls; }
+    // tests) have none: lifting the finger stops the runner.
     void ConnectAutoRun(const IAutoRun& _AutoRun) { m_AutoRun = &_AutoRun; }
+
+    // Raised at the end of every Initialize with the character it was given: the player's animation
+    // choice and effects take their thresholds and boosters from it, so a swapped opponent shows its
+    // own character.
+    Event<const CharacterData&> OnInitialized;
+
+    // The ragdoll template (the physical one by default; a game that draws dresses it).
+    std::function<RagDoll*(const glm::vec3& _Position, const glm::quat& _Rotation)> m_RagdollPrefab;
 
     // Called right after the player is created and again when it is given new data; every call
     // performs every step, subscriptions included.
@@ -60,7 +70,11 @@ public:
     void OnBallInterception(const CollisionData& _CollisionData, PlayerType _InterceptorType);
     void OnCollisionFromAnyDirection(const CollisionData& _CollisionData);
     void OnTackleResult(const CollisionData& _CollisionData, TackleResult _Result);
+    // Spawns the thrown copy of _Player: 7 units above it, turned like it, in its skin and material, at
+    // three times its scale, thrown along the body's current knock-back.
     void SetUpRagDoll(Player& _Player);
+    RagDoll* LastRagDoll() const { return m_RagDoll.Get(); }
+    static constexpr float c_RagDollHeight = 7.0f;
 
     // The state the body's speed asks for this frame (Ragdoll and Bumped are left alone; a player the
     // ball reports as holder carries it). Pure: SelectStateBySpeed applies it.
@@ -94,9 +108,9 @@ private:
     DodgeDetector* m_DodgeDetector = nullptr; // same object, when present
     std::unique_ptr<Dash> m_Dash;
     Ref<Controller> m_Controller;
+    Ref<RagDoll> m_RagDoll; // the last one spawned
     EventHandle m_DirectionHandle = 0;
     EventHandle m_InputUpHandle = 0;
-    IRagDolls* m_RagDolls = nullptr;
     const IAutoRun* m_AutoRun = nullptr;
 };
 } // namespace Sidestep

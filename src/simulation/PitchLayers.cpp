@@ -9,5 +9,11 @@ void PitchLayers::Apply()
     Physics::IgnoreLayerCollision(c_Pitch, c_Pitch);
     Physics::IgnoreLayerCollision(c_CarriedBall, c_Default);
     Physics::IgnoreLayerCollision(c_CarriedBall, c_Ball);
+    Physics::IgnoreLayerCollision(c_RagDoll, c_Default);
+    Physics::IgnoreLayerCollision(c_RagDoll, c_Ball);
+    Physics::IgnoreLayerCollision(c_RagDoll, c_CarriedBall);
+    // Limbs crossing for a moment in a tumble go unnoticed; testing every limb against every other
+    // would cost most of a ragdoll's step.
+    Physics::IgnoreLayerCollision(c_RagDoll, c_RagDoll);
 }
 } // namespace Sidestep

@@ -1,6 +1,6 @@
 #pragma once
-// The physics layers of the pitch and the ball, and who meets whom. Players, ragdolls and everything
-// else stay on layer 0.
+// The physics layers of the pitch and the ball, and who meets whom. Players and everything else stay
+// on layer 0.
 //
 // The carried ball has a layer of its own because it sits on its carrier's anchor, inside the
 // carrier's sphere: on the free ball's layer it would be pushed out of that sphere at every step, and
@@ -14,6 +14,9 @@ struct PitchLayers
     static constexpr int c_Pitch = 8;        // ground, walls, end zones: they never meet each other
     static constexpr int c_Ball = 9;         // the free ball: meets everything
     static constexpr int c_CarriedBall = 10; // the carried ball: meets the pitch only
+    // Ragdolls are what the player sees of a knock-down, not part of play: they land on the pitch,
+    // never on the ball, the runners or each other.
+    static constexpr int c_RagDoll = 11;
 
     // Idempotent; every object that depends on the matrix applies it when it is created.
     static void Apply();

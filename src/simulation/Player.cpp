@@ -2,6 +2,8 @@
 
 #include "simulation/MoveSystem.h"
 #include "simulation/PhysicBody.h"
+#include "simulation/SkinController.h"
+#include "platform/scene/GameObject.h"
 
 namespace Sidestep
 {
@@ -17,9 +19,19 @@ MoveSystem* Player::GetMoveSystem() const
     return m_MoveSystem.Get();
 }
 
+SkinController* Player::GetSkinController() const
+{
+    if (!m_SkinController)
+        m_SkinController = GetComponentInChildren<SkinController>(true);
+    return m_SkinController.Get();
+}
+
 void Player::Start()
 {
-    // Skins are refreshed here by the skin controller once players wear skins.
+    // Team A follows the user's skin and colour as they change (also while the shop previews them);
+    // team B keeps what the player manager gives it.
+    if (SkinController* looks = GetSkinController())
+        looks->RefreshSkins(m_Team == Sidestep::Team::A);
     RegisterMap();
     UpdateMap();
     m_LastPosition = m_Transform->Position();

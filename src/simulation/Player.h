@@ -18,6 +18,7 @@ namespace Sidestep
 {
 class MoveSystem;
 class PhysicBody;
+class SkinController;
 
 class Player : public MappedObject
 {
@@ -44,6 +45,8 @@ public:
     void SetBallPosition(GameObject* _Anchor) { m_BallPosition = _Anchor; }
 
     MoveSystem* GetMoveSystem() const;
+    // The looks among the player's objects; none in runs that draw nothing.
+    SkinController* GetSkinController() const;
     PhysicBody* GetPhysicBody() const;
 
     glm::vec3 Position() const;
@@ -70,6 +73,7 @@ private:
     Ref<GameObject> m_SpawnPosition;
     Ref<GameObject> m_BallPosition;
     mutable Ref<MoveSystem> m_MoveSystem; // resolved on first use: it is added after the Player
+    mutable Ref<SkinController> m_SkinController; // likewise: the looks are added by the template
     glm::vec3 m_LastPosition{0.0f};
     bool m_Registered = false;
 };

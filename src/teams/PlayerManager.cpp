@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
+#include "progression/InventoryManager.h"
 #include "progression/RankingManager.h"
 #include "progression/UserInfo.h"
 #include "services/PublisherServices.h"
@@ -17,6 +18,7 @@
 #include "simulation/PhysicBody.h"
 #include "simulation/Player.h"
 #include "simulation/PlayerPrefab.h"
+#include "simulation/SkinController.h"
 #include "teams/AIControllerSetup.h"
 #include "teams/PlayerLabel.h"
 #include "teams/RandomizeStringList.h"
@@ -42,7 +44,7 @@ void PlayerManager::Start() { Initialize(); }
 
 void PlayerManager::Initialize()
 {
-    m_Looks.Get("PlayerManager", "Looks").RefreshLooks(*this);
+    RefreshLooks();
     if (PublisherServices::IsCohort(Cohorts::c_ControlV4))
         BuildRandomTeams();
     else
@@ -78,14 +80,14 @@ Player* PlayerManager::CreatePlayer(Team _Team, PlayerType _Type, int _Index, co
     if (!spawn)
         Log::Warning("No spawn point " + std::to_string(_Index) + " for team " + std::string(_Team == Team::A ? "A" : "B"));
 
-    Player* player = PlayerPrefab::Instantiate(_Name, position);
+    Player* player = m_Setup.m_PlayerPrefab ? m_Setup.m_PlayerPrefab(_Name, position) : PlayerPrefab::Instantiate(_Name, position);
     if (MoveSystem* move = player->GetGameObject().GetComponent<MoveSystem>())
-    {
-        move->ConnectRagDolls(m_RagDolls.Get("PlayerManager", "RagDolls"));
         move->ConnectAutoRun(m_AutoRun.Get("PlayerManager", "AutoRun"));
-    }
     player->SetTeam(_Team);
     player->SetPlayerType(_Type);
+    if (SkinController* looks = player->GetSkinController())
+        if (const TeamColorData* color = _Team == Team::A ? m_TeamAMaterial : m_TeamBMaterial)
+            looks->SetMaterial(color->m_TeamMat);
     player->SetSpawnPosition(spawn);
     if (_Type == PlayerType::Human)
     {
@@ -272,11 +274,44 @@ void PlayerManager::BumpPlayersAwayFromTarget(const std::vector<Player*>& _Playe
     }
 }
 
+void PlayerManager::SetCharactersColor(Team _Team, const std::shared_ptr<Material>& _Material)
+{
+    for (Player* player : GetPlayersFrom(_Team))
+        if (SkinController* looks = player->GetSkinController())
+            looks->SetMaterial(_Material);
+}
+
+void PlayerManager::SetCharactersSkin(Team _Team, int _SkinIndex)
+{
+    for (Player* player : GetPlayersFrom(_Team))
+        if (SkinController* looks = player->GetSkinController())
+            looks->ActiveSkin(_SkinIndex);
+}
+
+void PlayerManager::RefreshLooks()
+{
+    InventoryManager* inventory = InventoryManager::Instance();
+    if (!inventory)
+    {
+        Log::Error("PlayerManager: no inventory in the scene; the teams keep the looks they have");
+        return;
+    }
+    m_TeamAMaterial = inventory->GetPlayerTeamColor();
+    if (const PlayerSkinData* skin = inventory->GetPlayerSkin())
+        m_TeamASkinIndex = skin->m_SkinID;
+    m_TeamBMaterial = inventory->GetOpponentTeamColor();
+    if (const PlayerSkinData* skin = inventory->GetRandomTeamSkin())
+        m_TeamBSkinIndex = skin->m_SkinID;
+}
+
 // [SECTION] Phases and the opponent swap
 
 void PlayerManager::OnGameStart()
 {
-    m_Looks.Get("PlayerManager", "Looks").RefreshLooks(*this);
+    RefreshLooks();
+    SetCharactersSkin(Team::B, m_TeamBSkinIndex);
+    if (m_TeamBMaterial)
+        SetCharactersColor(Team::B, m_TeamBMaterial->m_TeamMat);
     CreateBanners();
 }
 

@@ -20,14 +20,18 @@
 #include "teams/TeamData.h"
 #include "teams/TeamSlots.h"
 
-#include <glm/vec4.hpp>
+#include <glm/vec3.hpp>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Sidestep
 {
+class Material;
 class Player;
+class TeamColorData;
 class TeamGenerator;
 class TeamRandomizer;
 
@@ -43,13 +47,14 @@ public:
         bool m_BossTeamActive = false;
         StringPool m_Names;
         std::vector<std::string> m_Flags;
+        // The player template every player is made from (the bare simulation player by default; a
+        // game that draws dresses it).
+        std::function<Player*(std::string _Name, const glm::vec3& _Position)> m_PlayerPrefab;
     };
 
     // Connected by the scene builder before the first frame; each is required.
-    void ConnectLooks(ITeamLooks& _Looks) { m_Looks.Connect(_Looks); }
     void ConnectNameDisplay(const INameDisplay& _Names) { m_Names.Connect(_Names); }
     // Handed on to the move system of every player this manager builds.
-    void ConnectRagDolls(IRagDolls& _RagDolls) { m_RagDolls.Connect(_RagDolls); }
     void ConnectAutoRun(const IAutoRun& _AutoRun) { m_AutoRun.Connect(_AutoRun); }
 
     // The HUD banner of each team (rank image, name) when the teams are built and at each game start.
@@ -60,6 +65,11 @@ public:
     Event<GamePhase, Player&> OnStatsShown;
 
     void Configure(Setup _Setup) { m_Setup = std::move(_Setup); }
+    // Before the first frame, when the players are made.
+    void SetPlayerPrefab(std::function<Player*(std::string _Name, const glm::vec3& _Position)> _Prefab)
+    {
+        m_Setup.m_PlayerPrefab = std::move(_Prefab);
+    }
 
     const std::vector<Ref<Player>>& GetPlayers() const { return m_Players; }
     std::vector<Player*> GetPlayersFrom(Team _Team) const override;
@@ -77,6 +87,12 @@ public:
     void ScaleCharacters(float _Size);
     void HidePlayers();
     void BumpPlayersAwayFromTarget(const std::vector<Player*>& _Players, const Player& _Target, float _Strength);
+    // Through each player's looks; players without looks (nothing is drawn) are left alone.
+    void SetCharactersColor(Team _Team, const std::shared_ptr<Material>& _Material);
+    void SetCharactersSkin(Team _Team, int _SkinIndex);
+    // Team A from the user's equipped colour and skin, team B from a colour outside the user's family
+    // and any skin (both drawn from the engine generator).
+    void RefreshLooks();
 
     // The match's game start: dresses the teams again and shows the banners.
     void OnGameStart();
@@ -84,9 +100,11 @@ public:
     // The opponent swap of each kick-off.
     void ChooseOpponentTeamType();
 
-    // Team looks the presentation reads (team colours are picked by the inventory).
-    glm::vec4 m_TeamAMaterial{0.1f, 0.3f, 0.9f, 1.0f};
-    glm::vec4 m_TeamBMaterial{0.9f, 0.2f, 0.1f, 1.0f};
+    // The two sides' colour records (catalogue items, alive for the whole process) and skin ids, as the
+    // last RefreshLooks chose them; the score boxes, the ball sign, the end zones and the result
+    // screens' puppets read them. Null until the first refresh.
+    const TeamColorData* m_TeamAMaterial = nullptr;
+    const TeamColorData* m_TeamBMaterial = nullptr;
     int m_TeamASkinIndex = 0;
     int m_TeamBSkinIndex = 0;
 
@@ -114,9 +132,7 @@ private:
     Ref<TeamGenerator> m_TeamGenerator;
     Ref<TeamRandomizer> m_TeamRandomizer;
     std::string m_TeamBName;
-    Connection<ITeamLooks> m_Looks;
     Connection<const INameDisplay> m_Names;
-    Connection<IRagDolls> m_RagDolls;
     Connection<const IAutoRun> m_AutoRun;
 };
 } // namespace Sidestep

@@ -1,6 +1,7 @@
 #include "ui/TeamColors.h"
 
 #include "progression/InventoryManager.h"
+#include "progression/TeamColorData.h"
 #include "teams/PlayerManager.h"
 
 namespace Sidestep
@@ -15,7 +16,8 @@ glm::vec4 TeamDarkColor(Team _Team)
         return {0.1f, 0.25f, 0.7f, 1.0f};
     }
     if (const PlayerManager* players = PlayerManager::Instance())
-        return {players->m_TeamBMaterial.x * 0.65f, players->m_TeamBMaterial.y * 0.65f, players->m_TeamBMaterial.z * 0.65f, 1.0f};
+        if (const TeamColorData* colour = players->m_TeamBMaterial)
+            return colour->m_TeamDarkColor;
     return {0.7f, 0.15f, 0.1f, 1.0f};
 }
 } // namespace Sidestep

@@ -1,7 +1,7 @@
 #pragma once
 // The dark colour of each side's team colour, as the score boxes and the ball sign show it. Team A's
-// is the user's equipped colour item; team B's is derived from the colour the player manager gave the
-// opponents (the record it picked is not kept, and picking again would draw from the generator).
+// is the user's equipped colour item; team B's that of the colour record the player manager gave the
+// opponents (never a darkened jersey).
 
 #include "simulation/PlayerTypes.h"
 

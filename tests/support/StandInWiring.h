@@ -21,8 +21,8 @@
 
 namespace Sidestep::Testing
 {
-class StandInWiring : public IMatchScore, public IMatchAnalytics, public IEquipAnalytics, public ITeamLooks,
-                      public INameDisplay, public IRagDolls, public IAutoRun
+class StandInWiring : public IMatchScore, public IMatchAnalytics, public IEquipAnalytics,
+                      public INameDisplay, public IAutoRun
 {
 public:
     float TeamAScore() const override { return m_TeamAScore; }
@@ -32,13 +32,7 @@ public:
         if (m_OnEquip)
             m_OnEquip(_Item);
     }
-    void RefreshLooks(PlayerManager&) override { ++m_LooksRefreshed; }
     bool ShowNames() const override { return m_ShowNames; }
-    void SetUpRagDoll(MoveSystem& _Move, Player& _Player) override
-    {
-        if (m_OnRagDoll)
-            m_OnRagDoll(_Move, _Player);
-    }
     bool IsAutoRun() const override { return m_AutoRun; }
 
     // The phase machine with the publisher's effects; team A's score from _Score (else m_TeamAScore).
@@ -52,9 +46,7 @@ public:
     void ConnectInventory(InventoryManager& _Inventory) { _Inventory.ConnectEquipAnalytics(*this); }
     void ConnectPlayers(PlayerManager& _Players)
     {
-        _Players.ConnectLooks(*this);
         _Players.ConnectNameDisplay(*this);
-        _Players.ConnectRagDolls(*this);
         _Players.ConnectAutoRun(*this);
     }
     // The teams to the match, as the game connects them: the generator reads the series, a game start
@@ -67,16 +59,13 @@ public:
     }
     void ConnectMove(MoveSystem& _Move)
     {
-        _Move.ConnectRagDolls(*this);
         _Move.ConnectAutoRun(*this);
     }
 
     float m_TeamAScore = 0.0f;
     std::vector<std::string> m_MatchResults;
     std::function<void(const UnlockableData&)> m_OnEquip;
-    int m_LooksRefreshed = 0;
     bool m_ShowNames = true;
-    std::function<void(MoveSystem&, Player&)> m_OnRagDoll;
     bool m_AutoRun = false;
 };
 

@@ -95,8 +95,6 @@ void ConnectParts()
     CameraShake& shake = CameraShake::Required();
 
     GameObject* placeholders = GameObject::Create("NotBuiltYet");
-    auto* looks = placeholders->AddComponent<LooksNotBuiltYet>();
-    auto* ragDolls = placeholders->AddComponent<RagDollsNotBuiltYet>();
     auto* debugPanel = placeholders->AddComponent<DebugPanelNotBuiltYet>();
     auto* analytics = placeholders->AddComponent<AnalyticsNotBuiltYet>();
 
@@ -106,11 +104,9 @@ void ConnectParts()
     publisher.ConnectScore(match);
     publisher.ConnectAnalytics(*analytics);
 
-    // The teams: dressed by the looks, named per the debug panel, ragdolls for every runner built, the
-    // next opponent picked from the series, rebuilt banners at each game start.
-    players.ConnectLooks(*looks);
+    // The teams: named and auto-run per the debug panel, the next opponent picked from the series,
+    // rebuilt banners at each game start.
     players.ConnectNameDisplay(*debugPanel);
-    players.ConnectRagDolls(*ragDolls);
     players.ConnectAutoRun(*debugPanel);
     if (TeamGenerator* generator = players.GetComponent<TeamGenerator>())
         generator->ConnectSeriesProgress(match);

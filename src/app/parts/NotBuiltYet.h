@@ -12,21 +12,6 @@
 
 namespace Sidestep::SceneParts
 {
-// The player looks (jerseys in the equipped team colour, skins): not built yet, the teams keep the
-// colours they are built with.
-class LooksNotBuiltYet : public Component, public ITeamLooks
-{
-public:
-    void RefreshLooks(PlayerManager&) override {}
-};
-
-// Ragdolls of tackled players (the looks own the bones): not built yet, a tackled runner just respawns.
-class RagDollsNotBuiltYet : public Component, public IRagDolls
-{
-public:
-    void SetUpRagDoll(MoveSystem&, Player&) override {}
-};
-
 // The debug panel's options: not built yet; a shipped game shows the names and has no auto-run.
 class DebugPanelNotBuiltYet : public Component, public INameDisplay, public IAutoRun
 {

@@ -10,11 +10,9 @@
 #include "presentation/FXManager.h"
 #include "presentation/MainCamera.h"
 #include "presentation/ParticuleSystemController.h"
-#include "presentation/PitchBuilder.h"
 #include "presentation/PlayerAppearance.h"
 #include "presentation/ScreenShaker.h"
 #include "simulation/Ball.h"
-#include "simulation/PitchConstants.h"
 #include "teams/PlayerManager.h"
 
 namespace Sidestep::SceneParts
@@ -45,23 +43,6 @@ void AddCamera()
     holder->AddComponent<MainCamera>();
 }
 
-void AddStadium()
-{
-    PitchDimensions dimensions;
-    if (const Ball* ball = Ball::Instance())
-    {
-        dimensions.m_HalfWidth = ball->PitchSizeX();
-        dimensions.m_TouchdownLineZ = ball->TouchDownPositionZ();
-    }
-    dimensions.m_HalfLength = Constants::Pitch::c_Lenght / 2.0f;
-    PitchLook look;
-    if (const PlayerManager* players = PlayerManager::Instance())
-    {
-        look.m_TeamAEndZone = players->m_TeamAMaterial * glm::vec4(0.75f, 0.75f, 0.75f, 1.0f);
-        look.m_TeamBEndZone = players->m_TeamBMaterial * glm::vec4(0.75f, 0.75f, 0.75f, 1.0f);
-    }
-    PitchBuilder::Build(dimensions, look);
-}
 } // namespace
 
 void AddPresentationObjects()
@@ -74,7 +55,7 @@ void AddPresentationObjects()
     if (!Engine::Current().GetSystem<Window>())
         return;
     RenderSettings::Reset();
-    AddStadium();
+    AddLooksObjects();
     GameObject::Create("PlayerAppearance")->AddComponent<PlayerAppearance>();
 }
 } // namespace Sidestep::SceneParts

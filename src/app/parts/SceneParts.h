@@ -11,7 +11,8 @@ void AddSimulationObjects();   // spatial map, pitch tuning
 void AddBallObjects();         // ball, pitch limits, touchdown areas
 void AddMatchObjects();        // match, game modes, teams, ranks
 void AddAIObjects();           // AI data
-void AddPresentationObjects(); // camera, pitch, effects
+void AddPresentationObjects(); // camera, effects; when drawing, the looks below and the name labels
+void AddLooksObjects();        // stadiums, ball skins, dressed players and ragdolls, result and shop puppets
 void AddUIObjects();           // screens and HUD
 void AddResultObjects();       // result screens, currency and rewarded-video offers
 void AddSoundObjects();        // the sound director, where the game has an audio system
