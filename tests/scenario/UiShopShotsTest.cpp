@@ -4,7 +4,10 @@
 
 #include "scenario/UiGameFixture.h"
 
+#include "presentation/CelebrationManager.h"
+#include "presentation/PlayerSkinController.h"
 #include "progression/InventoryManager.h"
+#include "teams/PlayerManager.h"
 #include "progression/ItemCatalogue.h"
 #include "ui/ShopItemButton.h"
 #include "ui/ShopView.h"
@@ -96,6 +99,40 @@ TEST_F(UiShopShots, EveryTabAndTooltip)
     Tap(*FindButton("BuyButton"));
     Seconds(0.5f);
     Shot("shop-unlock-popup");
+}
+
+// The stage shows what is selected: a locked colour or skin is worn by the shop's puppet until the tab
+// is left; what is equipped there is what team A wears in the next match.
+TEST_F(UiShopShots, ThePuppetWearsThePreviewAndTheMatchTheEquippedLook)
+{
+    OpenShop();
+    InventoryManager& inventory = *InventoryManager::Instance();
+    CelebrationManager& celebrations = *CelebrationManager::Instance();
+    PlayerSkinController& puppet = *celebrations.ShopPuppet().SkinController;
+    ASSERT_TRUE(celebrations.ShopStage()->ActiveInHierarchy());
+    EXPECT_EQ(puppet.GetMaterial(), inventory.GetTeamColor(0)->m_TeamMat);
+    TapItem(7); // orange, locked
+    EXPECT_EQ(puppet.GetMaterial(), inventory.GetTeamColor(7)->m_TeamMat);
+    Shot("shop-stage-preview-orange");
+    TapTab(EShopCategory::SKIN);
+    EXPECT_EQ(puppet.GetMaterial(), inventory.GetTeamColor(0)->m_TeamMat) << "back to the equipped colour";
+    TapItem(3); // the star skin, locked
+    EXPECT_EQ(puppet.SkinIndex(), inventory.GetPlayerSkin(3)->m_SkinID);
+    Shot("shop-stage-preview-star-skin");
+    TapTab(EShopCategory::CELEBRATION);
+    EXPECT_EQ(puppet.SkinIndex(), inventory.GetPlayerSkin(0)->m_SkinID);
+    EXPECT_EQ(puppet.LastAnimation(), celebrations.StateName(inventory.GetCelebration()->m_CelebrationAnim)) << "the puppet dances on this tab";
+
+    // Equip the blue colour (owned) and play from the shop: team A wears it.
+    TapTab(EShopCategory::COLOR);
+    TapItem(1);
+    EXPECT_EQ(inventory.GetEquippedID(EShopCategory::COLOR), 1);
+    Tap(*FindButton("ShopPlayButton"));
+    ASSERT_TRUE(RunUntil([this] { return Phase() == GamePhase::KICKOFF; }, 5.0f));
+    Seconds(1.0f);
+    EXPECT_EQ(PlayerManager::Instance()->m_TeamAMaterial, inventory.GetTeamColor(1));
+    EXPECT_FALSE(celebrations.ShopStage()->ActiveInHierarchy());
+    Shot("match-in-the-new-look");
 }
 
 TEST_F(UiShopShots, NoPurchaseCohort)

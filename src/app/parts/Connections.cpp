@@ -18,6 +18,7 @@
 #include "platform/scene/TypeName.h"
 #include "platform/ui/Button.h"
 #include "presentation/CameraShake.h"
+#include "presentation/CelebrationManager.h"
 #include "presentation/MainCamera.h"
 #include "presentation/SoundDirector.h"
 #include "progression/InventoryManager.h"
@@ -145,8 +146,13 @@ void ConnectParts()
     if (Button* video = TimeStopView::Required().m_RvAnimBtn.Get())
         video->onClick.Add([] { FailureView::Required().OnShowRV(); });
 
-    // The shop: a purchase the balance cannot pay opens the currency offer (which lies over the shop).
-    ShopView::Required().m_IAPView = &IAPView::Required();
+    // The shop: a purchase the balance cannot pay opens the currency offer (which lies over the shop);
+    // its tabs switch the shop stage's puppet between dancing (celebrations) and standing. The stages
+    // exist only in a game that draws.
+    ShopView& shop = ShopView::Required();
+    shop.m_IAPView = &IAPView::Required();
+    if (CelebrationManager* celebrations = CelebrationManager::Instance())
+        shop.OnShopCategoryChange.Add([celebrations](EShopCategory _New, EShopCategory _Old) { celebrations->OnShopCategoryChanged(_New, _Old); });
 
     // Sound, where the window made an audio system and AddSoundObjects its director: the director hears
     // the phases, the ball, the players and the ranks; the HUD's countdown, the settings' switch and
