@@ -99,6 +99,7 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
     auto* screenshot = app.add_option("--screenshot", options.m_Screenshot, "Render offscreen, save frame N as a PNG in FILE, exit")->type_name("FILE");
     auto* width = app.add_option("--width", options.m_Width, "Window or screenshot width in pixels (the height follows at 9:16 unless --height)")->type_name("W")->check(CLI::Range(64, 8192));
     auto* height = app.add_option("--height", options.m_Height, "Window or screenshot height in pixels")->type_name("H")->check(CLI::Range(64, 8192));
+    app.add_flag("--debug", options.m_Debug, "Open the debug panel (F1 or ` opens and closes it) and show the debug HUD line");
     app.add_option("--log", options.m_LogFile, "Keep the log on and write it to FILE")->type_name("FILE");
     app.add_option("--write-icon", options.m_IconFile, "Draw the program's icon (256x256 PNG) into FILE and exit")->type_name("FILE");
     std::string quality;

@@ -32,6 +32,7 @@ struct CommandLineOptions
     std::optional<bool> m_VideoAnswer;  // how the headless host answers rewarded videos
     int m_Series = 1;
     bool m_Json = false;
+    bool m_Debug = false;               // the debug panel open from the start, the HUD's debug line, the shake keys
     int m_Width = 540;
     int m_Height = 960;
     RenderQuality m_Quality = RenderQuality::Auto; // --quality; auto picks from the GL renderer

@@ -2,11 +2,14 @@
 
 #include "app/parts/RequiredParts.h"
 #include "app/parts/SceneParts.h"
+#include "app/DebugEntries.h"
 #include "core/Preload.h"
+#include "platform/debug/DebugPanel.h"
 #include "platform/host/StandInHost.h"
 #include "platform/prefs/PreferenceFlusher.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "services/ADManager.h"
+#include "services/RemoteManager.h"
 
 namespace Sidestep
 {
@@ -26,6 +29,12 @@ void GameApp::Boot(Engine& _Engine)
     if (!_Engine.GetSystem<PreferenceFlusher>())
         _Engine.AddSystem<PreferenceFlusher>();
     PreferenceStore::SetDeferredWrites(true);
+    if (!_Engine.GetSystem<DebugPanel>())
+    {
+        DebugPanel* panel = _Engine.AddSystem<DebugPanel>();
+        DebugEntries::Register(*panel);
+        panel->SetOpen(s_DebugRun);
+    }
     _Engine.LoadNow(c_BootScene);
 }
 
@@ -36,6 +45,7 @@ void GameApp::BuildBootScene()
         return;
     // The host bridge first: it decides whether the log stays on before anything else speaks.
     GameObject::Create("ADManager")->AddComponent<ADManager>();
+    GameObject::Create("RemoteManager")->AddComponent<RemoteManager>();
     GameObject::Create("Preload")->AddComponent<Preload>();
 }
 
@@ -52,6 +62,7 @@ void GameApp::BuildGameScene()
     SceneParts::AddUIObjects();
     SceneParts::AddResultObjects();
     SceneParts::AddSoundObjects();
+    SceneParts::AddServiceObjects(s_DebugRun);
     // A builder that lost a part stops here, naming it, before anything is connected or runs.
     SceneParts::CheckRequiredParts();
     SceneParts::ConnectParts();

@@ -20,5 +20,13 @@ public:
     static void Boot(Engine& _Engine);
     static void BuildBootScene();
     static void BuildGameScene();
+
+    // A debug run (--debug): the debug panel opens at start, the HUD shows its debug line and the S and
+    // W keys shake the camera. A normal run shows none of it (F1 still opens the panel on a desktop).
+    static void SetDebugRun(bool _Debug) { s_DebugRun = _Debug; }
+    static bool IsDebugRun() { return s_DebugRun; }
+
+private:
+    static inline bool s_DebugRun = false;
 };
 } // namespace Sidestep

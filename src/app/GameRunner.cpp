@@ -7,6 +7,7 @@
 #include "app/MemoryReport.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/host/StandInHost.h"
+#include "platform/publisher/StandInPublisherSdk.h"
 #include "platform/input/InputScript.h"
 #include "services/ADManager.h"
 #include "platform/log/Log.h"
@@ -183,7 +184,14 @@ int RunGame(const CommandLineOptions& _Options)
     ADManager::KeepLog(!_Options.m_LogFile.empty() || _Options.m_Mode != CommandLineOptions::Mode::Play);
     const bool watched = _Options.m_VideoAnswer.value_or(true);
     if (!_Options.m_HostConnected)
+    {
         HostActivity::Install(std::make_unique<StandInHost>(watched ? "1" : "0"));
+        // What a phone build would send to the publisher's analytics, for a person to read.
+        auto publisher = std::make_unique<StandInPublisherSdk>();
+        publisher->SetAnalyticsFile(directory + "/" + AnalyticsFile::c_FileName);
+        PublisherSdk::Install(std::move(publisher));
+    }
+    GameApp::SetDebugRun(_Options.m_Debug);
 
     switch (_Options.m_Mode)
     {

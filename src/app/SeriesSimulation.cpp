@@ -13,6 +13,7 @@
 #include "match/GameModeManager.h"
 #include "platform/host/HostActivity.h"
 #include "platform/host/StandInHost.h"
+#include "platform/publisher/StandInPublisherSdk.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -386,6 +387,11 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
     // The items too, or a second run in the same process would start with the first run's unlocks.
     ItemCatalogue::Instance().ReleaseItems();
     HostActivity::Install(std::make_unique<StandInHost>(_Options.m_VideoAnswer ? "1" : "0"));
+    // A run on a real save keeps its analytics beside it; an in-memory run sends them nowhere.
+    auto publisher = std::make_unique<StandInPublisherSdk>();
+    if (!_Options.m_DataDir.empty())
+        publisher->SetAnalyticsFile(_Options.m_DataDir + "/" + AnalyticsFile::c_FileName);
+    PublisherSdk::Install(std::move(publisher));
 
     EngineOptions engineOptions;
     engineOptions.m_Clock = std::make_unique<ManualClock>(c_FrameStep);

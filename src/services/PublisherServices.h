@@ -3,7 +3,10 @@
 // rewarded videos, cross-promotion and analytics. On desktop and headless runs the SDK is a stand-in:
 // the cohort comes from the preference store key "Quillet_Cohort", interstitials complete at once,
 // rewarded videos go to the host bridge, and everything else does nothing (but is counted, for tests).
-// Interstitials and analytics events go to the platform's PublisherSdk (on a phone, the Java SDK).
+// Interstitials and analytics events go to the platform's PublisherSdk (on a phone, the Java SDK; on
+// desktop and headless runs a stand-in that writes the events down in analytics.jsonl).
+
+#include "platform/publisher/PublisherSdk.h"
 
 #include <any>
 #include <functional>
@@ -44,7 +47,8 @@ inline constexpr const char* c_CohortPreferenceKey = "Quillet_Cohort";
 class PublisherServices
 {
 public:
-    using EventProperties = std::map<std::string, std::any>;
+    // In the order they were built: the SDK sends them in that order.
+    using EventProperties = PublisherSdk::Properties;
 
     // None when the user has no cohort, which makes every cohort comparison false.
     static std::optional<std::string> GetPlayerCohort();

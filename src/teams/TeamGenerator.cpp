@@ -8,12 +8,6 @@
 
 namespace Sidestep
 {
-std::function<void(const std::string&)>& TeamGenerator::DebugLine()
-{
-    static std::function<void(const std::string&)> s_DebugLine;
-    return s_DebugLine;
-}
-
 void TeamGenerator::Awake()
 {
     if (RankingManager* ranking = RankingManager::Instance())
@@ -71,8 +65,7 @@ const TeamData* TeamGenerator::DefineTeam(bool _IsEasy)
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     m_CurrentOpponentIndex = index;
     m_CurrentOpponent = list[static_cast<size_t>(index)];
-    if (DebugLine())
-        DebugLine()(m_CurrentOpponent->m_TeamName);
+    OnTeamDefined.Invoke(*m_CurrentOpponent);
     return &list[static_cast<size_t>(index)];
 }
 } // namespace Sidestep

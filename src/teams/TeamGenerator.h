@@ -5,6 +5,7 @@
 
 #include "platform/scene/Component.h"
 #include "simulation/PlayerTypes.h"
+#include "platform/events/Event.h"
 #include "teams/IAProgress.h"
 #include "teams/ISeriesProgress.h"
 #include "teams/TeamData.h"
@@ -39,7 +40,7 @@ public:
     int m_CurrentOpponentIndex = 0;
 
     // The HUD's debug line shows the chosen team's name.
-    static std::function<void(const std::string&)>& DebugLine();
+    Event<const TeamData&> OnTeamDefined;
 
     // The opponent for the coming kick-off, or none when the list is empty (team B then keeps its data).
     const TeamData* DefineTeam(bool _IsEasy);

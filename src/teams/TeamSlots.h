@@ -4,7 +4,7 @@
 
 namespace Sidestep
 {
-// Whether the players' name labels show (a debug option; shown in a shipped game).
+// Whether the players' name labels show (a debug option, off at start: a shipped game hides them).
 class INameDisplay
 {
 public:

@@ -1,10 +1,13 @@
 #include "ui/HostStandInScreens.h"
 
 #include "platform/host/StandInHost.h"
+#include "platform/input/Input.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIScreen.h"
+#include "ui/NativeAdClickHandler.h"
 #include "ui/UIFactory.h"
 
 #include <cmath>
@@ -77,6 +80,7 @@ HostStandInScreens* HostStandInScreens::Build(Transform& _Canvas)
     GameObject* native = UIFactory::Node(transform, "Native", {0.5f, 0.0f}, {0.0f, 8.0f}, {1000.0f, 150.0f});
     Image* card = UIFactory::AddPanel(native->GetTransform(), "Card", Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 150.0f}, 26.0f);
     card->m_RaycastTarget = true;
+    card->GetGameObject().AddComponent<NativeAdClickHandler>();
     AdTag(card->GetTransform(), {0.0f, 1.0f}, {20.0f, -16.0f});
     UIFactory::AddImage(card->GetTransform(), "Icon", "Cup", c_AdYellow, {0.0f, 0.5f}, {140.0f, -8.0f}, {100.0f, 100.0f});
     Text* nativeTitle = UIFactory::AddText(card->GetTransform(), "Title", "Native advert", 46.0f, Palette::c_Ink, {0.0f, 0.5f}, {270.0f, 26.0f},
@@ -186,6 +190,11 @@ void HostStandInScreens::Update()
             ring->m_FillAmount = left / c_VideoSeconds;
         SetWatchEnabled(left <= 0.0f);
     }
+    // A press on the advert is the host's: its handler takes it, and does nothing in the game.
+    if (IsNativeShown() && Input::GetMouseButtonDown())
+        if (const Image* card = m_NativeCard.Get(); card && card->Rect().Contains(ScreenToReference(Input::MousePosition())))
+            if (NativeAdClickHandler* handler = card->GetGameObject().GetComponent<NativeAdClickHandler>())
+                handler->OnPointerDown(Input::MousePosition());
     if (IsNativeShown() && now - m_NativeStart >= c_NativeSeconds)
         if (GameObject* native = m_Native.Get())
             native->SetActive(false);

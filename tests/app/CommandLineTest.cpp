@@ -33,9 +33,12 @@ TEST(CommandLineTest, AcceptsEachMode)
     EXPECT_EQ(headless.m_Options.m_Mode, CommandLineOptions::Mode::Headless);
     EXPECT_EQ(headless.m_Options.m_Frames, 120);
 
-    CommandLineResult shot = Parse({"--screenshot", "a.png", "--frames", "3", "--width", "720"});
+    EXPECT_FALSE(headless.m_Options.m_Debug) << "a run is no debug run unless asked";
+
+    CommandLineResult shot = Parse({"--screenshot", "a.png", "--frames", "3", "--width", "720", "--debug"});
     ASSERT_TRUE(shot.m_Ok) << shot.m_Error;
     EXPECT_EQ(shot.m_Options.m_Height, 1280) << "the height follows the width at 9:16";
+    EXPECT_TRUE(shot.m_Options.m_Debug);
     EXPECT_EQ(shot.m_Options.m_Quality, RenderQuality::Auto);
     EXPECT_EQ(Parse({"--quality", "low"}).m_Options.m_Quality, RenderQuality::Low);
     EXPECT_EQ(Parse({"--screenshot", "a.png", "--frames", "3", "--quality", "high"}).m_Options.m_Quality, RenderQuality::High);

@@ -2,12 +2,12 @@
 // created and before the first frame. A part reaches another only through a connection made here (an
 // interface or an event its own module owns) or through a lookup of a part it requires.
 //
-// To plug in a new part: create it in its Add...Objects part, then connect it here. The placeholders of
-// NotBuiltYet.h mark the slots whose parts do not exist yet.
+// To plug in a new part: create it in its Add...Objects part, then connect it here.
 
-#include "app/parts/NotBuiltYet.h"
+#include "app/parts/DebugOptionSlots.h"
 #include "app/parts/SceneParts.h"
 
+#include "analytics/TrackingManager.h"
 #include "core/FSMManager.h"
 #include "core/Wiring.h"
 #include "match/GameManager.h"
@@ -95,9 +95,10 @@ void ConnectParts()
     MainCamera& camera = MainCamera::Required();
     CameraShake& shake = CameraShake::Required();
 
-    GameObject* placeholders = GameObject::Create("NotBuiltYet");
-    auto* debugPanel = placeholders->AddComponent<DebugPanelNotBuiltYet>();
-    auto* analytics = placeholders->AddComponent<AnalyticsNotBuiltYet>();
+    TrackingManager* analytics = &TrackingManager::Required();
+    DebugOptionSlots* debugPanel = Scene::Current().FindObjectOfType<DebugOptionSlots>();
+    if (!debugPanel)
+        ReportMissingPart("DebugOptionSlots");
 
     // The phase machine's publisher effects (connected to it in AddCoreObjects): the end-of-play report
     // reads the match's score and sends the result to analytics.
@@ -110,7 +111,10 @@ void ConnectParts()
     players.ConnectNameDisplay(*debugPanel);
     players.ConnectAutoRun(*debugPanel);
     if (TeamGenerator* generator = players.GetComponent<TeamGenerator>())
+    {
         generator->ConnectSeriesProgress(match);
+        generator->OnTeamDefined.Add([&hud](const TeamData& _Team) { hud.DisplayDebugInfo(_Team); });
+    }
     match.OnGameStart.Add([&players] { players.OnGameStart(); });
 
     // Unlock progress: equips are reported to analytics; the tracker watches this match and its players.
@@ -118,7 +122,7 @@ void ConnectParts()
     inventory.ConnectMatch(match);
     inventory.ConnectRoster(players);
 
-    // The HUD shows the clock, the scores and the team banners.
+    // The HUD shows the clock, the scores and the team banners; in a debug run also the opponent's name.
     match.OnClockShown.Add([&hud](int _TimeLeft, bool _IsGoldenGoal) { hud.SetProgression(_TimeLeft, _IsGoldenGoal); });
     match.OnScoreShown.Add([&hud](Team _Team, int _Score) { hud.SetTeamScore(_Team, _Score); });
     players.OnBannerShown.Add([&hud](Team _Team, const std::string& _Rank, const std::string& _Name) { hud.DisplayBanner(_Team, _Rank, _Name); });

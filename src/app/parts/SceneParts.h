@@ -16,5 +16,6 @@ void AddLooksObjects();        // stadiums, ball skins, dressed players and ragd
 void AddUIObjects();           // screens and HUD
 void AddResultObjects();       // result screens, currency and rewarded-video offers
 void AddSoundObjects();        // the sound director, where the game has an audio system
+void AddServiceObjects(bool _DebugRun); // analytics, the debug options' effects, the host pages' buttons
 void ConnectParts();           // last: every connection between the parts above (Connections.cpp)
 } // namespace Sidestep::SceneParts

@@ -5,6 +5,7 @@
 #include "ui/BallHUD.h"
 #include "ui/GameModeView.h"
 #include "ui/HandsLoop.h"
+#include "ui/HostPageButtons.h"
 #include "ui/MainMenuView.h"
 #include "ui/ProgressionView.h"
 #include "ui/SaveFailureNotice.h"
@@ -28,8 +29,10 @@ void AddUIObjects()
     HandsLoop::Build(root);
     TimeStopView::Build(root);
     GameModeView::Build(root);
-    MainMenuView::Build(root);
-    SettingsView::Build(root);
+    MainMenuView* menu = MainMenuView::Build(root);
+    SettingsView* settings = SettingsView::Build(root);
+    // The host application's own pages (privacy policy, more games, exit) from the menu and settings.
+    HostPageButtons::Build(menu->GetGameObject().GetTransform(), settings->GetGameObject().GetTransform());
     ShopView::Build(root);
     // Over every screen: the player must see when progress is not being kept.
     SaveFailureNotice::Build(root);

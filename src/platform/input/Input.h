@@ -42,6 +42,9 @@ enum class Key
     Down,
     F1,
     F11,
+    Backquote,
+    S,
+    W,
     Count,
 };
 

@@ -1,16 +1,18 @@
 #pragma once
 // The publisher's advertising and analytics SDK, as the game's publisher facade reaches it. On a phone
 // it is the Java SDK behind JNI; on desktop and in headless runs a stand-in (StandInPublisherSdk)
-// completes every interstitial at once and keeps no events.
+// completes every interstitial at once and appends each event, once given a file, to the data
+// directory's analytics.jsonl: what a phone build would send.
 //
 // What must stay true for every implementation: each ShowInterstitial completion runs exactly once, on
 // the game's main thread (the game goes on only from it), and never after the SDK is replaced.
 
 #include <any>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Sidestep
 {
@@ -18,7 +20,8 @@ class PublisherSdk
 {
 public:
     // Values are int, std::int64_t, float, double, bool or std::string; others are left out with a warning.
-    using Properties = std::map<std::string, std::any>;
+    // In the order they were built: the SDK sends them in that order.
+    using Properties = std::vector<std::pair<std::string, std::any>>;
 
     virtual ~PublisherSdk() = default;
     virtual void ShowInterstitial(std::function<void()> _OnComplete) = 0;

@@ -1,5 +1,9 @@
 #include "platform/publisher/StandInPublisherSdk.h"
 
+#include "platform/log/Log.h"
+
+#include <cstdint>
+
 namespace Sidestep
 {
 namespace
@@ -20,5 +24,40 @@ void StandInPublisherSdk::ShowInterstitial(std::function<void()> _OnComplete)
 {
     if (_OnComplete)
         _OnComplete();
+}
+
+void StandInPublisherSdk::TrackCustomEvent(const std::string& _EventName, const Properties& _Properties)
+{
+    if (!m_Analytics)
+        return;
+    nlohmann::ordered_json properties = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : _Properties)
+    {
+        if (const int* number = std::any_cast<int>(&value))
+            properties[key] = *number;
+        else if (const std::int64_t* wide = std::any_cast<std::int64_t>(&value))
+            properties[key] = *wide;
+        else if (const float* real = std::any_cast<float>(&value))
+            properties[key] = *real;
+        else if (const double* precise = std::any_cast<double>(&value))
+            properties[key] = *precise;
+        else if (const bool* flag = std::any_cast<bool>(&value))
+            properties[key] = *flag;
+        else if (const std::string* text = std::any_cast<std::string>(&value))
+            properties[key] = *text;
+        else if (const char* const* literal = std::any_cast<const char*>(&value); literal && *literal)
+            properties[key] = std::string(*literal);
+        else
+            Log::Warning("Publisher: event " + _EventName + " property " + key + " has a type the SDK cannot take; left out");
+    }
+    std::string error;
+    if (m_Analytics->Append(_EventName, properties, error))
+        m_AnalyticsFailed = false;
+    else if (!m_AnalyticsFailed)
+    {
+        // Once per failing stretch: a full disk must not flood the log.
+        m_AnalyticsFailed = true;
+        Log::Warning("Analytics: " + error + " (the event \"" + _EventName + "\" is not kept)");
+    }
 }
 } // namespace Sidestep

@@ -50,5 +50,7 @@ void GuiLayer::EndFrameAndDraw()
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+bool GuiLayer::WantsMouse() const { return ImGui::GetCurrentContext() && ImGui::GetIO().WantCaptureMouse; }
+
 void GuiLayer::InvalidateFonts() { ImGui_ImplOpenGL3_DestroyFontsTexture(); }
 } // namespace Sidestep

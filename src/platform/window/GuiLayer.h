@@ -22,6 +22,8 @@ public:
     void EndFrameAndDraw();
     // After fonts were added to the atlas: the font texture is rebuilt at the next frame.
     void InvalidateFonts();
+    // The pointer is over an ImGui window (the debug panel) as of the last frame.
+    bool WantsMouse() const;
 
 private:
     bool m_InFrame = false;

@@ -58,6 +58,9 @@ bool ToKey(SDL_Keycode _Code, Key& _Key)
     case SDLK_DOWN: _Key = Key::Down; return true;
     case SDLK_F1: _Key = Key::F1; return true;
     case SDLK_F11: _Key = Key::F11; return true;
+    case SDLK_BACKQUOTE: _Key = Key::Backquote; return true;
+    case SDLK_s: _Key = Key::S; return true;
+    case SDLK_w: _Key = Key::W; return true;
     default: return false;
     }
 }
@@ -270,7 +273,8 @@ void Window::BeginFrame()
             break;
         case SDL_APP_DIDENTERFOREGROUND: m_Visible = true; break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
+            // A press on an ImGui window (the debug panel) is the panel's, not the game's.
+            if (event.button.button == SDL_BUTTON_LEFT && !m_Gui->WantsMouse())
                 Input::PointerDown(toPixels(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:

@@ -54,7 +54,8 @@ JniPublisherSdk::JniPublisherSdk(std::shared_ptr<JniActivity> _Activity)
     if (!env)
         return;
     Boxes& boxes = *m_Boxes;
-    boxes.m_HashMap = GlobalClass(env, "java/util/HashMap");
+    // A LinkedHashMap keeps the properties in the order the game built them.
+    boxes.m_HashMap = GlobalClass(env, "java/util/LinkedHashMap");
     if (boxes.m_HashMap)
     {
         boxes.m_NewMap = env->GetMethodID(boxes.m_HashMap, "<init>", "()V");

@@ -1,0 +1,122 @@
+#include "platform/publisher/AnalyticsFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Sidestep
+{
+namespace
+{
+std::string ErrnoText() { return std::strerror(errno); }
+
+// The length of _Fd's file up to and including its last newline; -1 when it cannot be read (then
+// nothing may be cut).
+off_t CompleteLength(int _Fd, off_t _Size)
+{
+    char block[4096];
+    for (off_t end = _Size; end > 0;)
+    {
+        const off_t start = end > off_t(sizeof block) ? end - off_t(sizeof block) : 0;
+        const ssize_t got = ::pread(_Fd, block, size_t(end - start), start);
+        if (got != end - start)
+            return -1;
+        for (off_t at = end; at > start; --at)
+            if (block[at - 1 - start] == '\n')
+                return at;
+        end = start;
+    }
+    return 0;
+}
+} // namespace
+
+AnalyticsFile::~AnalyticsFile()
+{
+    if (m_Fd >= 0)
+        ::close(m_Fd);
+}
+
+bool AnalyticsFile::Open(std::string& _Error)
+{
+    m_Fd = ::open(m_Path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (m_Fd < 0)
+    {
+        _Error = "cannot open " + m_Path + ": " + ErrnoText();
+        return false;
+    }
+    struct stat status{};
+    if (::fstat(m_Fd, &status) != 0)
+        return true;
+    // A crash in the middle of a line left a torn tail: cut it, or the next line would glue onto it.
+    const off_t complete = CompleteLength(m_Fd, status.st_size);
+    if (complete >= 0 && complete != status.st_size && ::ftruncate(m_Fd, complete) == 0)
+        ::fsync(m_Fd);
+    return true;
+}
+
+bool AnalyticsFile::Append(const std::string& _EventName, const nlohmann::ordered_json& _Properties, std::string& _Error)
+{
+    if (m_Fd < 0 && !Open(_Error))
+        return false;
+    nlohmann::ordered_json line;
+    line["event"] = _EventName;
+    line["properties"] = _Properties.is_null() ? nlohmann::ordered_json::object() : _Properties;
+    // Replace, never throw: a name typed by the user may carry bytes that are not UTF-8.
+    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    // One write: with O_APPEND the line lands whole at the end or, after a crash, as a prefix only.
+    ssize_t written = 0;
+    do
+        written = ::write(m_Fd, text.data(), text.size());
+    while (written < 0 && errno == EINTR);
+    if (written != static_cast<ssize_t>(text.size()))
+    {
+        _Error = "cannot append to " + m_Path + ": " + (written < 0 ? ErrnoText() : std::string("short write"));
+        // Never leave a half line for the next one to join.
+        ::close(m_Fd);
+        m_Fd = -1;
+        return false;
+    }
+    if (::fsync(m_Fd) != 0)
+    {
+        _Error = "cannot sync " + m_Path + ": " + ErrnoText();
+        return false;
+    }
+    return true;
+}
+
+std::vector<AnalyticsFile::Event> AnalyticsFile::Read(const std::string& _Path, int* _Skipped)
+{
+    std::vector<Event> events;
+    int skipped = 0;
+    std::ifstream file(_Path, std::ios::binary);
+    std::string line;
+    while (std::getline(file, line))
+    {
+        // The last line without its newline is torn (the crash came before the write ended).
+        if (file.eof())
+        {
+            ++skipped;
+            break;
+        }
+        const nlohmann::ordered_json json = nlohmann::ordered_json::parse(line, nullptr, false);
+        if (!json.is_object() || !json.contains("event") || !json["event"].is_string())
+        {
+            ++skipped;
+            continue;
+        }
+        Event event;
+        event.m_Name = json["event"].get<std::string>();
+        if (json.contains("properties") && json["properties"].is_object())
+            event.m_Properties = json["properties"];
+        else
+            event.m_Properties = nlohmann::ordered_json::object();
+        events.push_back(std::move(event));
+    }
+    if (_Skipped)
+        *_Skipped = skipped;
+    return events;
+}
+} // namespace Sidestep
