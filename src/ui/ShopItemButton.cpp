@@ -6,6 +6,9 @@
 #include "platform/ui/Text.h"
 #include "progression/ItemIcon.h"
 #include "progression/UnlockableData.h"
+#include "services/PublisherServices.h"
+#include "ui/ResultPalette.h"
+#include "ui/ShopTooltip.h"
 #include "ui/UIFactory.h"
 
 namespace Sidestep
@@ -21,7 +24,11 @@ ShopItemButton* ShopItemButton::Build(Transform& _Parent, int _ID)
     // Locked: the icon stays visible (the user may preview it) under a veil, with a padlock in the corner.
     GameObject* locked = UIFactory::Node(transform, "Locked", {0.5f, 0.5f}, {0.0f, 0.0f}, {c_Size, c_Size});
     UIFactory::AddPanel(locked->GetTransform(), "Veil", {0.03f, 0.04f, 0.1f, 0.38f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {c_Size, c_Size}, 32.0f);
-    UIFactory::AddImage(locked->GetTransform(), "Padlock", "Padlock", Palette::c_White, {0.0f, 0.0f}, {38.0f, 42.0f}, {68.0f, 76.0f});
+    UIFactory::AddImage(locked->GetTransform(), "Padlock", "Padlock", Palette::c_White, {0.0f, 1.0f}, {38.0f, -42.0f}, {68.0f, 76.0f});
+    // A price tag on items that are bought rather than earned.
+    Image* tag = UIFactory::AddPanel(transform, "PriceTag", {0.05f, 0.07f, 0.15f, 1.0f}, {0.5f, 0.0f}, {0.0f, -14.0f}, {150.0f, 56.0f}, 28.0f);
+    Text* price = UIFactory::AddText(tag->GetTransform(), "Price", "", 40.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 56.0f});
+    price->m_Bold = true;
     Image* novelty = UIFactory::AddImage(transform, "Novelty", "Circle", Palette::c_Red, {1.0f, 1.0f}, {-10.0f, -10.0f}, {60.0f, 60.0f});
     Text* bang = UIFactory::AddText(novelty->GetTransform(), "Mark", "!", 46.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f});
     bang->m_Bold = true;
@@ -34,6 +41,8 @@ ShopItemButton* ShopItemButton::Build(Transform& _Parent, int _ID)
     item->m_NoveltyIcon = &novelty->GetGameObject();
     item->m_Button = button;
     item->m_Image = icon;
+    item->m_PriceTag = &tag->GetGameObject();
+    item->m_PriceText = price;
     button->onClick.Add([item = Ref<ShopItemButton>(item)] {
         if (item)
             item->Click();
@@ -49,6 +58,12 @@ void ShopItemButton::Load(UnlockableData& _Data)
     m_Locked = !_Data.Unlocked();
     if (GameObject* locked = m_LockedItem.Get())
         locked->SetActive(m_Locked);
+    const bool forSale = m_Locked && _Data.m_UnlockingMethod == UnlockableData::EUnlockingMethod::CURRENCY &&
+                         !PublisherServices::IsCohort(Cohorts::c_NoIAP);
+    if (GameObject* tag = m_PriceTag.Get())
+        tag->SetActive(forSale);
+    if (Text* price = m_PriceText.Get())
+        price->m_Text = std::string(ResultPalette::c_Gem) + " " + ShopTooltip::Whole(_Data.m_UnlockingGoal);
     if (Image* image = m_Image.Get())
     {
         ItemIcon icon;

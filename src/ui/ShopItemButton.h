@@ -12,6 +12,7 @@ namespace Sidestep
 class Button;
 class GameObject;
 class Image;
+class Text;
 class Transform;
 class UnlockableData;
 
@@ -40,6 +41,9 @@ public:
     Ref<GameObject> m_NoveltyIcon;
     Ref<Button> m_Button;
     Ref<Image> m_Image;
+    // Shown on a locked item that is bought, in cohorts that can buy.
+    Ref<GameObject> m_PriceTag;
+    Ref<Text> m_PriceText;
 
 private:
     int m_ID = 0;
