@@ -34,7 +34,7 @@ PlayerController::Finger PlayerController::ReadFinger()
 {
     const bool mouse = Input::GetMouseButton() || Input::GetMouseButtonDown() || Input::GetMouseButtonUp();
     if (mouse && !m_PadHeld)
-        return {Input::MousePosition(), Input::GetMouseButtonDown(), Input::GetMouseButton(), Input::GetMouseButtonUp()};
+        return {Input::MousePosition(), Input::MouseDownPosition(), Input::GetMouseButtonDown(), Input::GetMouseButton(), Input::GetMouseButtonUp()};
 
     const glm::vec2 centre(float(Input::ScreenWidth()) * 0.5f, float(Input::ScreenHeight()) * 0.5f);
     const glm::vec2 steer = Input::SteerDirection();
@@ -46,6 +46,7 @@ PlayerController::Finger PlayerController::ReadFinger()
     finger.m_Up = !pushed && m_PadHeld;
     finger.m_Held = pushed;
     finger.m_Position = finger.m_Down ? centre : (finger.m_Up ? m_LastPadPosition : centre + steer * reach);
+    finger.m_DownPosition = centre;
     m_PadHeld = pushed;
     if (pushed)
         m_LastPadPosition = finger.m_Position;
@@ -58,8 +59,10 @@ void PlayerController::GetInputDirection()
     const glm::vec2 pointer = finger.m_Position;
     if (finger.m_Down)
     {
-        m_StartPosition = pointer;
-        OnInputDown.Invoke(pointer);
+        // Where the finger went down, not where it is now: a press and a move within one frame
+        // must still steer, from the press point.
+        m_StartPosition = finger.m_DownPosition;
+        OnInputDown.Invoke(finger.m_DownPosition);
     }
     if (finger.m_Up)
     {

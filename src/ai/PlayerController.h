@@ -37,6 +37,8 @@ private:
     struct Finger
     {
         glm::vec2 m_Position{0.0f};
+        // Where it went down, when it went down this frame: a press and a move may share a frame.
+        glm::vec2 m_DownPosition{0.0f};
         bool m_Down = false;
         bool m_Held = false;
         bool m_Up = false;

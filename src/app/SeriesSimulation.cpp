@@ -34,6 +34,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iomanip>
@@ -74,6 +75,10 @@ struct SeriesRecord
     int m_ChampionLevel = 0;
     int m_TouchdownsA = 0;
     int m_TouchdownsB = 0;
+    int m_UserTouchdowns = 0; // of team A's, those the user's runner scored
+    // Game seconds of live play (kick-off phase) with the ball in team A's hands, and in the user's.
+    double m_PossessionA = 0.0;
+    double m_PossessionUser = 0.0;
     int m_Tackles = 0;
     int m_DodgesA = 0; // dodges by carriers of each team
     int m_DodgesB = 0;
@@ -112,7 +117,24 @@ public:
         m_TackleWatched = false;
         fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnPhase(_Phase); });
         if (Ball* ball = Ball::Instance())
-            ball->OnTouchDown.Add([this](Team _Team, Player*) { OnTouchDown(_Team); });
+            ball->OnTouchDown.Add([this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
+    }
+
+    // Once a frame: who held the ball over the frame that just ran, counted only in live play.
+    void SamplePossession()
+    {
+        FSMManager* fsm = FSMManager::Instance();
+        Ball* ball = Ball::Instance();
+        PlayerManager* players = PlayerManager::Instance();
+        if (!fsm || !ball || !players || fsm->currentPhase() != GamePhase::KICKOFF)
+            return;
+        const Player* holder = ball->Holder();
+        if (!holder || holder->GetTeam() != Team::A)
+            return;
+        const double step = Time::DeltaTime();
+        m_Record.m_PossessionA += step;
+        if (holder == players->User())
+            m_Record.m_PossessionUser += step;
     }
 
 private:
@@ -141,9 +163,12 @@ private:
             m_Record.m_Matches.push_back({match->ScoreTeamA(), match->ScoreTeamB()});
     }
 
-    void OnTouchDown(Team _Team)
+    void OnTouchDown(Team _Team, const Player* _Scorer)
     {
         (_Team == Team::A ? m_Record.m_TouchdownsA : m_Record.m_TouchdownsB) += 1;
+        PlayerManager* players = PlayerManager::Instance();
+        if (_Team == Team::A && players && _Scorer == players->User())
+            ++m_Record.m_UserTouchdowns;
         GameModeManager* modes = GameModeManager::Instance();
         if (modes && modes->CurrentModeType == EGameMode::TOUCHDOWN_STREAK)
             m_Record.m_Matches.push_back(_Team == Team::A ? MatchRecord{1, 0} : MatchRecord{0, 1});
@@ -222,11 +247,40 @@ struct Summary
     int m_Unlocked = 0;
     int m_JukeUnlocked = 0;
     int m_LeadSum = 0;
+    int m_UserTouchdowns = 0;
+    double m_PossessionA = 0.0;
+    double m_PossessionUser = 0.0;
+    // The user's first series, where a newcomer decides whether the game is for him.
+    int m_EarlyMatches = 0;
+    int m_EarlyWins = 0;
+    int m_EarlyLeadSum = 0;
+    // Match wins and matches per block of c_BlockSeries series, in order.
+    std::vector<std::pair<int, int>> m_Blocks;
     long long m_Frames = 0;
+
+    static constexpr int c_EarlySeries = 20;
+    static constexpr int c_BlockSeries = 50;
 
     void Add(const SeriesRecord& _Record)
     {
         ++m_Series;
+        const bool early = _Record.m_Index <= c_EarlySeries;
+        const size_t block = static_cast<size_t>((_Record.m_Index - 1) / c_BlockSeries);
+        if (m_Blocks.size() <= block)
+            m_Blocks.resize(block + 1, {0, 0});
+        for (const MatchRecord& match : _Record.m_Matches)
+        {
+            m_Blocks[block].first += match.m_ScoreA > match.m_ScoreB;
+            ++m_Blocks[block].second;
+            if (!early)
+                continue;
+            ++m_EarlyMatches;
+            m_EarlyWins += match.m_ScoreA > match.m_ScoreB;
+            m_EarlyLeadSum += match.m_ScoreA - match.m_ScoreB;
+        }
+        m_UserTouchdowns += _Record.m_UserTouchdowns;
+        m_PossessionA += _Record.m_PossessionA;
+        m_PossessionUser += _Record.m_PossessionUser;
         m_Successes += _Record.m_Result == "SUCCESS";
         m_Failures += _Record.m_Result == "FAILURE";
         m_Unfinished += _Record.m_Result == "UNFINISHED";
@@ -251,7 +305,23 @@ struct Summary
 
     double PerMatch(int _Value) const { return m_Matches > 0 ? static_cast<double>(_Value) / m_Matches : 0.0; }
     double Rate(int _Value) const { return PerMatch(_Value) * 100.0; }
+    double UserPossessionShare() const { return Share(m_PossessionUser, m_PossessionA); }
+    double UserTouchdownShare() const { return Share(m_UserTouchdowns, m_TouchdownsA); }
+    double TouchdownShareB() const { return Share(m_TouchdownsB, m_TouchdownsA + m_TouchdownsB); }
+    double EarlyWinRate() const { return Share(m_EarlyWins, m_EarlyMatches); }
+    double EarlyMeanLead() const { return Share(m_EarlyLeadSum, m_EarlyMatches); }
+    // The lowest win rate of any whole block of series (a last, shorter block counts too).
+    double LowestBlockWinRate() const
+    {
+        double lowest = 1.0;
+        for (const auto& [wins, matches] : m_Blocks)
+            lowest = std::min(lowest, Share(wins, matches));
+        return m_Blocks.empty() ? 0.0 : lowest;
+    }
+    static double Share(double _Part, double _Whole) { return _Whole > 0.0 ? _Part / _Whole : 0.0; }
 };
+
+double UserPossessionShare(const SeriesRecord& _Record) { return Summary::Share(_Record.m_PossessionUser, _Record.m_PossessionA); }
 
 std::string Fixed(double _Value, int _Digits = 2)
 {
@@ -284,7 +354,9 @@ void PrintText(std::ostream& _Out, const std::vector<SeriesRecord>& _Records, co
              << " | XP +" << record.m_XpGained << " (total " << record.m_XpTotal << ") | rank " << record.m_Rank << " "
              << record.m_RankName << (record.m_ChampionLevel > 0 ? " level " + std::to_string(record.m_ChampionLevel) : "")
              << " | touchdowns " << record.m_TouchdownsA << "-" << record.m_TouchdownsB << " | tackles " << record.m_Tackles
-             << " | dodges " << record.m_DodgesA << "-" << record.m_DodgesB << (record.m_ExtraTimes > 0 ? " | extra time" : "")
+             << " | dodges " << record.m_DodgesA << "-" << record.m_DodgesB << " | user touchdowns " << record.m_UserTouchdowns
+             << " | user possession " << Fixed(UserPossessionShare(record) * 100.0, 0) << "%"
+             << (record.m_ExtraTimes > 0 ? " | extra time" : "")
              << UnlockedList(record) << "\n";
     _Out << "Summary | " << _Summary.m_Series << " series: " << _Summary.m_Successes << " SUCCESS, " << _Summary.m_Failures
          << " FAILURE, " << _Summary.m_Unfinished << " unfinished | " << _Summary.m_Matches << " matches: win "
@@ -296,6 +368,13 @@ void PrintText(std::ostream& _Out, const std::vector<SeriesRecord>& _Records, co
          << Fixed(_Summary.PerMatch(_Summary.m_DodgesA + _Summary.m_DodgesB)) << " (A " << Fixed(_Summary.PerMatch(_Summary.m_DodgesA))
          << ", B " << Fixed(_Summary.PerMatch(_Summary.m_DodgesB)) << ") | mean lead " << Fixed(_Summary.PerMatch(_Summary.m_LeadSum))
          << " | items unlocked " << _Summary.m_Unlocked << " (JUKE " << _Summary.m_JukeUnlocked << ")\n";
+    _Out << "Shares | user possession " << Fixed(_Summary.UserPossessionShare() * 100.0, 1) << "% of A's | user touchdowns "
+         << Fixed(_Summary.UserTouchdownShare() * 100.0, 1) << "% of A's | B touchdowns " << Fixed(_Summary.TouchdownShareB() * 100.0, 1)
+         << "% of all | series 1-" << Summary::c_EarlySeries << ": win " << Fixed(_Summary.EarlyWinRate() * 100.0, 1) << "%, mean lead "
+         << Fixed(_Summary.EarlyMeanLead()) << " | win per " << Summary::c_BlockSeries << " series:";
+    for (const auto& [wins, matches] : _Summary.m_Blocks)
+        _Out << " " << Fixed(Summary::Share(wins, matches) * 100.0, 0) << "%";
+    _Out << " (lowest " << Fixed(_Summary.LowestBlockWinRate() * 100.0, 1) << "%)\n";
 }
 
 void PrintJson(std::ostream& _Out, const SimulationOptions& _Options, const std::vector<SeriesRecord>& _Records, const Summary& _Summary)
@@ -326,6 +405,10 @@ void PrintJson(std::ostream& _Out, const SimulationOptions& _Options, const std:
         series["tackles"] = record.m_Tackles;
         series["dodgesA"] = record.m_DodgesA;
         series["dodgesB"] = record.m_DodgesB;
+        series["userTouchdowns"] = record.m_UserTouchdowns;
+        series["possessionA"] = record.m_PossessionA;
+        series["possessionUser"] = record.m_PossessionUser;
+        series["userPossessionShare"] = UserPossessionShare(record);
         series["unlocked"] = record.m_Unlocked;
         series["extraTimes"] = record.m_ExtraTimes;
         series["opponents"] = record.m_Opponents;
@@ -351,6 +434,15 @@ void PrintJson(std::ostream& _Out, const SimulationOptions& _Options, const std:
     summary["itemsUnlocked"] = _Summary.m_Unlocked;
     summary["jukeItemsUnlocked"] = _Summary.m_JukeUnlocked;
     summary["meanLead"] = _Summary.PerMatch(_Summary.m_LeadSum);
+    summary["userPossessionShare"] = _Summary.UserPossessionShare();
+    summary["userTouchdownShare"] = _Summary.UserTouchdownShare();
+    summary["touchdownShareB"] = _Summary.TouchdownShareB();
+    summary["earlyWinRate"] = _Summary.EarlyWinRate();
+    summary["earlyMeanLead"] = _Summary.EarlyMeanLead();
+    summary["blockWinRates"] = nlohmann::ordered_json::array();
+    for (const auto& [wins, matches] : _Summary.m_Blocks)
+        summary["blockWinRates"].push_back(Summary::Share(wins, matches));
+    summary["lowestBlockWinRate"] = _Summary.LowestBlockWinRate();
     root["summary"] = std::move(summary);
     _Out << root.dump(2) << "\n";
 }
@@ -441,6 +533,7 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
                     return true;
                 // Only while this series runs: the next scene belongs to the next series' watcher.
                 watcher.Follow();
+                watcher.SamplePossession();
                 return false;
             },
             c_MaxFramesPerSeries);

@@ -21,6 +21,12 @@ namespace
 glm::quat Yaw(float _Degrees) { return EulerToQuat({0.0f, _Degrees, 0.0f}); }
 glm::quat Pitch(float _Degrees) { return EulerToQuat({_Degrees, 0.0f, 0.0f}); }
 glm::vec3 Ground(const glm::vec3& _Position) { return {_Position.x, 0.0f, _Position.z}; }
+
+// The pause orbit around a scorer. The touchdown banner and the score panel cover the upper middle of
+// the screen: a camera near eye height, a little back and level puts the scorer's whole body in the
+// lower part of the frame with the stands, not an empty end zone, behind him.
+constexpr glm::vec3 c_OrbitLocalPosition{0.0f, 45.0f, -130.0f};
+constexpr float c_OrbitPitch = -2.5f;
 } // namespace
 
 void MainCamera::Awake()
@@ -120,6 +126,17 @@ void MainCamera::GamePhaseChange(GamePhase _Gamephase)
         {
             pivot->SetLocalPosition({-1.0f, 4.0f, -155.8f});
             pivot->SetLocalRotation(EulerToQuat({-7.81f, 2.2f, 0.0f}));
+        }
+        break;
+    case GamePhase::TOUCHDOWN:
+    case GamePhase::OVERTIME:
+        if (Ball* ball = m_Ball.Get())
+            holder.SetPosition(Ground(ball->GetTransform().Position()));
+        holder.SetRotation(Yaw(230.0f));
+        if (pivot)
+        {
+            pivot->SetLocalPosition(c_OrbitLocalPosition);
+            pivot->SetLocalRotation(Pitch(c_OrbitPitch));
         }
         break;
     default:

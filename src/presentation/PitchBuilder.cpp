@@ -13,7 +13,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
-#include "presentation/DotFont.h"
+#include "presentation/StrokeFont.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -151,43 +151,11 @@ std::shared_ptr<Texture> PaintCrowd(const glm::vec3& _FlagA, const glm::vec3& _F
 
 // [SECTION] Markings ------------------------------------------------------------------------------
 
-using Glyph = DotFont::Glyph;
-
-// A glyph lying on the grass, its top towards _Up (a unit vector in xz), centred on _Centre.
-void AddGlyph(Mesh& _Lines, const Mesh& _Box, const Glyph& _Glyph, const glm::vec3& _Centre, const glm::vec3& _Up, float _Height)
-{
-    const glm::vec3 right(_Up.z, 0.0f, -_Up.x); // _Up turned a quarter to the right, seen from above
-    const float dot = _Height / 7.0f;
-    const float yaw = glm::degrees(std::atan2(_Up.x, _Up.z));
-    for (int row = 0; row < 7; ++row)
-        for (int column = 0; column < 5; ++column)
-            if (_Glyph[size_t(row)][size_t(column)] == '#')
-            {
-                const glm::vec3 position = _Centre + right * ((float(column) - 2.0f) * dot) + _Up * ((3.0f - float(row)) * dot);
-                _Lines.Append(_Box, Place(position + glm::vec3(0, c_MarkingHeight, 0), glm::vec3(dot * 0.92f, 0.1f, dot * 0.92f), yaw));
-            }
-}
-
-void AddDigit(Mesh& _Lines, const Mesh& _Box, int _Digit, const glm::vec3& _Centre, const glm::vec3& _Up, float _Height)
-{
-    AddGlyph(_Lines, _Box, *DotFont::Find(char('0' + _Digit)), _Centre, _Up, _Height);
-}
-
-// A word across an end zone, read from the field: its letters' tops point away from the field.
-void AddWord(Mesh& _Lines, const Mesh& _Box, const char* _Word, const glm::vec3& _Centre, const glm::vec3& _Up, float _Height)
-{
-    const glm::vec3 right(_Up.z, 0.0f, -_Up.x);
-    const float advance = _Height * 6.0f / 7.0f;
-    const size_t length = std::char_traits<char>::length(_Word);
-    for (size_t i = 0; i < length; ++i)
-        if (const Glyph* glyph = DotFont::Find(_Word[i]))
-            AddGlyph(_Lines, _Box, *glyph, _Centre + right * ((float(i) - float(length - 1) * 0.5f) * advance), _Up, _Height);
-}
-
 std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
 {
     auto lines = std::make_shared<Mesh>("PitchLines");
     auto box = MeshBuilder::Box();
+    auto disc = MeshBuilder::Disc(12);
     const float halfWidth = _Dimensions.m_HalfWidth;
     const float halfLength = _Dimensions.m_HalfLength;
     const float goal = _Dimensions.m_TouchdownLineZ;
@@ -230,15 +198,16 @@ std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
                 const float x = side * (halfWidth - yard * 9.0f);
                 // Seen from the sideline the tens digit is on the left: towards -z on the +x side.
                 const glm::vec3 along(0.0f, 0.0f, side < 0.0f ? -1.0f : 1.0f);
-                AddDigit(*lines, *box, number / 10, glm::vec3(x, 0.0f, z) - along * (height * 0.42f), up, height);
-                AddDigit(*lines, *box, number % 10, glm::vec3(x, 0.0f, z) + along * (height * 0.42f), up, height);
+                StrokeFont::Paint(*lines, *box, *disc, std::to_string(number), glm::vec3(x, 0.0f, z), up, height, c_MarkingHeight);
             }
         }
     }
     const float zoneDepth = halfLength - goal;
-    const float letterHeight = std::min(zoneDepth * 0.55f, 2.0f * halfWidth / 8.0f * 7.0f / 6.0f * 0.9f);
+    const std::string_view word = "SIDESTEP";
+    const float wordWidth = (float(word.size()) - 1.0f) * StrokeFont::c_Advance + StrokeFont::c_Width; // in letter heights
+    const float letterHeight = std::min(zoneDepth * 0.55f, 2.0f * halfWidth * 0.9f / wordWidth);
     for (float end : {-1.0f, 1.0f})
-        AddWord(*lines, *box, "SIDESTEP", {0.0f, 0.0f, end * (goal + zoneDepth * 0.5f)}, {0.0f, 0.0f, end}, letterHeight);
+        StrokeFont::Paint(*lines, *box, *disc, word, {0.0f, 0.0f, end * (goal + zoneDepth * 0.5f)}, {0.0f, 0.0f, end}, letterHeight, c_MarkingHeight);
     return lines;
 }
 

@@ -136,10 +136,19 @@ void Ball::CheckPitchLimit()
         body->SetVelocity(towardsCentre);
 }
 
+bool Ball::IsMatchInPlay() const
+{
+    // Play and golden-goal overtime both run in KICKOFF. Behind the pause screens (end of time, the
+    // break, the extra-time offer) the game still runs at a crawl and a carrier may walk on over the
+    // line: such a run must not score, or a series can end behind a screen with matches never played.
+    const FSMManager* fsm = m_FsmManager.Get();
+    return !fsm || fsm->currentPhase() == GamePhase::KICKOFF;
+}
+
 void Ball::CheckTouchDown()
 {
     Player* holder = Holder();
-    if (!holder || m_IsTouchDown)
+    if (!holder || m_IsTouchDown || !IsMatchInPlay())
         return;
     const float z = GetTransform().Position().z;
     if (z > m_TouchDownPositionZ && holder->GetTeam() == Team::A)

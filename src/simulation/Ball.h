@@ -78,6 +78,8 @@ private:
     void OnGamePhaseChanged(GamePhase _Phase);
     void CheckPitchLimit();
     void CheckTouchDown();
+    // A touchdown counts only while the match is played, never behind a pause screen.
+    bool IsMatchInPlay() const;
     void FollowHolder();
     void ApplyLayer();
 

@@ -44,10 +44,16 @@ void CurrencyView::Awake()
     View::Awake();
     m_User = &UserInfo::Required();
     if (UserInfo* user = m_User.Get())
-    {
         m_CurrencyHandle = user->OnCurrencyChange.Add([this](int _Currency) { SetCurrency(_Currency); });
+    // The balance text is handed to the view after it is created: the balance is shown from the
+    // profile whenever the view is shown, not only when it changes.
+    RefreshBalance();
+}
+
+void CurrencyView::RefreshBalance()
+{
+    if (UserInfo* user = m_User.Get())
         SetCurrency(user->Currency());
-    }
 }
 
 void CurrencyView::OnDestroy()
@@ -71,6 +77,7 @@ void CurrencyView::OnGamePhaseChanged(GamePhase _Gamephase)
 
 void CurrencyView::Show()
 {
+    RefreshBalance();
     if (!PublisherServices::IsCohort(Cohorts::c_NoIAP))
         View::Show();
 }

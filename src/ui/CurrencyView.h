@@ -22,6 +22,8 @@ public:
     void Show() override;
     void SetCurrency(int _Count);
     void DisplayEarnCurrency(bool _IsDisplayed);
+    // Shows the profile's balance as it is now.
+    void RefreshBalance();
     void OnIAPButton();
 
     Ref<Text> m_CurrencyText;

@@ -9,6 +9,7 @@
 #include "presentation/MainCamera.h"
 #include "progression/RankingManager.h"
 #include "ui/CurrencyView.h"
+#include "ui/RankUpBurst.h"
 #include "ui/ResultAnimation.h"
 #include "ui/ResultPalette.h"
 #include "ui/ResultScreenParts.h"
@@ -103,6 +104,8 @@ RankingView* RankingView::Build(Transform& _Canvas)
     view->m_CristauxPop_Up = &cristaux->GetGameObject();
     view->m_CxEarned = cxEarned;
     view->m_CristauxEarnedAnimator = cristauxAnimation;
+    // Last: it draws over the pop-up and, this screen lying over them, over the result screens.
+    view->m_RankUpBurst = RankUpBurst::Build(root->GetTransform());
     popUp->SetActive(false);
     cristaux->GetGameObject().SetActive(false);
     return view;
@@ -123,7 +126,11 @@ void RankingView::OnGamePhaseChanged(GamePhase _Gamephase)
     if (result)
         Show();
     else
+    {
+        if (RankUpBurst* burst = m_RankUpBurst.Get())
+            burst->Stop();
         Hide();
+    }
 }
 
 void RankingView::DisplayEarnXp(const RankUpInfo& _RankUpInfo)
@@ -214,6 +221,8 @@ Coroutine RankingView::RankUpSequence(RankUpInfo _Info)
     if (MainCamera* camera = m_Camera.Get())
         if (ParticleSystem* effect = camera->RankUpEffect())
             effect->Play();
+    if (RankUpBurst* burst = m_RankUpBurst.Get())
+        burst->Play(_Info.Final);
     SetRankName(_Info.Final);
     co_await WaitForSecondsRealtime{c_NewRankWait};
 

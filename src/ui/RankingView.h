@@ -14,6 +14,7 @@ namespace Sidestep
 {
 class Image;
 class MainCamera;
+class RankUpBurst;
 class RankingManager;
 class ResultAnimation;
 class Slider;
@@ -46,6 +47,8 @@ public:
     Ref<Text> m_CxEarned;
     Ref<ResultAnimation> m_CristauxEarnedAnimator;
     RankingInfo m_Final;
+    // The rank-up moment over the result panel.
+    Ref<RankUpBurst> m_RankUpBurst;
 
 protected:
     void Awake() override;

@@ -20,8 +20,9 @@ namespace Palette
 {
 inline constexpr glm::vec4 c_White{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 c_Ink{0.08f, 0.1f, 0.16f, 1.0f};
-inline constexpr glm::vec4 c_Panel{0.09f, 0.12f, 0.22f, 0.92f};
-inline constexpr glm::vec4 c_PanelLight{0.16f, 0.2f, 0.34f, 0.95f};
+// Panels and pop-up cards are opaque: nothing of the screen behind may read through them.
+inline constexpr glm::vec4 c_Panel{0.09f, 0.12f, 0.22f, 1.0f};
+inline constexpr glm::vec4 c_PanelLight{0.16f, 0.2f, 0.34f, 1.0f};
 inline constexpr glm::vec4 c_Green{0.26f, 0.78f, 0.33f, 1.0f};
 inline constexpr glm::vec4 c_Blue{0.16f, 0.5f, 0.95f, 1.0f};
 inline constexpr glm::vec4 c_Yellow{1.0f, 0.78f, 0.16f, 1.0f};

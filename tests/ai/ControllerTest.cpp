@@ -94,6 +94,20 @@ TEST_F(PlayerControllerTest, PressAndReleaseInOneFrameRaiseDownThenUpAndNoDirect
     EXPECT_EQ(m_Events, (std::vector<std::string>{"down", "up"}));
 }
 
+// A slow frame may hold the press and the first move of a drag: the anchor is still where the finger
+// went down, so the runner steers at once instead of standing still.
+TEST_F(PlayerControllerTest, PressAndMoveInOneFrameAnchorTheDragWhereTheFingerWentDown)
+{
+    MakeController();
+    Input::PointerDown({100, 100});
+    Input::PointerMove({100, 180});
+    Frames(1);
+    EXPECT_EQ(m_Events, (std::vector<std::string>{"down", "direction"}));
+    ASSERT_TRUE(m_LastDirection.has_value());
+    EXPECT_NEAR(m_LastDirection->y, 1.0f, 1e-5f);
+    EXPECT_EQ(m_Controller->StartPosition(), glm::vec2(100, 100));
+}
+
 TEST_F(PlayerControllerTest, DriftingBackIntoTheDeadZoneRaisesNothingUntilItLeavesAgain)
 {
     MakeController();

@@ -5,6 +5,8 @@
 #include "ui/ResultFixture.h"
 
 #include "platform/ui/Text.h"
+#include "platform/engine/Engine.h"
+#include "ui/CurrencyView.h"
 #include "ui/RankingView.h"
 #include "ui/SuccessView.h"
 
@@ -65,6 +67,28 @@ TEST_F(ResultLoop, WinAwardBonusVideoThenAFreshMenuKeepingTheProgress)
 
     // And the next series plays from the fresh menu.
     ASSERT_TRUE(PlayFromMenu());
+}
+
+// The menu's balance is the saved one, in a freshly built game scene (as at launch) and on the menu a
+// match's result screen leads back to.
+TEST_F(ResultLoop, MenuShowsTheSavedBalanceAtLaunchAndAfterEachMatch)
+{
+    Boot();
+    UserInfo::Instance()->SetCurrency(40);
+    SceneManager::LoadScene(1);
+    Frames(3);
+    ASSERT_EQ(Phase(), GamePhase::MAIN_MENU);
+    EXPECT_EQ(CurrencyView::Instance()->m_CurrencyText->m_Text, "40");
+
+    ASSERT_TRUE(PlayFromMenu());
+    EndMatch(1, 0);
+    ASSERT_TRUE(WaitForPhase(GamePhase::SUCCESS));
+    ASSERT_TRUE(AwardShown());
+    const int balance = UserInfo::Instance()->Currency();
+    ASSERT_TRUE(Tap("SuccessViewContinueButton"));
+    Frames(3);
+    ASSERT_EQ(Phase(), GamePhase::MAIN_MENU);
+    EXPECT_EQ(CurrencyView::Instance()->m_CurrencyText->m_Text, std::to_string(balance));
 }
 
 TEST_F(ResultLoop, LostSeriesBuysExtraTimeWithTheVideoAndTurnsIntoAWin)

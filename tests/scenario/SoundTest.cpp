@@ -191,7 +191,8 @@ TEST_F(SoundTest, EachEventIsHeardWhenItHappensAndNothingClips)
         if (played.m_Name == "Crowd")
             continue;
         const bool clear = std::none_of(m_Log.begin(), m_Log.end(), [&](const AudioSystem::Played& _Other) {
-            return &_Other != &played && _Other.m_Name != "Crowd" && _Other.m_Frame > played.m_Frame - 3 * window && _Other.m_Frame < played.m_Frame + window;
+            // Half a second back: the longest short sound (the whoosh, 0.38 s) must have died away.
+            return &_Other != &played && _Other.m_Name != "Crowd" && _Other.m_Frame > played.m_Frame - 5 * window && _Other.m_Frame < played.m_Frame + window;
         });
         if (!clear || checked[played.m_Name] > 0)
             continue;

@@ -261,6 +261,34 @@ TEST_F(BallTest, TouchdownCountsOnceForACarrierBeyondTheOpponentsLine)
     EXPECT_TRUE(m_Scores.empty());
 }
 
+// Behind the pause screens the game still crawls on; a carrier walking over the line there scores
+// nothing. Play and golden-goal overtime (both in KICKOFF) do score.
+TEST_F(BallTest, TouchdownCountsOnlyWhileTheMatchIsPlayed)
+{
+    const struct
+    {
+        GamePhase m_Phase;
+        bool m_Scores;
+    } cases[] = {
+        {GamePhase::KICKOFF, true},     {GamePhase::ENDTIME, false}, {GamePhase::GAME_MODE_BREAK, false},
+        {GamePhase::EXTRATIME, false},  {GamePhase::OVERTIME, false}, {GamePhase::TOUCHDOWN, false},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(test.m_Phase));
+        m_Scores.clear();
+        KickOff();
+        Player* carrier = Carrier(Team::A, {0.0f, 0.0f, 500.0f});
+        if (test.m_Phase != GamePhase::KICKOFF) // a new kick-off would reset the ball
+            m_Fsm->ChangePhase(test.m_Phase);
+        Place(carrier, {0.0f, 0.0f, 560.0f}, {0.0f, 0.0f, 1.0f});
+        Frames(3);
+        EXPECT_EQ(m_Scores.size(), test.m_Scores ? 1u : 0u);
+        GameObject::Destroy(&carrier->GetGameObject());
+        Frames(1);
+    }
+}
+
 // The kick-off after a touchdown moves the ball to the centre spot before it lets go of the scorer, so
 // the scorer's run counts up to mid-field: picked up at yard 20, it counts 30 yards, not 74.
 TEST_F(BallTest, ATouchdownRunCountsTheYardsUpToTheCentreSpot)

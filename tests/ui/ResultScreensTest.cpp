@@ -13,7 +13,9 @@
 #include "ui/CurrencyView.h"
 #include "ui/FailureView.h"
 #include "ui/IAPView.h"
+#include "ui/GameResultSubView.h"
 #include "ui/RVButton.h"
+#include "ui/RankUpBurst.h"
 #include "ui/RankingView.h"
 #include "ui/ResultAnimation.h"
 #include "ui/StatsDisplayer.h"
@@ -78,6 +80,36 @@ TEST_F(ResultScreensTest, AwardOfNothingLeavesTheFinalBarWhereItWas)
     ASSERT_TRUE(RunSequence());
     EXPECT_FLOAT_EQ(FinalBar(), 0.77f);
     EXPECT_EQ(Pop().m_XPEarned->m_Text, "+0");
+}
+
+// The rank-up is drawn where the player looks: over the result panel, with the new rank's emblem and
+// name, and only for a rank-up.
+TEST_F(ResultScreensTest, RankUpMomentIsDrawnOverTheResultPanelWithTheNewRank)
+{
+    Boot();
+    Ranking().SetXP(TotalAt(0, 1));
+    Ranking().EarnXP(1);
+    ASSERT_TRUE(RunSequence());
+    RankUpBurst& burst = *Pop().m_RankUpBurst;
+    EXPECT_FALSE(burst.IsPlaying()) << "a plain award has no burst";
+
+    Ranking().EarnXP(TotalAt(1, 3) - RankingManager::XP());
+    const RankingInfo final = Ranking().Rank(RankingManager::XP());
+    ASSERT_EQ(final.Rank, 1);
+    ASSERT_TRUE(RunUntil([&burst] { return burst.IsPlaying(); }, 10.0f));
+    EXPECT_EQ(burst.m_Emblem->m_Sprite, final.SpriteRank);
+    EXPECT_EQ(burst.m_RankName->m_Text, final.RankName);
+    EXPECT_EQ(burst.m_Title->m_Text, "RANK UP!");
+    const UIRect panel = SuccessView::Instance()->m_GameResultSubView->GetComponent<UIElement>()->Rect();
+    const glm::vec2 emblem = burst.m_Emblem->Rect().Center();
+    EXPECT_TRUE(panel.Contains(emblem)) << "the emblem lies over the result panel";
+    EXPECT_TRUE(burst.m_Emblem->IsShown());
+    // Later siblings draw over earlier ones: the ranking screen, and the burst in it, over the result.
+    const auto& screens = Pop().GetTransform().Parent()->Children();
+    const auto at = [&screens](const Transform& _Screen) { return std::find(screens.begin(), screens.end(), &_Screen) - screens.begin(); };
+    EXPECT_GT(at(Pop().GetTransform()), at(SuccessView::Instance()->GetTransform()));
+    Seconds(RankUpBurst::c_Duration + 0.2f);
+    EXPECT_FALSE(burst.IsPlaying()) << "it clears itself";
 }
 
 TEST_F(ResultScreensTest, RankUpEndsOnTheNewRankWithItsCurrency)

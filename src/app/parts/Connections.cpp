@@ -23,6 +23,7 @@
 #include "presentation/SoundDirector.h"
 #include "progression/InventoryManager.h"
 #include "progression/RankingManager.h"
+#include "progression/UserInfo.h"
 #include "services/AdsManager.h"
 #include "services/PublisherPhaseEffects.h"
 #include "simulation/DodgeDetector.h"
@@ -36,6 +37,7 @@
 #include "teams/TeamGenerator.h"
 #include "ui/FailureView.h"
 #include "ui/IAPView.h"
+#include "ui/FirstMatchHint.h"
 #include "ui/ProgressionView.h"
 #include "ui/RankingView.h"
 #include "ui/StatsDisplayer.h"
@@ -157,6 +159,16 @@ void ConnectParts()
     shop.m_IAPView = &IAPView::Required();
     if (CelebrationManager* celebrations = CelebrationManager::Instance())
         shop.OnShopCategoryChange.Add([celebrations](EShopCategory _New, EShopCategory _Old) { celebrations->OnShopCategoryChanged(_New, _Old); });
+
+    // The first match's words beside the hand, until the user's runner has carried the ball.
+    FirstMatchHint* hint = Scene::Current().FindObjectOfType<FirstMatchHint>();
+    if (!hint)
+        ReportMissingPart("FirstMatchHint");
+    hint->SetFirstMatch(UserInfo::Required().NbMatchPlayed() == 0);
+    Ball::Required().OnBallHolderChange.Add([hint = Ref<FirstMatchHint>(hint), &players](Player* _NewHolder, Player*, float) {
+        if (hint && _NewHolder && _NewHolder == players.User())
+            hint->OnUserCarried();
+    });
 
     // Sound, where the window made an audio system and AddSoundObjects its director: the director hears
     // the phases, the ball, the players and the ranks; the HUD's countdown, the settings' switch and

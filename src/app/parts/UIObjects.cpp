@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UICanvas.h"
 #include "ui/BallHUD.h"
+#include "ui/FirstMatchHint.h"
 #include "ui/GameModeView.h"
 #include "ui/HandsLoop.h"
 #include "ui/HostPageButtons.h"
@@ -27,6 +28,7 @@ void AddUIObjects()
     BallHUD::Build(root);
     ProgressionView::Build(root);
     HandsLoop::Build(root);
+    FirstMatchHint::Build(root);
     TimeStopView::Build(root);
     GameModeView::Build(root);
     MainMenuView* menu = MainMenuView::Build(root);

@@ -37,16 +37,19 @@ struct InputState
 {
     std::vector<InputEvent> m_Queue;
     std::string m_QueuedText;
+    std::vector<Input::TextEdit> m_QueuedEdits;
 
     bool m_Held = false;
     bool m_Down = false;
     bool m_Up = false;
     glm::vec2 m_Position{0.0f};
+    glm::vec2 m_DownPosition{0.0f};
 
     std::vector<TrackedTouch> m_Touches;
     std::array<bool, static_cast<size_t>(Key::Count)> m_Keys{};
-    std::array<bool, static_cast<size_t>(Key::Count)> m_KeysDown{};
+    std::array<int, static_cast<size_t>(Key::Count)> m_KeyPresses{};
     std::string m_Text;
+    std::vector<Input::TextEdit> m_Edits;
     glm::vec2 m_QueuedStick{0.0f};
     glm::vec2 m_Stick{0.0f};
     bool m_AnyPress = false;
@@ -70,6 +73,7 @@ bool Input::GetMouseButtonDown(int _Button) { return _Button == 0 && s_State.m_D
 bool Input::GetMouseButton(int _Button) { return _Button == 0 && s_State.m_Held; }
 bool Input::GetMouseButtonUp(int _Button) { return _Button == 0 && s_State.m_Up; }
 glm::vec2 Input::MousePosition() { return s_State.m_Position; }
+glm::vec2 Input::MouseDownPosition() { return s_State.m_DownPosition; }
 
 int Input::TouchCount() { return static_cast<int>(s_State.m_Touches.size()); }
 Touch Input::GetTouch(int _Index)
@@ -79,7 +83,9 @@ Touch Input::GetTouch(int _Index)
     return s_State.m_Touches[static_cast<size_t>(_Index)].m_Touch;
 }
 
-bool Input::GetKeyDown(Key _Key) { return _Key < Key::Count && s_State.m_KeysDown[static_cast<size_t>(_Key)]; }
+bool Input::GetKeyDown(Key _Key) { return KeyPressCount(_Key) > 0; }
+int Input::KeyPressCount(Key _Key) { return _Key < Key::Count ? s_State.m_KeyPresses[static_cast<size_t>(_Key)] : 0; }
+const std::vector<Input::TextEdit>& Input::TextEdits() { return s_State.m_Edits; }
 bool Input::GetKey(Key _Key) { return _Key < Key::Count && s_State.m_Keys[static_cast<size_t>(_Key)]; }
 const std::string& Input::TextInput() { return s_State.m_Text; }
 
@@ -112,9 +118,22 @@ void Input::PointerUp(glm::vec2 _Position) { s_State.m_Queue.push_back({InputEve
 void Input::TouchDown(int _FingerId, glm::vec2 _Position) { s_State.m_Queue.push_back({InputEvent::Kind::TouchDown, _FingerId, _Position}); }
 void Input::TouchMove(int _FingerId, glm::vec2 _Position) { s_State.m_Queue.push_back({InputEvent::Kind::TouchMove, _FingerId, _Position}); }
 void Input::TouchUp(int _FingerId, glm::vec2 _Position) { s_State.m_Queue.push_back({InputEvent::Kind::TouchUp, _FingerId, _Position}); }
-void Input::KeyDown(Key _Key) { s_State.m_Queue.push_back({InputEvent::Kind::KeyDown, static_cast<int>(_Key), {}}); }
+void Input::KeyDown(Key _Key)
+{
+    s_State.m_Queue.push_back({InputEvent::Kind::KeyDown, static_cast<int>(_Key), {}});
+    if (_Key == Key::Backspace)
+        s_State.m_QueuedEdits.push_back({true, {}});
+}
 void Input::KeyUp(Key _Key) { s_State.m_Queue.push_back({InputEvent::Kind::KeyUp, static_cast<int>(_Key), {}}); }
-void Input::Text(const std::string& _Utf8) { s_State.m_QueuedText += _Utf8; }
+void Input::Text(const std::string& _Utf8)
+{
+    s_State.m_QueuedText += _Utf8;
+    std::vector<TextEdit>& edits = s_State.m_QueuedEdits;
+    if (!edits.empty() && !edits.back().m_Backspace)
+        edits.back().m_Text += _Utf8;
+    else
+        edits.push_back({false, _Utf8});
+}
 void Input::SetStick(glm::vec2 _Position) { s_State.m_QueuedStick = glm::clamp(_Position, glm::vec2(-1.0f), glm::vec2(1.0f)); }
 
 void Input::LiftAll()
@@ -136,9 +155,11 @@ void Input::Latch()
     InputState& state = s_State;
     state.m_Down = false;
     state.m_Up = false;
-    state.m_KeysDown.fill(false);
+    state.m_KeyPresses.fill(0);
     state.m_Text = std::move(state.m_QueuedText);
     state.m_QueuedText.clear();
+    state.m_Edits = std::move(state.m_QueuedEdits);
+    state.m_QueuedEdits.clear();
     state.m_Stick = state.m_QueuedStick;
     state.m_AnyPress = false;
 
@@ -160,6 +181,7 @@ void Input::Latch()
             state.m_Down = true;
             state.m_Held = true;
             state.m_Position = event.m_Position;
+            state.m_DownPosition = event.m_Position;
             break;
         case InputEvent::Kind::PointerMove: state.m_Position = event.m_Position; break;
         case InputEvent::Kind::PointerUp:
@@ -193,8 +215,10 @@ void Input::Latch()
         case InputEvent::Kind::KeyDown:
             if (event.m_Id >= 0 && event.m_Id < static_cast<int>(Key::Count))
             {
+                // Key repeat while held is not a new press; a release and a press again within
+                // the frame is.
                 if (!state.m_Keys[static_cast<size_t>(event.m_Id)])
-                    state.m_KeysDown[static_cast<size_t>(event.m_Id)] = true;
+                    ++state.m_KeyPresses[static_cast<size_t>(event.m_Id)];
                 state.m_AnyPress = true;
                 state.m_Keys[static_cast<size_t>(event.m_Id)] = true;
             }

@@ -56,6 +56,9 @@ public:
     static bool GetMouseButton(int _Button = 0);
     static bool GetMouseButtonUp(int _Button = 0);
     static glm::vec2 MousePosition();
+    // Where the primary pointer went down in this frame's last press (valid when GetMouseButtonDown):
+    // a press and a move queued in the same frame leave MousePosition at the end of the move.
+    static glm::vec2 MouseDownPosition();
 
     static int TouchCount();
     static Touch GetTouch(int _Index);
@@ -64,6 +67,16 @@ public:
     static bool GetKey(Key _Key);
     // Text typed this frame (UTF-8), for input fields.
     static const std::string& TextInput();
+    // How many times the key went down this frame: a slow frame can hold several presses.
+    static int KeyPressCount(Key _Key);
+    // This frame's typing in the order it happened: text runs and Backspace presses interleaved, so
+    // a field that applies them in turn loses no keystroke however slow the frame.
+    struct TextEdit
+    {
+        bool m_Backspace = false;
+        std::string m_Text; // when not a Backspace
+    };
+    static const std::vector<TextEdit>& TextEdits();
 
     // Where the arrow keys and a gamepad's left stick point (x right, y up), at most of length 1.
     // The stick wins when it is pushed further than the keys; zero when neither is used.

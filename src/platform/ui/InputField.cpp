@@ -126,15 +126,23 @@ void InputField::Update()
     }
     if (!m_Focused)
         return;
+    // Every keystroke of the frame in its order: a slow frame may hold several Backspaces and
+    // letters typed between them.
     std::string text = m_Text;
-    if (Input::GetKeyDown(Key::Backspace) && !text.empty())
+    for (const Input::TextEdit& edit : Input::TextEdits())
     {
+        if (!edit.m_Backspace)
+        {
+            text += edit.m_Text;
+            continue;
+        }
+        if (text.empty())
+            continue;
         size_t end = text.size() - 1;
         while (end > 0 && IsContinuationByte(static_cast<unsigned char>(text[end])))
             --end;
         text.erase(end);
     }
-    text += Input::TextInput();
     SetText(text);
     if (Input::GetKeyDown(Key::Return))
         EndEdit();

@@ -157,6 +157,33 @@ TEST_F(UIToolkit, TypedTextIsSanitisedAndBackspaceRemovesWholeCharacters)
     EXPECT_EQ(field->GetText(), "李");
 }
 
+// A slow frame can hold several keystrokes: each Backspace counts, in order with the letters typed
+// between them.
+TEST_F(UIToolkit, EveryKeystrokeOfASlowFrameCounts)
+{
+    GameObject* object = GameObject::Create("Field", &m_Canvas->GetTransform());
+    InputField* field = object->AddComponent<InputField>();
+    field->SetSize({600.0f, 120.0f});
+    Tap(field->Rect().Center());
+    ASSERT_TRUE(field->IsFocused());
+    Input::Text("Samuel");
+    Frames(1);
+    for (int press = 0; press < 3; ++press)
+    {
+        Input::KeyDown(Key::Backspace);
+        Input::KeyUp(Key::Backspace);
+    }
+    Frames(1);
+    EXPECT_EQ(field->GetText(), "Sam");
+    EXPECT_EQ(Input::KeyPressCount(Key::Backspace), 3);
+    Input::Text("x");
+    Input::KeyDown(Key::Backspace);
+    Input::KeyUp(Key::Backspace);
+    Input::Text("my");
+    Frames(1);
+    EXPECT_EQ(field->GetText(), "Sammy");
+}
+
 TEST_F(UIToolkit, EveryEaseLandsOnItsEndsAndElasticInOutOvershootsBothWays)
 {
     for (int e = int(Ease::Linear); e <= int(Ease::OutBounce); ++e)
