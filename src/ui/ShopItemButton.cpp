@@ -23,7 +23,9 @@ ShopItemButton* ShopItemButton::Build(Transform& _Parent, int _ID)
     Image* icon = UIFactory::AddImage(transform, "Icon", {}, Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f}, {c_Size * 0.74f, c_Size * 0.74f});
     // Locked: the icon stays visible (the user may preview it) under a veil, with a padlock in the corner.
     GameObject* locked = UIFactory::Node(transform, "Locked", {0.5f, 0.5f}, {0.0f, 0.0f}, {c_Size, c_Size});
-    UIFactory::AddPanel(locked->GetTransform(), "Veil", {0.03f, 0.04f, 0.1f, 0.38f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {c_Size, c_Size}, 32.0f);
+    // A veil, not a panel: see-through on purpose, without a panel's shadow.
+    Image* veil = UIFactory::AddPanel(locked->GetTransform(), "Veil", {0.03f, 0.04f, 0.1f, 0.38f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {c_Size, c_Size}, 32.0f);
+    veil->m_Shadow = false;
     UIFactory::AddImage(locked->GetTransform(), "Padlock", "Padlock", Palette::c_White, {0.0f, 1.0f}, {38.0f, -42.0f}, {68.0f, 76.0f});
     // A price tag on items that are bought rather than earned.
     Image* tag = UIFactory::AddPanel(transform, "PriceTag", {0.05f, 0.07f, 0.15f, 1.0f}, {0.5f, 0.0f}, {0.0f, -14.0f}, {150.0f, 56.0f}, 28.0f);
