@@ -1,13 +1,14 @@
 // One physics step of a match: the ball on the ground, the pitch walls and end zones as triggers, and
 // the runners' spheres moved by code before each step. Compare the step with runners to the step with
 // the ball alone, and both to the 20 ms fixed step they must fit in many times over. BM_StepWithRagDolls
-// adds knocked-down players' ragdolls (eleven jointed bodies each) thrown and tumbling, as many as a
+// adds knocked-down players' ragdolls (six jointed bodies each) thrown and tumbling, as many as a
 // rough stretch of play leaves in the air at once.
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PlaneCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/GameObject.h"
@@ -54,6 +55,14 @@ void AddPitch()
         box->SetIsTrigger(true);
         box->SetSize({622.0f, 100.0f, 108.0f});
     }
+}
+
+// As the game lays it: ragdolls meet only a flat ground of their own, level with the top of the box.
+void AddRagDollGround()
+{
+    GameObject* ground = GameObject::Create("RagDollGround");
+    ground->SetLayer(PitchLayers::c_RagDollGround);
+    ground->AddComponent<PlaneCollider>()->SetIsStatic(true);
 }
 
 void BM_Step(benchmark::State& _State)
@@ -108,6 +117,7 @@ void BM_StepWithRagDolls(benchmark::State& _State)
     Engine engine;
     PhysicsWorld& world = PhysicsWorld::Current();
     AddPitch();
+    AddRagDollGround();
     PitchLayers::Apply();
     std::vector<Transform*> runners;
     for (int i = 0; i < 12; ++i)

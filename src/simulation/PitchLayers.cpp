@@ -15,5 +15,9 @@ void PitchLayers::Apply()
     // Limbs crossing for a moment in a tumble go unnoticed; testing every limb against every other
     // would cost most of a ragdoll's step.
     Physics::IgnoreLayerCollision(c_RagDoll, c_RagDoll);
+    Physics::IgnoreLayerCollision(c_RagDoll, c_Pitch);
+    for (int layer = 0; layer < Physics::c_LayerCount; ++layer)
+        if (layer != c_RagDoll)
+            Physics::IgnoreLayerCollision(c_RagDollGround, layer);
 }
 } // namespace Sidestep

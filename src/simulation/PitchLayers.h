@@ -17,6 +17,11 @@ struct PitchLayers
     // Ragdolls are what the player sees of a knock-down, not part of play: they land on the pitch,
     // never on the ball, the runners or each other.
     static constexpr int c_RagDoll = 11;
+    // The flat ground ragdolls land on, beside the solid ground of play: it meets ragdolls and nothing
+    // else, and ragdolls meet nothing else. A capsule on a plane is a cheap contact, a capsule on the
+    // ground's box the costliest one Bullet has, and the end zones and walls (boxes too) cost a
+    // tumbling ragdoll as much again while telling play nothing.
+    static constexpr int c_RagDollGround = 12;
 
     // Idempotent; every object that depends on the matrix applies it when it is created.
     static void Apply();

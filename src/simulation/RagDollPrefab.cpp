@@ -59,6 +59,7 @@ RagDoll* RagDollPrefab::Instantiate(const glm::vec3& _Position, const glm::quat&
             joint->SetAnchor(glm::vec3(0.0f));
             joint->SetSwingLimit(bone.m_SwingLimit);
             joint->SetTwistLimit(bone.m_TwistLimit);
+            joint->SetSolverIterations(c_JointIterations);
         }
         bodies.push_back(body);
     }

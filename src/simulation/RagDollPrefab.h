@@ -36,6 +36,10 @@ class RagDollPrefab
 public:
     // Player size divided by template size.
     static constexpr float c_TemplateScale = 3.0f;
+    // Solver passes per joint and step: a limb stretches a little further from its socket in a hard
+    // landing than with the world's ten, which nobody sees at the distance of the camera; the joints
+    // were most of the solver's work.
+    static constexpr int c_JointIterations = 4;
 
     static const std::array<RagDollBone, 6>& Bones();
     static RagDoll* Instantiate(const glm::vec3& _Position, const glm::quat& _Rotation);

@@ -2,7 +2,7 @@
 // SIDESTEP_NEWCOMER_SHOTS names a directory to write them to:
 //   SIDESTEP_NEWCOMER_SHOTS=/tmp/shots build/tests/test_ui --gtest_filter='NewcomerShots*'
 
-#include "ui/ResultFixture.h"
+#include "ui/PictureFixture.h"
 
 #include "platform/engine/Engine.h"
 #include "simulation/Ball.h"
@@ -12,32 +12,15 @@
 #include "ui/RankUpBurst.h"
 #include "ui/RankingView.h"
 
-#include <cstdlib>
 
 namespace Sidestep::Testing
 {
 namespace
 {
-class NewcomerShots : public ResultFixture
+class NewcomerShots : public PictureFixture
 {
 protected:
-    void SetUp() override
-    {
-        ResultFixture::SetUp();
-        const char* directory = std::getenv("SIDESTEP_NEWCOMER_SHOTS");
-        if (!directory)
-            GTEST_SKIP() << "SIDESTEP_NEWCOMER_SHOTS is not set";
-        m_Directory = directory;
-    }
-
-    void Shot(const std::string& _Name)
-    {
-        Frames(1);
-        std::string error;
-        EXPECT_TRUE(m_Window->SaveScreenshot(m_Directory + "/" + _Name + ".png", error)) << error;
-    }
-
-    std::string m_Directory;
+    NewcomerShots() : PictureFixture("SIDESTEP_NEWCOMER_SHOTS") {}
 };
 
 TEST_F(NewcomerShots, FirstKickOffCarryAndTouchdown)

@@ -2,7 +2,7 @@
 // look at. Runs only when SIDESTEP_RESULT_SHOTS names a directory to write them to:
 //   SIDESTEP_RESULT_SHOTS=/tmp/shots build/tests/test_ui --gtest_filter='ResultShots*'
 
-#include "ui/ResultFixture.h"
+#include "ui/PictureFixture.h"
 
 #include "simulation/Player.h"
 #include "teams/PlayerManager.h"
@@ -10,32 +10,15 @@
 #include "ui/HostStandInScreens.h"
 #include "ui/RankingView.h"
 
-#include <cstdlib>
 
 namespace Sidestep::Testing
 {
 namespace
 {
-class ResultShots : public ResultFixture
+class ResultShots : public PictureFixture
 {
 protected:
-    void SetUp() override
-    {
-        ResultFixture::SetUp();
-        const char* directory = std::getenv("SIDESTEP_RESULT_SHOTS");
-        if (!directory)
-            GTEST_SKIP() << "SIDESTEP_RESULT_SHOTS is not set";
-        m_Directory = directory;
-    }
-
-    void Shot(const std::string& _Name)
-    {
-        Frames(1);
-        std::string error;
-        EXPECT_TRUE(m_Window->SaveScreenshot(m_Directory + "/" + _Name + ".png", error)) << error;
-    }
-
-    std::string m_Directory;
+    ResultShots() : PictureFixture("SIDESTEP_RESULT_SHOTS") {}
 };
 
 TEST_F(ResultShots, WinWithRankUpThenTheBonusVideo)

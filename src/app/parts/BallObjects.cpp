@@ -2,6 +2,7 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PlaneCollider.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "simulation/Ball.h"
@@ -29,6 +30,11 @@ void AddGround()
     BoxCollider* shape = ground->AddComponent<BoxCollider>();
     shape->SetSize({3.0f * Constants::Pitch::c_Width, c_GroundThickness, 3.0f * Constants::Pitch::c_Lenght});
     shape->SetIsStatic(true);
+
+    // Level with the top of the box; endless, so a ragdoll thrown over the walls still lands.
+    GameObject* ragdollGround = GameObject::Create("RagDollGround");
+    ragdollGround->SetLayer(PitchLayers::c_RagDollGround);
+    ragdollGround->AddComponent<PlaneCollider>()->SetIsStatic(true);
 }
 
 // The end zone of _Team runs from its touchdown line to the end wall.

@@ -56,6 +56,12 @@ void CharacterJoint::SetSwingLimit(float _Degrees)
     Changed();
 }
 
+void CharacterJoint::SetSolverIterations(int _Iterations)
+{
+    m_SolverIterations = std::max(_Iterations, 0);
+    Changed();
+}
+
 void CharacterJoint::SetTwistLimit(float _Degrees)
 {
     m_TwistLimit = std::clamp(_Degrees, 0.0f, 180.0f);

@@ -33,6 +33,11 @@ public:
     void SetSwingLimit(float _Degrees);
     float TwistLimit() const { return m_TwistLimit; }
     void SetTwistLimit(float _Degrees);
+    // Solver passes over this joint in a step, at most the world's own count (10); 0 takes the
+    // world's. A loose joint seen from afar (a ragdoll's) holds well enough with a few, and each pass
+    // costs as much as the contacts of a dozen bodies.
+    int SolverIterations() const { return m_SolverIterations; }
+    void SetSolverIterations(int _Iterations);
 
 protected:
     void OnEnable() override;
@@ -49,6 +54,7 @@ private:
     glm::vec3 m_TwistAxis{0.0f, 1.0f, 0.0f};
     float m_SwingLimit = 45.0f;
     float m_TwistLimit = 20.0f;
+    int m_SolverIterations = 0;
     bool m_Registered = false;
 };
 } // namespace Sidestep

@@ -53,6 +53,7 @@ public:
             Sphere,
             Box,
             Capsule,
+            Plane, // through the centre, facing the object's up axis
         };
         Kind m_Kind = Kind::Sphere;
         float m_Radius = 0.5f;  // sphere, capsule

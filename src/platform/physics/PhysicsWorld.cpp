@@ -175,6 +175,8 @@ struct PhysicsWorld::Impl
 
     static std::unique_ptr<btCollisionShape> MakeShape(const Collider::ShapeDesc& _Desc, const glm::vec3& _Scale)
     {
+        if (_Desc.m_Kind == Collider::ShapeDesc::Kind::Plane)
+            return std::make_unique<btStaticPlaneShape>(btVector3(0.0f, 1.0f, 0.0f), 0.0f);
         if (_Desc.m_Kind == Collider::ShapeDesc::Kind::Sphere)
         {
             const float scale = std::max({_Scale.x, _Scale.y, _Scale.z});
@@ -327,7 +329,8 @@ struct PhysicsWorld::Impl
             return;
         }
         Proxy& proxy = NewProxy(_Object, ProxyKind::Kinematic, &_Collider, nullptr);
-        proxy.m_Static = _Collider.IsStatic();
+        // An endless plane cannot move: Bullet has no swept bounds for it.
+        proxy.m_Static = _Collider.IsStatic() || _Collider.Shape().m_Kind == Collider::ShapeDesc::Kind::Plane;
         AddBody(proxy, 0.0f);
         m_World.addRigidBody(proxy.Body(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         _Collider.m_Proxy = &proxy;
@@ -395,7 +398,7 @@ struct PhysicsWorld::Impl
         if (body)
         {
             for (Collider* collider : colliders)
-                if (!collider->IsTrigger())
+                if (!collider->IsTrigger() && collider->Shape().m_Kind != Collider::ShapeDesc::Kind::Plane)
                 {
                     shape = collider;
                     break;
@@ -505,12 +508,18 @@ struct PhysicsWorld::Impl
             }
             const float swing = glm::radians(joint.m_SwingLimit);
             constraint->setLimit(swing, swing, glm::radians(joint.m_TwistLimit));
+            // Bullet runs every constraint up to the largest count asked for; more than the world's
+            // would slow every other body's step too.
+            if (joint.m_SolverIterations > 0)
+                constraint->setOverrideNumSolverIterations(std::min(joint.m_SolverIterations, WorldIterations()));
             m_World.addConstraint(constraint.get(), true);
             entry.m_Constraint = std::move(constraint);
             entry.m_A = own->m_Proxy;
             entry.m_B = other;
         }
     }
+
+    int WorldIterations() const { return m_World.getSolverInfo().m_numIterations; }
 
     // [SECTION] The step: placement, simulation, write-back, enter callbacks
 
