@@ -14,13 +14,14 @@ namespace
 {
 // The main and the back button of each screen. A result screen's continue ends with the same
 // words whatever the screen's name, so the suffix is enough.
-constexpr std::array<std::pair<std::string_view, ScreenKeys::Role>, 13> c_Roles{{
+constexpr std::array<std::pair<std::string_view, ScreenKeys::Role>, 14> c_Roles{{
     {"PlayButton", ScreenKeys::Role::Confirm},
     {"SkipButton", ScreenKeys::Role::Confirm},
     {"ContinueButton", ScreenKeys::Role::Confirm},
     {"RewardContinueButton", ScreenKeys::Role::Confirm},
     {"StarsContinueButton", ScreenKeys::Role::Confirm},
     {"IAPWatchButton", ScreenKeys::Role::Confirm},
+    {"ShopPlayButton", ScreenKeys::Role::Confirm},
     {"WatchToTheEndButton", ScreenKeys::Role::Confirm},
     {"BackButton", ScreenKeys::Role::Back},
     {"IAPCloseButton", ScreenKeys::Role::Back},

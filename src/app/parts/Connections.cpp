@@ -18,6 +18,7 @@
 #include "platform/scene/TypeName.h"
 #include "platform/ui/Button.h"
 #include "presentation/CameraShake.h"
+#include "presentation/CelebrationManager.h"
 #include "presentation/MainCamera.h"
 #include "presentation/SoundDirector.h"
 #include "progression/InventoryManager.h"
@@ -35,12 +36,14 @@
 #include "simulation/Ball.h"
 #include "teams/TeamGenerator.h"
 #include "ui/FailureView.h"
+#include "ui/IAPView.h"
 #include "ui/FirstMatchHint.h"
 #include "ui/ProgressionView.h"
 #include "ui/RankingView.h"
 #include "ui/StatsDisplayer.h"
 #include "ui/SuccessView.h"
 #include "ui/SettingsView.h"
+#include "ui/ShopView.h"
 #include "ui/TimeStopView.h"
 #include "ui/UIEvents.h"
 
@@ -148,6 +151,14 @@ void ConnectParts()
     // The extra-time offer's video button is the loss screen's rewarded video.
     if (Button* video = TimeStopView::Required().m_RvAnimBtn.Get())
         video->onClick.Add([] { FailureView::Required().OnShowRV(); });
+
+    // The shop: a purchase the balance cannot pay opens the currency offer (which lies over the shop);
+    // its tabs switch the shop stage's puppet between dancing (celebrations) and standing. The stages
+    // exist only in a game that draws.
+    ShopView& shop = ShopView::Required();
+    shop.m_IAPView = &IAPView::Required();
+    if (CelebrationManager* celebrations = CelebrationManager::Instance())
+        shop.OnShopCategoryChange.Add([celebrations](EShopCategory _New, EShopCategory _Old) { celebrations->OnShopCategoryChanged(_New, _Old); });
 
     // The first match's words beside the hand, until the user's runner has carried the ball.
     FirstMatchHint* hint = Scene::Current().FindObjectOfType<FirstMatchHint>();

@@ -11,6 +11,7 @@
 #include "ui/SuccessStarsView.h"
 #include "ui/SuccessView.h"
 #include "ui/TimeStopView.h"
+#include "ui/UnlockPopupView.h"
 
 namespace Sidestep::SceneParts
 {
@@ -32,6 +33,8 @@ void AddResultObjects()
     IAPView::Build(root);
     RewardView::Build(root);
     SuccessStarsView::Build(root);
+    // Over every screen of the game: an unlock shows wherever the user is.
+    UnlockPopupView::Build(root);
     // Last: the host's screens cover the game's.
     HostStandInScreens::Build(root);
 }

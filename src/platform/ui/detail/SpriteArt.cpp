@@ -635,6 +635,6 @@ bool Sprite(UIDrawContext& _Context, const std::string& _Name, ImVec2 _Min, ImVe
             painter(art, _Name.substr(prefix.size()));
             return true;
         }
-    return false;
+    return ItemSprite(_Context, _Name, _Min, _Max, _Tint, _Alpha);
 }
 } // namespace Sidestep::UIDraw

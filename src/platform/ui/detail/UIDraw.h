@@ -47,5 +47,7 @@ void TextIn(UIDrawContext& _Context, std::string_view _Text, ImVec2 _Min, ImVec2
 // draws a plain rectangle, which shows that the art is missing without hiding the widget).
 bool Sprite(UIDrawContext& _Context, const std::string& _Name, ImVec2 _Min, ImVec2 _Max, const glm::vec4& _Tint, float _Alpha,
             FillMethod _Fill, float _Amount);
+// The shop's item, tab and padlock sprites (ItemSpriteArt); false when the name is not one of them.
+bool ItemSprite(UIDrawContext& _Context, const std::string& _Name, ImVec2 _Min, ImVec2 _Max, const glm::vec4& _Tint, float _Alpha);
 } // namespace UIDraw
 } // namespace Sidestep

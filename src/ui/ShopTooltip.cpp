@@ -1,0 +1,61 @@
+#include "ui/ShopTooltip.h"
+
+#include "progression/UnlockableData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Sidestep
+{
+float ShopTooltip::Fraction(float _Progress, float _Goal)
+{
+    const float fraction = _Progress / std::max(_Goal, 1.0f);
+    // A NaN progress from a damaged save reads as an empty bar, never as a full one.
+    if (!(fraction > 0.0f))
+        return 0.0f;
+    return std::min(fraction, 1.0f);
+}
+
+std::string ShopTooltip::Whole(float _Value)
+{
+    if (!std::isfinite(_Value))
+        return "0";
+    return std::to_string(std::lround(_Value));
+}
+
+int ShopTooltip::Charge(float _Price)
+{
+    if (!(_Price > 0.0f))
+        return 0;
+    // Prices beyond what a balance can hold can never be paid; the caller has already compared.
+    return static_cast<int>(std::min(_Price, 2.0e9f));
+}
+
+ShopTooltip ShopTooltip::For(const UnlockableData* _Item, bool _Equipped, bool _NoPurchase)
+{
+    ShopTooltip tip;
+    if (!_Item)
+        return tip;
+    if (_Item->Unlocked())
+    {
+        tip.m_Panel = EPanel::Unlocked;
+        tip.m_Equipped = _Equipped;
+        return tip;
+    }
+    const bool bought = _Item->m_UnlockingMethod == UnlockableData::EUnlockingMethod::CURRENCY;
+    if (bought && _NoPurchase)
+    {
+        tip.m_Panel = EPanel::Locked;
+        tip.m_Counter = c_LockedText;
+        tip.m_Description = c_ComingSoonText;
+        return tip;
+    }
+    tip.m_Panel = bought ? EPanel::LockedCTA : EPanel::Locked;
+    tip.m_Fill = Fraction(_Item->Progress(), _Item->m_UnlockingGoal);
+    tip.m_Counter = Whole(_Item->Progress()) + c_CounterSeparator + Whole(_Item->m_UnlockingGoal);
+    tip.m_Description = _Item->m_UnlockDescription;
+    if (bought)
+        tip.m_Cost = Whole(_Item->m_UnlockingGoal);
+    return tip;
+}
+} // namespace Sidestep
