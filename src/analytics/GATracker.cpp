@@ -136,24 +136,12 @@ void GATracker::TrackPlayers()
         MoveSystem* moveSystem = player ? player->GetMoveSystem() : nullptr;
         if (!moveSystem)
             continue;
-        TrackedPlayer tracked;
-        tracked.m_MoveSystem = moveSystem;
-        tracked.m_Bump = moveSystem->OnBumpEnemy.Add([this](Player* _Player) { OnBumpEnemy(_Player); });
-        tracked.m_Intercept = moveSystem->OnInterceptBall.Add([this](Player* _Player) { OnInterceptBall(_Player); });
-        m_TrackedPlayers.push_back(tracked);
+        m_PlayerSubscriptions.emplace_back(*moveSystem, moveSystem->OnBumpEnemy, [this](Player* _Player) { OnBumpEnemy(_Player); });
+        m_PlayerSubscriptions.emplace_back(*moveSystem, moveSystem->OnInterceptBall, [this](Player* _Player) { OnInterceptBall(_Player); });
     }
 }
 
-void GATracker::UntrackPlayers()
-{
-    for (TrackedPlayer& tracked : m_TrackedPlayers)
-        if (MoveSystem* moveSystem = tracked.m_MoveSystem.Get())
-        {
-            moveSystem->OnBumpEnemy.Remove(tracked.m_Bump);
-            moveSystem->OnInterceptBall.Remove(tracked.m_Intercept);
-        }
-    m_TrackedPlayers.clear();
-}
+void GATracker::UntrackPlayers() { m_PlayerSubscriptions.clear(); }
 
 void GATracker::SendRecords()
 {

@@ -10,6 +10,7 @@
 #include "core/GamePhase.h"
 #include "core/SingletonMB.h"
 #include "platform/events/Event.h"
+#include "platform/events/Subscription.h"
 #include "platform/scene/Object.h"
 #include "analytics/TrackedFootballEntity.h"
 #include "simulation/PlayerTypes.h"
@@ -57,20 +58,13 @@ protected:
     void OnDestroySpecific() override;
 
 private:
-    struct TrackedPlayer
-    {
-        Ref<MoveSystem> m_MoveSystem;
-        EventHandle m_Bump = 0;
-        EventHandle m_Intercept = 0;
-    };
-
     bool IsUser(const Player* _Player) const;
     void TrackPlayers();
     void UntrackPlayers();
     void SendRecords();
     void Send(const std::string& _Name, const TrackedFootballEntity& _Record);
 
-    std::vector<TrackedPlayer> m_TrackedPlayers;
+    std::vector<Subscription> m_PlayerSubscriptions; // each tracked player's bumps and interceptions
     SentRecords m_LastSent;
     Ref<InventoryManager> m_Inventory;
     Ref<GameManager> m_GameManager;

@@ -176,32 +176,14 @@ void InventoryTracker::TrackPlayers()
         MoveSystem* moveSystem = player ? player->GetMoveSystem() : nullptr;
         if (!moveSystem)
             continue;
-        TrackedPlayer tracked;
-        tracked.m_MoveSystem = moveSystem;
-        tracked.m_Bump = moveSystem->OnBumpEnemy.Add([this](Player* _Player) { OnBumpEnemy(_Player); });
-        tracked.m_Intercept = moveSystem->OnInterceptBall.Add([this](Player* _Player) { OnInterceptBall(_Player); });
+        m_PlayerSubscriptions.emplace_back(*moveSystem, moveSystem->OnBumpEnemy, [this](Player* _Player) { OnBumpEnemy(_Player); });
+        m_PlayerSubscriptions.emplace_back(*moveSystem, moveSystem->OnInterceptBall, [this](Player* _Player) { OnInterceptBall(_Player); });
         if (DodgeDetector* detector = moveSystem->GetDodgeDetector())
-        {
-            tracked.m_DodgeDetector = detector;
-            tracked.m_Juke = detector->OnDodge.Add([this](Player* _Player) { OnJuke(_Player); });
-        }
-        m_TrackedPlayers.push_back(tracked);
+            m_PlayerSubscriptions.emplace_back(*detector, detector->OnDodge, [this](Player* _Player) { OnJuke(_Player); });
     }
 }
 
-void InventoryTracker::UntrackPlayers()
-{
-    for (TrackedPlayer& tracked : m_TrackedPlayers)
-        if (MoveSystem* moveSystem = tracked.m_MoveSystem.Get())
-        {
-            moveSystem->OnBumpEnemy.Remove(tracked.m_Bump);
-            moveSystem->OnInterceptBall.Remove(tracked.m_Intercept);
-        }
-    for (TrackedPlayer& tracked : m_TrackedPlayers)
-        if (DodgeDetector* detector = tracked.m_DodgeDetector.Get())
-            detector->OnDodge.Remove(tracked.m_Juke);
-    m_TrackedPlayers.clear();
-}
+void InventoryTracker::UntrackPlayers() { m_PlayerSubscriptions.clear(); }
 
 void InventoryTracker::OnRankUp(int _NewRank)
 {

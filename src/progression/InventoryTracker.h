@@ -19,6 +19,7 @@
 #include "core/GamePhase.h"
 #include "platform/datetime/DateTime.h"
 #include "platform/events/Event.h"
+#include "platform/events/Subscription.h"
 #include "platform/scene/Object.h"
 #include "progression/IGoldenGoal.h"
 #include "progression/PersistentVariable.h"
@@ -87,21 +88,12 @@ public:
     float PickUpBallAt() const { return m_PickUpBallAt; }
 
 private:
-    struct TrackedPlayer
-    {
-        Ref<MoveSystem> m_MoveSystem;
-        EventHandle m_Bump = 0;
-        EventHandle m_Intercept = 0;
-        Ref<DodgeDetector> m_DodgeDetector;
-        EventHandle m_Juke = 0;
-    };
-
     static bool IsUserRunner(const Player* _Player);
 
     InventoryManager& m_Inventory;
     std::optional<PersistentVariable<std::string>> m_LastLoginPersistentDate;
     DateTime m_LastLogin;
-    std::vector<TrackedPlayer> m_TrackedPlayers;
+    std::vector<Subscription> m_PlayerSubscriptions; // each tracked player's bumps, interceptions, jukes
     float m_PossessionTime = 0.0f;
     float m_PickUpBallAt = 0.0f;
 
