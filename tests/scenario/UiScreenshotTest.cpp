@@ -3,6 +3,7 @@
 //   SIDESTEP_UI_SHOTS=/tmp/shots build/tests/test_scenario --gtest_filter='UiScreenshot*'
 
 #include "scenario/UiGameFixture.h"
+#include "support/PictureFixture.h"
 
 #include "match/GameManager.h"
 #include "platform/physics/Rigidbody.h"
@@ -14,31 +15,21 @@
 #include "ui/ProgressionView.h"
 #include "ui/UIFactory.h"
 
-#include <cstdlib>
 
 namespace Sidestep::Testing
 {
 namespace
 {
-class UiScreenshot : public UiGameFixture
+class UiScreenshot : public PictureFixture<UiGameFixture>
 {
 protected:
+    UiScreenshot() : PictureFixture("SIDESTEP_UI_SHOTS") {}
+
     void SetUp() override
     {
-        UiGameFixture::SetUp();
-        const char* directory = std::getenv("SIDESTEP_UI_SHOTS");
-        if (!directory)
-            GTEST_SKIP() << "SIDESTEP_UI_SHOTS is not set";
-        m_Directory = directory;
+        PictureFixture::SetUp();
         // Software rendering is slow: frames of a tenth of a second get through the waits sooner.
         Clock().SetStep(0.1);
-    }
-
-    void Shot(const std::string& _Name)
-    {
-        Frames(1);
-        std::string error;
-        EXPECT_TRUE(m_Window->SaveScreenshot(m_Directory + "/" + _Name + ".png", error)) << error;
     }
 
     void PressPlay()
@@ -59,7 +50,6 @@ protected:
         Seconds(1.5f);
     }
 
-    std::string m_Directory;
 };
 
 TEST_F(UiScreenshot, SoundSwitchAndPausedVeil)

@@ -3,6 +3,7 @@
 //   SIDESTEP_UI_SHOTS=/tmp/shots build/tests/test_scenario --gtest_filter='UiShopShots*'
 
 #include "scenario/UiGameFixture.h"
+#include "support/PictureFixture.h"
 
 #include "presentation/CelebrationManager.h"
 #include "presentation/PlayerSkinController.h"
@@ -12,22 +13,21 @@
 #include "ui/ShopItemButton.h"
 #include "ui/ShopView.h"
 
-#include <cstdlib>
 
 namespace Sidestep::Testing
 {
 namespace
 {
-class UiShopShots : public UiGameFixture
+class UiShopShots : public PictureFixture<UiGameFixture>
 {
 protected:
+    UiShopShots() : PictureFixture("SIDESTEP_UI_SHOTS") {}
+
     void SetUp() override
     {
-        UiGameFixture::SetUp();
-        const char* directory = std::getenv("SIDESTEP_UI_SHOTS");
-        if (!directory)
-            GTEST_SKIP() << "SIDESTEP_UI_SHOTS is not set";
-        m_Directory = directory;
+        PictureFixture::SetUp();
+        if (IsSkipped())
+            return;
         Clock().SetStep(0.1);
         for (UnlockableData* item : ItemCatalogue::Instance().Items())
             item->Release();
@@ -37,12 +37,6 @@ protected:
         UiGameFixture::TearDown();
         for (UnlockableData* item : ItemCatalogue::Instance().Items())
             item->Release();
-    }
-    void Shot(const std::string& _Name)
-    {
-        Frames(1);
-        std::string error;
-        EXPECT_TRUE(m_Window->SaveScreenshot(m_Directory + "/" + _Name + ".png", error)) << error;
     }
     void OpenShop(const std::optional<std::string>& _Cohort = std::nullopt)
     {
@@ -58,7 +52,6 @@ protected:
     void TapTab(EShopCategory _Category) { Tap(*FindButton("Tab_" + std::string(ToString(_Category)))); }
     void TapItem(int _ID) { Tap(*ShopView::Instance()->ItemButtons()[static_cast<std::size_t>(_ID)]->m_Button); }
 
-    std::string m_Directory;
 };
 
 TEST_F(UiShopShots, EveryTabAndTooltip)

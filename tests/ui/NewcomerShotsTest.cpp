@@ -2,7 +2,8 @@
 // SIDESTEP_NEWCOMER_SHOTS names a directory to write them to:
 //   SIDESTEP_NEWCOMER_SHOTS=/tmp/shots build/tests/test_ui --gtest_filter='NewcomerShots*'
 
-#include "ui/PictureFixture.h"
+#include "support/PictureFixture.h"
+#include "ui/ResultFixture.h"
 
 #include "platform/engine/Engine.h"
 #include "simulation/Ball.h"
@@ -17,7 +18,7 @@ namespace Sidestep::Testing
 {
 namespace
 {
-class NewcomerShots : public PictureFixture
+class NewcomerShots : public PictureFixture<ResultFixture>
 {
 protected:
     NewcomerShots() : PictureFixture("SIDESTEP_NEWCOMER_SHOTS") {}

@@ -2,7 +2,8 @@
 // look at. Runs only when SIDESTEP_RESULT_SHOTS names a directory to write them to:
 //   SIDESTEP_RESULT_SHOTS=/tmp/shots build/tests/test_ui --gtest_filter='ResultShots*'
 
-#include "ui/PictureFixture.h"
+#include "support/PictureFixture.h"
+#include "ui/ResultFixture.h"
 
 #include "simulation/Player.h"
 #include "teams/PlayerManager.h"
@@ -15,7 +16,7 @@ namespace Sidestep::Testing
 {
 namespace
 {
-class ResultShots : public PictureFixture
+class ResultShots : public PictureFixture<ResultFixture>
 {
 protected:
     ResultShots() : PictureFixture("SIDESTEP_RESULT_SHOTS") {}

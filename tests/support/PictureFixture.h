@@ -1,22 +1,24 @@
 #pragma once
-// The whole game with a window, saving pictures of what a player sees into the folder an environment
+// A whole-game fixture that saves pictures of what a player sees into the folder an environment
 // variable names. Without the variable the test is skipped: pictures are taken by hand, not by CI.
+// A fixture that sets up more after PictureFixture::SetUp checks IsSkipped() first.
 
-#include "ui/ResultFixture.h"
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 namespace Sidestep::Testing
 {
-class PictureFixture : public ResultFixture
+template <typename Base>
+class PictureFixture : public Base
 {
 protected:
     explicit PictureFixture(const char* _Variable) : m_Variable(_Variable) {}
 
     void SetUp() override
     {
-        ResultFixture::SetUp();
+        Base::SetUp();
         const char* directory = std::getenv(m_Variable);
         if (!directory)
             GTEST_SKIP() << m_Variable << " is not set";
@@ -25,9 +27,9 @@ protected:
 
     void Shot(const std::string& _Name)
     {
-        Frames(1);
+        this->Frames(1);
         std::string error;
-        EXPECT_TRUE(m_Window->SaveScreenshot(m_Directory + "/" + _Name + ".png", error)) << error;
+        EXPECT_TRUE(this->m_Window->SaveScreenshot(m_Directory + "/" + _Name + ".png", error)) << error;
     }
 
     const char* m_Variable;
