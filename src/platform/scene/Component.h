@@ -12,9 +12,11 @@
 #include "platform/scene/Object.h"
 #include "platform/tasks/Coroutine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Sidestep
 {
@@ -79,8 +81,29 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    template <uint32_t Component::*Slot>
+    friend class ComponentList;
     template <typename T>
     friend T* CastTo(Component* _Component);
+
+    // Whether class T has no Update (FixedUpdate, LateUpdate) of its own, known when it is added, so
+    // that it never enters that stage's list. &T::Update names the base version, of type
+    // void (Component::*)(), only when nothing between Component and T declares an Update; any
+    // declaration there either gives another type or, being protected in T, cannot be named from here,
+    // and both count as having one. A wrong "has one" only costs a first call to the base version.
+    template <typename T>
+    static constexpr bool c_InheritsFixedUpdate = requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+    template <typename T>
+    static constexpr bool c_InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+    template <typename T>
+    static constexpr bool c_InheritsLateUpdate = requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+    template <typename T>
+    void NoteStagesOf()
+    {
+        m_NoFixedUpdate = c_InheritsFixedUpdate<T>;
+        m_NoUpdate = c_InheritsUpdate<T>;
+        m_NoLateUpdate = c_InheritsLateUpdate<T>;
+    }
 
     GameObject* m_GameObject = nullptr;
     uint32_t m_TypeIndex = 0; // the concrete class, for ComponentCast; 0 when unknown
@@ -92,6 +115,13 @@ private:
     bool m_NoFixedUpdate = false;
     bool m_NoUpdate = false;
     bool m_NoLateUpdate = false;
+    // Where the component stands in each of the scene's lists (ComponentList), so that leaving one
+    // costs no search.
+    uint32_t m_SceneSlot = UINT32_MAX;
+    uint32_t m_StartSlot = UINT32_MAX;
+    uint32_t m_FixedUpdateSlot = UINT32_MAX;
+    uint32_t m_UpdateSlot = UINT32_MAX;
+    uint32_t m_LateUpdateSlot = UINT32_MAX;
 };
 template <typename T>
 T* CastTo(Component* _Component)

@@ -39,7 +39,9 @@ public:
     Scene& GetScene() const { return *m_Scene; }
 
     bool ActiveSelf() const { return m_ActiveSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and Transform::SetParent: every object's flag is its own active
+    // flag and its parent's flag, so the frame loop tests it without walking up the tree.
+    bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
     void SetActive(bool _Active);
     bool IsDestroying() const { return m_Destroying; }
     bool SurvivesSceneLoad() const;
@@ -50,6 +52,7 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(_Args)...);
         T* raw = component.get();
         static_cast<Component*>(raw)->m_TypeIndex = ComponentCastDetail::TypeIndexOf<T>();
+        static_cast<Component*>(raw)->template NoteStagesOf<T>();
         Attach(std::move(component));
         return raw;
     }
@@ -110,6 +113,11 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform;
+
+    // Recomputes this object's active-in-hierarchy flag from its parent, and its children's if it
+    // changed.
+    void RefreshActiveInHierarchy();
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& _Found, bool _IncludeInactive) const
@@ -129,8 +137,10 @@ private:
     std::string m_Tag;
     int m_Layer = 0;
     bool m_ActiveSelf = true;
+    bool m_ActiveInHierarchy = true;
     bool m_Destroying = false;
     bool m_DontDestroyOnLoad = false;
+    uint32_t m_SceneSlot = UINT32_MAX; // index in the scene's object list
     Transform m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;
 };

@@ -41,20 +41,24 @@ bool GameObject::SurvivesSceneLoad() const
     return root->GetGameObject().m_DontDestroyOnLoad;
 }
 
-bool GameObject::ActiveInHierarchy() const
+void GameObject::RefreshActiveInHierarchy()
 {
-    for (const Transform* transform = &m_Transform; transform; transform = transform->Parent())
-        if (!transform->GetGameObject().m_ActiveSelf)
-            return false;
-    return true;
+    const Transform* parent = m_Transform.Parent();
+    const bool active = m_ActiveSelf && (!parent || parent->GetGameObject().m_ActiveInHierarchy);
+    if (active == m_ActiveInHierarchy)
+        return; // the children's flags follow from this one, so they are right as they stand
+    m_ActiveInHierarchy = active;
+    for (Transform* child : m_Transform.Children())
+        child->GetGameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool _Active)
 {
     if (m_ActiveSelf == _Active)
         return;
-    const bool wasActive = ActiveInHierarchy();
+    const bool wasActive = m_ActiveInHierarchy;
     m_ActiveSelf = _Active;
+    RefreshActiveInHierarchy();
     m_Scene->ActivationChanged(*this, wasActive);
 }
 
@@ -132,6 +136,8 @@ GameObject* Scene::CreateObject(std::string _Name, Transform* _Parent)
 {
     m_Objects.push_back(std::make_unique<GameObject>(*this, std::move(_Name)));
     GameObject* object = m_Objects.back().get();
+    object->m_SceneSlot = static_cast<uint32_t>(m_Objects.size() - 1);
+    ++m_ObjectCount;
     if (_Parent)
         object->GetTransform().SetParent(_Parent, false);
     return object;
@@ -139,10 +145,13 @@ GameObject* Scene::CreateObject(std::string _Name, Transform* _Parent)
 
 void Scene::Register(Component& _Component)
 {
-    m_Components.push_back(&_Component);
-    m_FixedUpdates.push_back(&_Component);
-    m_Updates.push_back(&_Component);
-    m_LateUpdates.push_back(&_Component);
+    m_Components.Push(_Component);
+    if (!_Component.m_NoFixedUpdate)
+        m_FixedUpdates.Push(_Component);
+    if (!_Component.m_NoUpdate)
+        m_Updates.Push(_Component);
+    if (!_Component.m_NoLateUpdate)
+        m_LateUpdates.Push(_Component);
     if (_Component.m_GameObject->ActiveInHierarchy())
         Awaken(_Component);
 }
@@ -150,7 +159,7 @@ void Scene::Register(Component& _Component)
 void Scene::Awaken(Component& _Component)
 {
     _Component.m_Awoken = true;
-    m_PendingStart.push_back(&_Component);
+    m_PendingStart.Push(_Component);
     m_StartsMayBeDue = true;
     _Component.Awake();
     if (_Component.m_Enabled && !_Component.m_Destroying && _Component.m_GameObject->ActiveInHierarchy() && !_Component.m_EnableCalled)
@@ -208,7 +217,7 @@ void Scene::ActivationChanged(GameObject& _Object, bool _WasActive)
 GameObject* Scene::Find(const std::string& _Name) const
 {
     for (const auto& object : m_Objects)
-        if (!object->m_Destroying && object->Name() == _Name && object->ActiveInHierarchy())
+        if (object && !object->m_Destroying && object->Name() == _Name && object->ActiveInHierarchy())
             return object.get();
     return nullptr;
 }
@@ -217,7 +226,7 @@ std::vector<GameObject*> Scene::RootObjects() const
 {
     std::vector<GameObject*> roots;
     for (const auto& object : m_Objects)
-        if (!object->GetTransform().Parent())
+        if (object && !object->GetTransform().Parent())
             roots.push_back(object.get());
     return roots;
 }
@@ -225,11 +234,13 @@ std::vector<GameObject*> Scene::RootObjects() const
 void Scene::RunStarts()
 {
     // Components waiting for activation only need a look after something was activated or enabled.
-    if (m_PendingStart.empty() || !m_StartsMayBeDue)
+    if (m_PendingStart.Empty() || !m_StartsMayBeDue)
         return;
     m_StartsMayBeDue = false;
+    // Components that Start adds join the list afresh and wait for the next look.
     std::vector<Component*> pending;
-    pending.swap(m_PendingStart);
+    pending.swap(m_StartScratch);
+    m_PendingStart.TakeAll(pending);
     for (size_t i = 0; i < pending.size(); ++i)
     {
         Component* component = pending[i];
@@ -237,19 +248,21 @@ void Scene::RunStarts()
             continue;
         if (!component->IsActiveAndEnabled())
         {
-            m_PendingStart.push_back(component); // starts when it is first active and enabled
+            m_PendingStart.Push(*component); // starts when it is first active and enabled
             continue;
         }
         component->m_Started = true;
         component->Start();
     }
+    pending.clear();
+    m_StartScratch.swap(pending);
 }
 
-template <bool Component::*NoCall, void (Component::*Call)()>
-void Scene::RunStage(std::vector<Component*>& _List)
+template <bool Component::*NoCall, void (Component::*Call)(), uint32_t Component::*Slot>
+void Scene::RunStage(ComponentList<Slot>& _List)
 {
     // Components created by a callback join the list at its end and wait for the next frame.
-    const size_t count = _List.size();
+    const size_t count = _List.Size();
     bool lacking = false;
     for (size_t i = 0; i < count; ++i)
     {
@@ -266,7 +279,7 @@ void Scene::RunStage(std::vector<Component*>& _List)
         }
     }
     if (lacking)
-        std::erase_if(_List, [](const Component* _Component) { return !_Component || _Component->*NoCall; });
+        _List.Compact([](const Component& _Component) { return !(_Component.*NoCall); });
 }
 
 void Scene::RunFixedUpdate() { RunStage<&Component::m_NoFixedUpdate, &Component::FixedUpdate>(m_FixedUpdates); }
@@ -278,7 +291,7 @@ void Scene::Destroy(GameObject* _Object)
     if (!_Object || _Object->m_Destroying)
         return;
     MarkDestroying(*_Object);
-    m_PendingObjects.push_back(_Object);
+    m_PendingObjects.emplace_back(_Object);
 }
 
 void Scene::MarkDestroying(GameObject& _Object)
@@ -293,7 +306,7 @@ void Scene::Destroy(Component* _Component)
     if (!_Component || _Component->m_Destroying)
         return;
     _Component->m_Destroying = true;
-    m_PendingComponents.push_back(_Component);
+    m_PendingComponents.emplace_back(_Component);
 }
 
 void Scene::DestroyNow(Component& _Component)
@@ -303,11 +316,12 @@ void Scene::DestroyNow(Component& _Component)
     if (_Component.m_Awoken)
         _Component.OnDestroy();
     m_Tasks.ForgetOwner(&_Component);
-    std::replace(m_Components.begin(), m_Components.end(), &_Component, static_cast<Component*>(nullptr));
-    std::replace(m_PendingStart.begin(), m_PendingStart.end(), &_Component, static_cast<Component*>(nullptr));
-    for (std::vector<Component*>* stage : {&m_FixedUpdates, &m_Updates, &m_LateUpdates})
-        std::replace(stage->begin(), stage->end(), &_Component, static_cast<Component*>(nullptr));
-    m_HasHoles = true;
+    // Out of every list before it can be freed.
+    m_Components.Remove(_Component);
+    m_PendingStart.Remove(_Component);
+    m_FixedUpdates.Remove(_Component);
+    m_Updates.Remove(_Component);
+    m_LateUpdates.Remove(_Component);
 }
 
 void Scene::DestroyNow(GameObject& _Object)
@@ -320,10 +334,10 @@ void Scene::DestroyNow(GameObject& _Object)
     for (const auto& component : _Object.m_Components)
         DestroyNow(*component);
     _Object.GetTransform().DetachFromParent();
-    auto it = std::find_if(m_Objects.begin(), m_Objects.end(), [&](const auto& _Owned) { return _Owned.get() == &_Object; });
-    assert(it != m_Objects.end());
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    m_Objects.erase(it);
+    assert(_Object.m_SceneSlot < m_Objects.size() && m_Objects[_Object.m_SceneSlot].get() == &_Object);
+    std::unique_ptr<GameObject> owned = std::move(m_Objects[_Object.m_SceneSlot]);
+    --m_ObjectCount;
+    m_ObjectHoles = true;
     // owned dies here: the object's handles now test false.
 }
 
@@ -332,34 +346,41 @@ void Scene::FlushDestroys()
     // OnDestroy may ask for more destruction; keep going until nothing is pending.
     while (!m_PendingObjects.empty() || !m_PendingComponents.empty())
     {
-        std::vector<Component*> components;
+        std::vector<Ref<Component>> components;
         components.swap(m_PendingComponents);
-        for (Component* component : components)
+        for (const Ref<Component>& queued : components)
         {
+            Component* component = queued.Get();
+            if (!component)
+                continue; // went with its object
             GameObject& owner = *component->m_GameObject;
             if (owner.m_Destroying)
                 continue; // goes with its object
             DestroyNow(*component);
             std::erase_if(owner.m_Components, [component](const auto& _Owned) { return _Owned.get() == component; });
         }
-        std::vector<GameObject*> objects;
+        std::vector<Ref<GameObject>> objects;
         objects.swap(m_PendingObjects);
-        for (GameObject* object : objects)
-        {
-            // A child queued with (or before) its parent may already be gone.
-            const bool stillThere = std::any_of(m_Objects.begin(), m_Objects.end(), [object](const auto& _Owned) { return _Owned.get() == object; });
-            if (stillThere)
+        for (const Ref<GameObject>& queued : objects)
+            if (GameObject* object = queued.Get()) // a child queued with (or before) its parent may already be gone
                 DestroyNow(*object);
-        }
     }
-    if (m_HasHoles)
-    {
-        std::erase(m_Components, nullptr);
-        std::erase(m_PendingStart, nullptr);
-        for (std::vector<Component*>* stage : {&m_FixedUpdates, &m_Updates, &m_LateUpdates})
-            std::erase(*stage, nullptr);
-        m_HasHoles = false;
-    }
+    CloseHoles();
+}
+
+void Scene::CloseHoles()
+{
+    m_Components.CloseHoles();
+    m_PendingStart.CloseHoles();
+    m_FixedUpdates.CloseHoles();
+    m_Updates.CloseHoles();
+    m_LateUpdates.CloseHoles();
+    if (!m_ObjectHoles)
+        return;
+    std::erase(m_Objects, nullptr);
+    for (size_t i = 0; i < m_Objects.size(); ++i)
+        m_Objects[i]->m_SceneSlot = static_cast<uint32_t>(i);
+    m_ObjectHoles = false;
 }
 
 void Scene::Unload(bool _Everything)

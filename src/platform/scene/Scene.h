@@ -2,6 +2,7 @@
 // Every GameObject of the running game, in creation order, and the per-stage calls of the frame.
 // Objects marked DontDestroyOnLoad survive a scene load; all others are destroyed by it.
 
+#include "platform/scene/ComponentList.h"
 #include "platform/scene/GameObject.h"
 
 #include <memory>
@@ -50,7 +51,7 @@ public:
 
     GameObject* Find(const std::string& _Name) const;
     std::vector<GameObject*> RootObjects() const;
-    size_t ObjectCount() const { return m_Objects.size(); }
+    size_t ObjectCount() const { return m_ObjectCount; }
 
     // Frame stages, called by the Engine.
     void RunStarts();
@@ -75,19 +76,26 @@ private:
     // One stage's walk: its list holds, in creation order, every component not yet known to lack that
     // stage's callback. Components that turn out to lack it (the base version marks them) leave the
     // list after the walk, so a frame walks only the few components with per-frame work.
-    template <bool Component::*NoCall, void (Component::*Call)()>
-    void RunStage(std::vector<Component*>& _List);
+    template <bool Component::*NoCall, void (Component::*Call)(), uint32_t Component::*Slot>
+    void RunStage(ComponentList<Slot>& _List);
+    // Closes the gaps destroyed objects and components left in the lists.
+    void CloseHoles();
 
     TaskScheduler& m_Tasks;
+    // Creation order. A destroyed object's entry turns null at once (the object dies there, as its
+    // handles expect) and the list closes up at the end of the flush.
     std::vector<std::unique_ptr<GameObject>> m_Objects;
-    std::vector<Component*> m_Components;
-    std::vector<Component*> m_PendingStart;
-    std::vector<Component*> m_FixedUpdates;
-    std::vector<Component*> m_Updates;
-    std::vector<Component*> m_LateUpdates;
-    std::vector<GameObject*> m_PendingObjects;
-    std::vector<Component*> m_PendingComponents;
-    bool m_HasHoles = false;
+    size_t m_ObjectCount = 0;
+    bool m_ObjectHoles = false;
+    ComponentList<&Component::m_SceneSlot> m_Components;
+    ComponentList<&Component::m_StartSlot> m_PendingStart;
+    ComponentList<&Component::m_FixedUpdateSlot> m_FixedUpdates;
+    ComponentList<&Component::m_UpdateSlot> m_Updates;
+    ComponentList<&Component::m_LateUpdateSlot> m_LateUpdates;
+    std::vector<Component*> m_StartScratch;
+    // Handles, not pointers: a queued child may die with its parent before its own turn comes.
+    std::vector<Ref<GameObject>> m_PendingObjects;
+    std::vector<Ref<Component>> m_PendingComponents;
     bool m_StartsMayBeDue = false;
 };
 } // namespace Sidestep

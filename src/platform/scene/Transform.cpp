@@ -20,15 +20,29 @@ void Transform::SetParent(Transform* _Parent, bool _WorldPositionStays)
     m_Parent = _Parent;
     if (m_Parent)
         m_Parent->m_Children.push_back(this);
+    MarkStale();
+    m_GameObject->RefreshActiveInHierarchy();
     if (_WorldPositionStays)
         SetPositionAndRotation(position, rotation);
 }
 
 void Transform::DetachFromParent()
 {
-    if (m_Parent)
-        std::erase(m_Parent->m_Children, this);
+    if (!m_Parent)
+        return;
+    std::erase(m_Parent->m_Children, this);
     m_Parent = nullptr;
+    MarkStale();
+    m_GameObject->RefreshActiveInHierarchy();
+}
+
+void Transform::MarkStale()
+{
+    m_StaleMatrix = true;
+    m_StaleInverse = true;
+    m_StaleRotation = true;
+    for (Transform* child : m_Children)
+        child->Moved();
 }
 
 Transform* Transform::Find(const std::string& _Name) const
@@ -55,13 +69,26 @@ bool Transform::IsChildOf(const Transform& _Ancestor) const
     return false;
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const
+const glm::mat4& Transform::LocalToWorldMatrix() const
 {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::toMat4(m_LocalRotation) * glm::scale(glm::mat4(1.0f), m_LocalScale);
-    return m_Parent ? m_Parent->LocalToWorldMatrix() * local : local;
+    if (m_StaleMatrix)
+    {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::toMat4(m_LocalRotation) * glm::scale(glm::mat4(1.0f), m_LocalScale);
+        m_LocalToWorld = m_Parent ? m_Parent->LocalToWorldMatrix() * local : local;
+        m_StaleMatrix = false;
+    }
+    return m_LocalToWorld;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+const glm::mat4& Transform::WorldToLocalMatrix() const
+{
+    if (m_StaleInverse || m_StaleMatrix)
+    {
+        m_WorldToLocal = glm::inverse(LocalToWorldMatrix());
+        m_StaleInverse = false;
+    }
+    return m_WorldToLocal;
+}
 
 glm::vec3 Transform::Position() const
 {
@@ -73,13 +100,23 @@ glm::vec3 Transform::Position() const
 void Transform::SetPosition(const glm::vec3& _Position)
 {
     m_LocalPosition = m_Parent ? glm::vec3(m_Parent->WorldToLocalMatrix() * glm::vec4(_Position, 1.0f)) : _Position;
+    Moved();
 }
 
-glm::quat Transform::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation; }
+glm::quat Transform::Rotation() const
+{
+    if (m_StaleRotation)
+    {
+        m_WorldRotation = m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
+        m_StaleRotation = false;
+    }
+    return m_WorldRotation;
+}
 
 void Transform::SetRotation(const glm::quat& _Rotation)
 {
     m_LocalRotation = m_Parent ? glm::inverse(m_Parent->Rotation()) * _Rotation : _Rotation;
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& _Position, const glm::quat& _Rotation)
@@ -106,7 +143,11 @@ void Transform::LookAt(const glm::vec3& _Target, const glm::vec3& _Up)
         SetRotation(LookRotation(direction, _Up));
 }
 
-void Transform::Rotate(const glm::vec3& _EulerDegrees) { m_LocalRotation = m_LocalRotation * EulerToQuat(_EulerDegrees); }
+void Transform::Rotate(const glm::vec3& _EulerDegrees)
+{
+    m_LocalRotation = m_LocalRotation * EulerToQuat(_EulerDegrees);
+    Moved();
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& _Point) const { return glm::vec3(LocalToWorldMatrix() * glm::vec4(_Point, 1.0f)); }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& _Point) const { return glm::vec3(WorldToLocalMatrix() * glm::vec4(_Point, 1.0f)); }

@@ -4,6 +4,11 @@
 // The world is left-handed: x to the right, y up, z forward; every authored position, angle and
 // direction in the game is measured this way. A rotation of +90 degrees about y turns forward (+z)
 // into right (+x); a positive rotation about x pitches forward downwards.
+//
+// World placement is derived from the parent chain and kept until something it depends on changes:
+// every change of a local value or of the parent marks the transform and everything below it stale.
+// A stale transform's ancestors may be current, never the other way round, which lets the marking
+// stop at the first transform already stale.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -33,11 +38,23 @@ public:
     Transform& Root();
 
     const glm::vec3& LocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(const glm::vec3& _Position) { m_LocalPosition = _Position; }
+    void SetLocalPosition(const glm::vec3& _Position)
+    {
+        m_LocalPosition = _Position;
+        Moved();
+    }
     const glm::quat& LocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(const glm::quat& _Rotation) { m_LocalRotation = _Rotation; }
+    void SetLocalRotation(const glm::quat& _Rotation)
+    {
+        m_LocalRotation = _Rotation;
+        Moved();
+    }
     const glm::vec3& LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(const glm::vec3& _Scale) { m_LocalScale = _Scale; }
+    void SetLocalScale(const glm::vec3& _Scale)
+    {
+        m_LocalScale = _Scale;
+        Moved();
+    }
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& _Position);
@@ -59,8 +76,8 @@ public:
     void Translate(const glm::vec3& _WorldOffset) { SetPosition(Position() + _WorldOffset); }
     void Rotate(const glm::vec3& _EulerDegrees);
 
-    glm::mat4 LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const;
+    const glm::mat4& LocalToWorldMatrix() const;
+    const glm::mat4& WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& _Point) const;
     glm::vec3 TransformDirection(const glm::vec3& _Direction) const { return Rotation() * _Direction; }
     glm::vec3 InverseTransformPoint(const glm::vec3& _Point) const;
@@ -71,6 +88,13 @@ public:
 private:
     friend class Scene;
     void DetachFromParent();
+    // This transform's world placement, and that of everything below it, is stale.
+    void Moved()
+    {
+        if (!m_StaleMatrix || !m_StaleRotation)
+            MarkStale();
+    }
+    void MarkStale();
 
     GameObject* m_GameObject;
     Transform* m_Parent = nullptr;
@@ -78,6 +102,14 @@ private:
     glm::vec3 m_LocalPosition{0.0f};
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};
+    // Derived from the locals and the parent chain; valid only while the matching flag is false. The
+    // inverse is current only while the matrix is.
+    mutable glm::mat4 m_LocalToWorld{1.0f};
+    mutable glm::mat4 m_WorldToLocal{1.0f};
+    mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool m_StaleMatrix = true;
+    mutable bool m_StaleInverse = true;
+    mutable bool m_StaleRotation = true;
 };
 
 // Rotation whose forward axis is _Forward and whose up axis is as close to _Up as possible.
