@@ -42,6 +42,16 @@ TEST(Event, ChangesMadeDuringARaiseShowFromTheNextRaise)
              _H.m_Event.Invoke();
          },
             "113" "23", "13"},
+        {"adds a handler, then raises again", [](Handlers& _H) {
+             _H.m_Event.Add([&_H] { _H.m_Trace += "4"; });
+             _H.m_Event.Invoke();
+         },
+            "11234" "23", "1234"},
+        {"clears the list, then raises again", [](Handlers& _H) {
+             _H.m_Event.Clear();
+             _H.m_Event.Invoke();
+         },
+            "1" "23", ""},
     };
     for (const Case& testCase : cases)
     {
@@ -75,6 +85,21 @@ TEST(Event, AHandleRemovesOnlyItsOwnHandlerAndIsNeverReused)
     event.Remove(first); // a stale handle, e.g. removed twice by an object going away
     event.Invoke(2);
     EXPECT_EQ(sum, 20);
+    EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST(Event, AHandlerRemovedDuringARaiseIsCountedOutAtOnce)
+{
+    Event<> event;
+    EventHandle second = 0;
+    size_t countSeen = 0;
+    event.Add([&] {
+        event.Remove(second);
+        countSeen = event.Count();
+    });
+    second = event.Add([] {});
+    event.Invoke();
+    EXPECT_EQ(countSeen, 1u);
     EXPECT_EQ(event.Count(), 1u);
 }
 } // namespace
