@@ -41,6 +41,7 @@ void Transform::MarkStale()
     m_StaleMatrix = true;
     m_StaleInverse = true;
     m_StaleRotation = true;
+    m_StalePosition = true;
     for (Transform* child : m_Children)
         child->Moved();
 }
@@ -90,11 +91,11 @@ const glm::mat4& Transform::WorldToLocalMatrix() const
     return m_WorldToLocal;
 }
 
-glm::vec3 Transform::Position() const
+const glm::vec3& Transform::RefreshPosition() const
 {
-    if (!m_Parent)
-        return m_LocalPosition;
-    return glm::vec3(m_Parent->LocalToWorldMatrix() * glm::vec4(m_LocalPosition, 1.0f));
+    m_WorldPosition = glm::vec3(m_Parent->LocalToWorldMatrix() * glm::vec4(m_LocalPosition, 1.0f));
+    m_StalePosition = false;
+    return m_WorldPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& _Position)
@@ -103,13 +104,10 @@ void Transform::SetPosition(const glm::vec3& _Position)
     Moved();
 }
 
-glm::quat Transform::Rotation() const
+const glm::quat& Transform::RefreshRotation() const
 {
-    if (m_StaleRotation)
-    {
-        m_WorldRotation = m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
-        m_StaleRotation = false;
-    }
+    m_WorldRotation = m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
+    m_StaleRotation = false;
     return m_WorldRotation;
 }
 

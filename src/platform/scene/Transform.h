@@ -7,8 +7,9 @@
 //
 // World placement is derived from the parent chain and kept until something it depends on changes:
 // every change of a local value or of the parent marks the transform and everything below it stale.
-// A stale transform's ancestors may be current, never the other way round, which lets the marking
-// stop at the first transform already stale.
+// A kept value is only ever computed from kept values of the ancestors, so below a transform whose
+// kept values are all stale nothing is kept either, and the marking stops there. Any new kept value
+// must keep that true (and be marked in MarkStale and tested in Moved).
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -56,9 +57,9 @@ public:
         Moved();
     }
 
-    glm::vec3 Position() const;
+    glm::vec3 Position() const { return m_Parent ? (m_StalePosition ? RefreshPosition() : m_WorldPosition) : m_LocalPosition; }
     void SetPosition(const glm::vec3& _Position);
-    glm::quat Rotation() const;
+    glm::quat Rotation() const { return m_StaleRotation ? RefreshRotation() : m_WorldRotation; }
     void SetRotation(const glm::quat& _Rotation);
     void SetPositionAndRotation(const glm::vec3& _Position, const glm::quat& _Rotation);
     glm::vec3 LossyScale() const;
@@ -91,10 +92,12 @@ private:
     // This transform's world placement, and that of everything below it, is stale.
     void Moved()
     {
-        if (!m_StaleMatrix || !m_StaleRotation)
+        if (!m_StaleMatrix || !m_StaleRotation || !m_StalePosition)
             MarkStale();
     }
     void MarkStale();
+    const glm::vec3& RefreshPosition() const;
+    const glm::quat& RefreshRotation() const;
 
     GameObject* m_GameObject;
     Transform* m_Parent = nullptr;
@@ -107,9 +110,11 @@ private:
     mutable glm::mat4 m_LocalToWorld{1.0f};
     mutable glm::mat4 m_WorldToLocal{1.0f};
     mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 m_WorldPosition{0.0f}; // kept only under a parent
     mutable bool m_StaleMatrix = true;
     mutable bool m_StaleInverse = true;
     mutable bool m_StaleRotation = true;
+    mutable bool m_StalePosition = true;
 };
 
 // Rotation whose forward axis is _Forward and whose up axis is as close to _Up as possible.
