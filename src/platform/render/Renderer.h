@@ -23,8 +23,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Low or High (Auto is resolved by the window before it gets here); High until told.
-    void SetQuality(RenderQuality _Quality) { m_Quality = _Quality == RenderQuality::Low ? RenderQuality::Low : RenderQuality::High; }
+    // Low or High (Auto is resolved by the window before it gets here); High until told. Low
+    // compiles its own shader variant the first time it is asked for.
+    void SetQuality(RenderQuality _Quality);
     RenderQuality Quality() const { return m_Quality; }
 
     // Draws one frame of _Width x _Height pixels.
@@ -46,6 +47,7 @@ private:
     struct State;
     std::unique_ptr<State> m_State;
     std::string m_ShaderError;
+    std::string m_ShaderDirectory;
     RenderQuality m_Quality = RenderQuality::High;
     int m_DrawCalls = 0;
     int m_Instances = 0;
