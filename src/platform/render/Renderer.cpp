@@ -573,7 +573,18 @@ void Renderer::RenderFrame(int _Width, int _Height)
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE); // thin scenery (flat plates) must cast from both sides
+        // Thin scenery (flat plates) must cast from both sides. The low level draws the faces
+        // towards the light only: for the closed meshes of the game (boxes, capsules, spheres,
+        // cylinders) the nearest surface to the light is a front face anyway, so the map is the same
+        // for half the triangles.
+        if (m_Quality == RenderQuality::Low)
+        {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(GL_CCW);
+        }
+        else
+            glDisable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2.0f);
         state.m_Shadow.Use();
