@@ -3,7 +3,7 @@
 // [SECTION] GPU resources: meshes and textures uploaded on first use, dropped with their owners
 // [SECTION] Gathering: MeshRenderers into instanced batches
 // [SECTION] Shadow map of the key light
-// [SECTION] Main pass: sky, opaque, transparent
+// [SECTION] Main pass: opaque, sky, transparent
 // [SECTION] Sprites: particles and trails
 // [SECTION] Labels
 

@@ -1,7 +1,8 @@
 #pragma once
-// Draws the running scene as the main camera sees it into the bound framebuffer: the sky, a
-// shadow map of the key light, every MeshRenderer batched by (mesh, texture, blend) into instanced
-// calls, then particles and trails in one call per blend mode. World labels are drawn separately,
+// Draws the running scene as the main camera sees it into the bound framebuffer: a shadow map of
+// the key light, every MeshRenderer batched by (mesh, texture, blend) into instanced calls (the sky
+// between the opaque and the blended ones, behind everything), then particles and trails in one
+// call per blend mode. World labels are drawn separately,
 // inside the window's ImGui frame. Created by the Window once a GLES3 context exists; every GL object
 // it makes dies with it, and scene objects hold none (meshes and textures are uploaded on first use).
 
