@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,29 @@ bool MayEverMeet(const Proxy& _A, const Proxy& _B)
     return true;
 }
 
+// A trigger only needs to know whether it is touched. For a sphere against a box Bullet's general
+// solver (GJK, then EPA when they overlap) costs tens of thousands of instructions a step, and a
+// player standing in an end zone is deep inside it for seconds; the answer is a clamp and a length.
+// Bullet's box keeps its margin as a rounding of its corners: the distance is taken to that same
+// rounded box, so a trigger is touched exactly where Bullet would have found it touched.
+std::optional<float> SphereBoxDistance(const btCollisionObject& _Sphere, const btCollisionObject& _Box)
+{
+    if (_Sphere.getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE || _Box.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE)
+        return std::nullopt;
+    const auto& sphere = static_cast<const btSphereShape&>(*_Sphere.getCollisionShape());
+    const auto& box = static_cast<const btBoxShape&>(*_Box.getCollisionShape());
+    const btVector3 local = _Box.getWorldTransform().invXform(_Sphere.getWorldTransform().getOrigin());
+    const btVector3& core = box.getHalfExtentsWithoutMargin();
+    btVector3 closest = local;
+    closest.setMax(-core);
+    closest.setMin(core);
+    const btScalar outside = (local - closest).length();
+    if (outside > 0.0f)
+        return outside - box.getMargin() - sphere.getRadius();
+    const btVector3 depth = core - local.absolute(); // to each face of the core, all positive inside
+    return -std::min({depth.x(), depth.y(), depth.z()}) - box.getMargin() - sphere.getRadius();
+}
+
 struct PairFilter final : btOverlapFilterCallback
 {
     bool needBroadphaseCollision(btBroadphaseProxy* _A, btBroadphaseProxy* _B) const override
@@ -120,6 +144,30 @@ struct PhysicsWorld::Impl
             return a && b && m_Impl.Meets(*a, *b) && btCollisionDispatcher::needsCollision(_A, _B);
         }
 
+        // Trigger pairs with a sphere and a box are answered here and never reach Bullet's solvers:
+        // no manifold is made for them, so their touches are kept in m_TriggerTouches instead.
+        static void NearCallback(btBroadphasePair& _Pair, btCollisionDispatcher& _Dispatcher, const btDispatcherInfo& _Info)
+        {
+            auto& self = static_cast<Dispatcher&>(_Dispatcher);
+            const auto* a = static_cast<const btCollisionObject*>(_Pair.m_pProxy0->m_clientObject);
+            const auto* b = static_cast<const btCollisionObject*>(_Pair.m_pProxy1->m_clientObject);
+            const Proxy* proxyA = ProxyOf(a);
+            const Proxy* proxyB = ProxyOf(b);
+            if (proxyA && proxyB && (proxyA->m_Kind == ProxyKind::Trigger || proxyB->m_Kind == ProxyKind::Trigger))
+            {
+                std::optional<float> distance = SphereBoxDistance(*a, *b);
+                if (!distance)
+                    distance = SphereBoxDistance(*b, *a);
+                if (distance)
+                {
+                    if (*distance <= c_ContactOffset && self.needsCollision(a, b))
+                        self.m_Impl.m_TriggerTouches.emplace_back(proxyA, proxyB);
+                    return;
+                }
+            }
+            btCollisionDispatcher::defaultNearCallback(_Pair, _Dispatcher, _Info);
+        }
+
     private:
         Impl& m_Impl;
     };
@@ -140,6 +188,7 @@ struct PhysicsWorld::Impl
         m_World.setGravity(ToBullet(m_Gravity));
         m_World.getPairCache()->setOverlapFilterCallback(&m_Filter);
         m_World.getDispatchInfo().m_deterministicOverlappingPairs = true;
+        m_Dispatcher.setNearCallback(&Dispatcher::NearCallback);
         m_LayerMasks.fill(0xFFFFFFFFu);
         // Sleeping and static objects keep their bounds: the step refreshes only what is awake.
         m_World.setForceUpdateAllAabbs(false);
@@ -586,9 +635,22 @@ struct PhysicsWorld::Impl
         return body ? FromBullet(body->getLinearVelocity()) : glm::vec3(0.0f);
     }
 
+    static Contact ContactOf(const Proxy& _A, const Proxy& _B)
+    {
+        Contact contact;
+        contact.m_Key = MakeKey(*_A.m_Collider, *_B.m_Collider);
+        const bool aFirst = _A.m_Collider->InstanceId() < _B.m_Collider->InstanceId();
+        contact.m_First = aFirst ? _A.m_Collider : _B.m_Collider;
+        contact.m_Second = aFirst ? _B.m_Collider : _A.m_Collider;
+        return contact;
+    }
+
     void CollectContacts()
     {
         m_Contacts.clear();
+        // A trigger reports no point, normal or speed: only that it is touched.
+        for (const auto& [a, b] : m_TriggerTouches)
+            m_Contacts.push_back(ContactOf(*a, *b));
         const int manifolds = m_Dispatcher.getNumManifolds();
         for (int i = 0; i < manifolds; ++i)
         {
@@ -608,13 +670,10 @@ struct PhysicsWorld::Impl
             const btManifoldPoint& point = manifold->getContactPoint(deepest);
             if (point.getDistance() > c_ContactOffset)
                 continue;
-            Contact contact;
-            contact.m_Key = MakeKey(*a->m_Collider, *b->m_Collider);
-            const bool aFirst = a->m_Collider->InstanceId() < b->m_Collider->InstanceId();
+            Contact contact = ContactOf(*a, *b);
+            const bool aFirst = contact.m_First.Get() == a->m_Collider;
             const Proxy& first = aFirst ? *a : *b;
             const Proxy& second = aFirst ? *b : *a;
-            contact.m_First = first.m_Collider;
-            contact.m_Second = second.m_Collider;
             contact.m_Point = (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
             // Bullet's normal points from body 1 towards body 0.
             const glm::vec3 towardsA = FromBullet(point.m_normalWorldOnB);
@@ -697,6 +756,7 @@ struct PhysicsWorld::Impl
         FlushDirty();
         PlaceFromTransforms();
         BuildJoints();
+        m_TriggerTouches.clear();
         m_World.stepSimulation(_Step, 0, _Step);
         WriteBackBodies();
         CollectContacts();
@@ -716,6 +776,7 @@ struct PhysicsWorld::Impl
     std::vector<PairKey> m_IgnoredPairs; // sorted
     std::vector<PairKey> m_Touching;     // sorted
     std::vector<Contact> m_Contacts;     // this step's, reused
+    std::vector<std::pair<const Proxy*, const Proxy*>> m_TriggerTouches; // this step's, found by NearCallback
     std::vector<JointEntry> m_Joints;    // in registration order
 };
 
