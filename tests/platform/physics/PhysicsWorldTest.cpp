@@ -119,6 +119,31 @@ TEST_F(PhysicsWorldTest, DroppedBallSettlesOnTheGroundAndTouchesItOnce)
     EXPECT_NEAR(Recorder(*ground).m_Collisions.front().m_Normal.y, -1.0f, 1e-3f);
 }
 
+TEST_F(PhysicsWorldTest, ThingsForShowMeetOnlyEachOtherAndWaitWhenNotSolved)
+{
+    // Layer 3 is for show; nothing in the layer matrix keeps it from the ball's layer 0.
+    constexpr int c_Show = 3;
+    PhysicsWorld::Current().SetShowLayer(c_Show, true);
+    BoxCollider* showGround = MakeGround();
+    showGround->GetGameObject().SetLayer(c_Show);
+    Rigidbody* ball = MakeBall({0.0f, 5.0f, 0.0f});
+    Rigidbody* shown = MakeBall({10.0f, 5.0f, 0.0f});
+    shown->GetGameObject().SetLayer(c_Show);
+
+    Seconds(1.5f);
+    EXPECT_LT(ball->Position().y, -3.0f) << "the ball of play fell through the ground for show";
+    EXPECT_NEAR(shown->Position().y, 1.0f, 0.05f) << "the body for show landed on its own ground";
+    EXPECT_TRUE(Recorder(*ball).m_Collisions.empty());
+    EXPECT_EQ(Recorder(*shown).m_Collisions.size(), 1u);
+
+    // Unsolved, what is for show stays where it is, even when thrown.
+    PhysicsWorld::Current().SetShowSimulated(false);
+    shown->AddForce({0.0f, 50.0f, 0.0f}, ForceMode::VelocityChange);
+    const glm::vec3 before = shown->Position();
+    Seconds(1.0f);
+    EXPECT_EQ(shown->Position(), before);
+}
+
 TEST_F(PhysicsWorldTest, ForceModesChangeVelocityAsTheyPromise)
 {
     struct Case
