@@ -73,9 +73,10 @@ private:
     void DestroyNow(GameObject& _Object);
     void DestroyNow(Component& _Component);
     void CallDisable(Component& _Component);
-    // One stage's walk: its list holds, in creation order, every component not yet known to lack that
-    // stage's callback. Components that turn out to lack it (the base version marks them) leave the
-    // list after the walk, so a frame walks only the few components with per-frame work.
+    // One stage's walk: its list holds, in creation order, every component not known to lack that
+    // stage's callback. A class that declares none never enters it (AddComponent knows); one that
+    // turns out to lack it anyway (the base version marks it) leaves the list after the walk, so a
+    // frame walks only the few components with per-frame work.
     template <bool Component::*NoCall, void (Component::*Call)(), uint32_t Component::*Slot>
     void RunStage(ComponentList<Slot>& _List);
     // Closes the gaps destroyed objects and components left in the lists.
