@@ -95,7 +95,7 @@ const BehaviourMethods::Players& BehaviourMethods::GetPlayersWithinDistanceFromT
 
     const MapManager* map = MapManager::Instance();
     const glm::vec3 position = _Target.GetTransform().Position();
-    if (!map || !map->IsEntityPresent(_ToIgnore, position, _SqrtDistance, -1))
+    if (!map)
         return players;
     map->FindEntities(_ToIgnore, position, _SqrtDistance, searchBuffer, -1);
     for (const Ref<GameObject>& entity : searchBuffer)

@@ -65,6 +65,23 @@ int MapManager::UpdateEntity(int _LastKey, const glm::vec3& _Position, int _Enti
     m_MinCell = glm::min(m_MinCell, cell);
     m_MaxCell = glm::max(m_MaxCell, cell);
     const int newKey = MakeKey(cell.x, cell.y);
+    if (newKey == _LastKey)
+    {
+        // Most refreshes stay in the same cell: move the index to the end of its list in place
+        // rather than erasing a lone entity's cell and building it again.
+        // (Far from the pitch two cells can share a key; those take the long way.)
+        const auto same = m_Datas.find(newKey);
+        if (same != m_Datas.end() && same->second.m_Cell == cell)
+        {
+            std::vector<int>& indices = same->second.m_Indices;
+            const auto it = std::find(indices.begin(), indices.end(), _EntityIndex);
+            if (it != indices.end())
+            {
+                std::rotate(it, it + 1, indices.end());
+                return newKey;
+            }
+        }
+    }
     RemoveOldKey(_LastKey, _EntityIndex);
     AddNewKey(newKey, cell, _EntityIndex);
     return newKey;

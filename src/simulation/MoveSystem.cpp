@@ -220,7 +220,11 @@ void MoveSystem::SelectStateBySpeed()
     if (current == MoveState::Ragdoll || current == MoveState::Bumped)
         return;
     // Through the setter: a BallHolder that no longer holds the ball stays BallHolder until Idle.
-    SetState(StateForSpeed(current, BallLink::IsBallHolder(*m_Player), m_PhysicBody->Speed(), m_StateTransition));
+    // The same state again is not asked for: every listener ignores a repeat, and this runs for
+    // every player every frame.
+    const MoveState selected = StateForSpeed(current, BallLink::IsBallHolder(*m_Player), m_PhysicBody->Speed(), m_StateTransition);
+    if (selected != current)
+        SetState(selected);
 }
 
 void MoveSystem::Update()
