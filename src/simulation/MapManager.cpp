@@ -27,6 +27,14 @@ int MakeKey(int _Cx, int _Cz)
     const uint32_t key = static_cast<uint32_t>(_Cx) * static_cast<uint32_t>(MapManager::c_MapComputationFactor) + static_cast<uint32_t>(_Cz);
     return static_cast<int>(key);
 }
+
+// Within these bounds cx * factor + cz neither wraps nor lets two cells meet on one key.
+bool HasOwnKey(glm::ivec2 _Cell)
+{
+    constexpr int c_MaxZ = MapManager::c_MapComputationFactor / 2 - 1;
+    constexpr int c_MaxX = INT32_MAX / MapManager::c_MapComputationFactor / 2;
+    return _Cell.y >= -c_MaxZ && _Cell.y <= c_MaxZ && _Cell.x >= -c_MaxX && _Cell.x <= c_MaxX;
+}
 } // namespace
 
 int MapManager::CellIndex(float _Coordinate) { return RoundToEven(static_cast<double>(_Coordinate / s_TileSize)); }
@@ -45,6 +53,8 @@ void MapManager::Init()
     m_Datas.clear();
     m_Entities.clear();
     m_Occupancy.Clear();
+    m_Ordered.clear();
+    m_KeysUnique = true;
     m_MinCell = glm::ivec2(INT32_MAX);
     m_MaxCell = glm::ivec2(INT32_MIN);
     const float factor = s_TileSize / 1.7724539f;
@@ -109,6 +119,8 @@ void MapManager::RemoveOldKey(int _OldKey, int _EntityIndex)
     if (indices.empty())
     {
         m_Occupancy.Set(cell->second.m_Cell, false);
+        if (m_KeysUnique)
+            m_Ordered.erase(std::find_if(m_Ordered.begin(), m_Ordered.end(), [&](const OrderedCell& _Entry) { return _Entry.m_Record == &cell->second; }));
         m_Datas.erase(cell);
     }
 }
@@ -117,9 +129,22 @@ void MapManager::AddNewKey(int _NewKey, glm::ivec2 _Cell, int _EntityIndex)
 {
     // Marked on every filing: far from the pitch two cells can share a key, and each must be marked.
     m_Occupancy.Set(_Cell, true);
-    Cell& cell = m_Datas[_NewKey];
+    const auto [entry, created] = m_Datas.try_emplace(_NewKey);
+    Cell& cell = entry->second;
     cell.m_Cell = _Cell;
     cell.m_Indices.push_back(_EntityIndex);
+    if (m_KeysUnique && !HasOwnKey(_Cell))
+    {
+        m_KeysUnique = false;
+        m_Ordered.clear();
+    }
+    if (m_KeysUnique && created)
+    {
+        const auto at = std::lower_bound(m_Ordered.begin(), m_Ordered.end(), _Cell, [](const OrderedCell& _Entry, glm::ivec2 _Key) {
+            return _Entry.m_Cell.x != _Key.x ? _Entry.m_Cell.x < _Key.x : _Entry.m_Cell.y < _Key.y;
+        });
+        m_Ordered.insert(at, OrderedCell{_Cell, &cell});
+    }
 }
 
 const std::vector<int>* MapManager::CellAt(int _Key) const
@@ -172,6 +197,19 @@ void MapManager::Scan(const GameObject* _Self, const glm::vec3& _Position, float
         }
         return true;
     };
+
+    if (m_KeysUnique)
+    {
+        for (const OrderedCell& entry : m_Ordered)
+        {
+            if (entry.m_Cell.x > hiX)
+                return;
+            if (entry.m_Cell.x >= loX && entry.m_Cell.y >= loZ && entry.m_Cell.y <= hiZ && reaches(entry.m_Cell.x, entry.m_Cell.y) &&
+                !visitCell(*entry.m_Record))
+                return;
+        }
+        return;
+    }
 
     const int64_t blockCells = (int64_t(hiX) - loX + 1) * (int64_t(hiZ) - loZ + 1);
     if (blockCells > static_cast<int64_t>(m_Datas.size()))

@@ -74,6 +74,16 @@ private:
     std::vector<Ref<GameObject>> m_Entities;
     std::unordered_map<int, Cell> m_Datas; // cell key -> entity indices; emptied cells are erased
     CellOccupancy m_Occupancy;                     // which cells hold a list, for cheap skipping
+    // The records by x then z, kept while no two cells ever filed can share a key (the pitch and far
+    // around it): a walk over them meets the cells in result order, and answers exactly what the
+    // occupancy bits and the table answer together. A dozen players fill about a dozen cells.
+    struct OrderedCell
+    {
+        glm::ivec2 m_Cell;
+        const Cell* m_Record; // lives in m_Datas, whose nodes never move
+    };
+    std::vector<OrderedCell> m_Ordered;
+    bool m_KeysUnique = true;
     mutable std::vector<const Cell*> m_Candidates; // scratch of wide queries over a sparse grid
     bool m_IsInitialized = false;
     float m_SqrTileFactor = 0.0f; // squared radius of a disc with one cell's area
