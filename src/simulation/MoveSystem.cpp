@@ -222,7 +222,11 @@ void MoveSystem::SelectStateBySpeed()
     // Through the setter: a BallHolder that no longer holds the ball stays BallHolder until Idle.
     // The same state again is not asked for: every listener ignores a repeat, and this runs for
     // every player every frame.
-    const MoveState selected = StateForSpeed(current, BallLink::IsBallHolder(*m_Player), m_PhysicBody->Speed(), m_StateTransition);
+    if (!m_BallLink)
+        m_BallLink = BallLink::Instance();
+    const BallLink* link = m_BallLink.Get();
+    const bool holder = link && link->Holds(*m_Player);
+    const MoveState selected = StateForSpeed(current, holder, m_PhysicBody->Speed(), m_StateTransition);
     if (selected != current)
         SetState(selected);
 }
