@@ -16,6 +16,7 @@
 #include "platform/publisher/StandInPublisherSdk.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
@@ -489,6 +490,9 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
     engineOptions.m_Clock = std::make_unique<ManualClock>(c_FrameStep);
     engineOptions.m_Seed = _Options.m_Seed;
     Engine engine(std::move(engineOptions));
+    // Nothing is ever drawn here: a ragdoll's tumble, solved apart from play, would change nothing
+    // that is printed.
+    PhysicsWorld::Current().SetShowSimulated(_Options.m_SimulateShow);
     Input::Reset();
     Input::SetScreenSize(_Options.m_ScreenWidth, _Options.m_ScreenHeight);
     DataCheck::Reset();

@@ -21,6 +21,8 @@ struct SimulationOptions
     std::string m_DataDir;     // empty: the save lives in memory and the user's own is never touched
     int m_ScreenWidth = 540;
     int m_ScreenHeight = 960;
+    // Solve what is only for show (ragdolls) as a window would: slower, and the same results.
+    bool m_SimulateShow = false;
 };
 
 // Returns the process exit code: 0 when every series ended in SUCCESS or FAILURE.

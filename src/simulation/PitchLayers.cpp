@@ -19,5 +19,9 @@ void PitchLayers::Apply()
     for (int layer = 0; layer < Physics::c_LayerCount; ++layer)
         if (layer != c_RagDoll)
             Physics::IgnoreLayerCollision(c_RagDollGround, layer);
+    // A ragdoll and its ground are solved apart from play: a knock-down's tumble must never move the
+    // ball, not even by reordering Bullet's work, and a run that draws nothing may leave it out.
+    Physics::SetShowLayer(c_RagDoll);
+    Physics::SetShowLayer(c_RagDollGround);
 }
 } // namespace Sidestep

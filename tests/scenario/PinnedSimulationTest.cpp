@@ -41,28 +41,39 @@ constexpr int c_Series = 2;
 constexpr uint64_t c_Seed = 5;
 constexpr uint64_t c_PinnedHash = 0xEAB5E7D6020E24E8ull;
 
+std::string Play(bool _SimulateShow, int _Series = c_Series, uint64_t _Seed = c_Seed)
+{
+    SimulationOptions options;
+    options.m_Series = _Series;
+    options.m_Seed = _Seed;
+    options.m_Json = true;
+    options.m_SimulateShow = _SimulateShow;
+    Log::SetSink([](LogLevel, std::string_view) {});
+    std::ostringstream out, err; // wall-clock figures go to err only, and are not hashed
+    const int code = RunSimulation(options, out, err);
+    Log::SetSink({});
+    EXPECT_EQ(code, 0) << out.str();
+    return out.str();
+}
+
 TEST(PinnedSimulation, ASeededRunPlaysThePinnedSeries)
 {
     EXPECT_EQ(Fnv1a64(""), 0xCBF29CE484222325ull);
     EXPECT_EQ(Fnv1a64("a"), 0xAF63DC4C8601EC8Cull) << "the published FNV-1a 64 value";
 
-    SimulationOptions options;
-    options.m_Series = c_Series;
-    options.m_Seed = c_Seed;
-    options.m_Json = true;
-    Log::SetSink([](LogLevel, std::string_view) {});
-    std::ostringstream out, err; // wall-clock figures go to err only, and are not hashed
-    const int code = RunSimulation(options, out, err);
-    Log::SetSink({});
-    ASSERT_EQ(code, 0) << out.str();
-
-    const uint64_t hash = Fnv1a64(out.str());
+    const std::string out = Play(false);
+    const uint64_t hash = Fnv1a64(out);
     EXPECT_EQ(Hex(hash), Hex(c_PinnedHash))
         << "The seeded series played differently. If the game's behaviour changed on purpose, set c_PinnedHash in\n"
         << "tests/scenario/PinnedSimulationTest.cpp to " << Hex(hash) << " in the same commit, and say in its message\n"
         << "why the matches now play differently. If nothing was meant to change, this is a bug: compare the output\n"
         << "of `sidestep sim --series " << c_Series << " --seed " << c_Seed << " --json` before and after. It is now:\n"
-        << out.str();
+        << out;
 }
+
+// The sim leaves the ragdolls' tumble unsolved because play never feels it: solving it, as a window
+// does, must print the very same series. (Seed 1's first series played differently when the tumbles
+// shared Bullet's world with the ball.)
+TEST(PinnedSimulation, RagdollsSolvedOrNotPlayTheSameSeries) { EXPECT_EQ(Play(true, 1, 1), Play(false, 1, 1)); }
 } // namespace
 } // namespace Sidestep::Testing

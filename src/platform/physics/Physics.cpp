@@ -15,4 +15,5 @@ bool Physics::Raycast(const glm::vec3& _Origin, const glm::vec3& _Direction, Ray
 {
     return PhysicsWorld::Current().Raycast(_Origin, _Direction, _Hit, _MaxDistance, _LayerMask, _QueryTriggers);
 }
+void Physics::SetShowLayer(int _Layer, bool _ForShow) { PhysicsWorld::Current().SetShowLayer(_Layer, _ForShow); }
 } // namespace Sidestep

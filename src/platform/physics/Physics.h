@@ -27,6 +27,9 @@ public:
     static bool GetIgnoreLayerCollision(int _A, int _B);
     // The same for one pair of colliders. Forgotten when either collider leaves the world.
     static void IgnoreCollision(const Collider& _A, const Collider& _B, bool _Ignore = true);
+    // Objects on _Layer are only for show: solved apart from play, which never feels them (see
+    // PhysicsWorld::SetShowLayer).
+    static void SetShowLayer(int _Layer, bool _ForShow = true);
 
     // The closest solid collider (triggers too if _QueryTriggers) on a layer of _LayerMask along the
     // ray, within _MaxDistance. Sees the placement of the last physics step.

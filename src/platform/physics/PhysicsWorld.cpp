@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,29 @@ bool MayEverMeet(const Proxy& _A, const Proxy& _B)
     return true;
 }
 
+// A trigger only needs to know whether it is touched. For a sphere against a box Bullet's general
+// solver (GJK, then EPA when they overlap) costs tens of thousands of instructions a step, and a
+// player standing in an end zone is deep inside it for seconds; the answer is a clamp and a length.
+// Bullet's box keeps its margin as a rounding of its corners: the distance is taken to that same
+// rounded box, so a trigger is touched exactly where Bullet would have found it touched.
+std::optional<float> SphereBoxDistance(const btCollisionObject& _Sphere, const btCollisionObject& _Box)
+{
+    if (_Sphere.getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE || _Box.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE)
+        return std::nullopt;
+    const auto& sphere = static_cast<const btSphereShape&>(*_Sphere.getCollisionShape());
+    const auto& box = static_cast<const btBoxShape&>(*_Box.getCollisionShape());
+    const btVector3 local = _Box.getWorldTransform().invXform(_Sphere.getWorldTransform().getOrigin());
+    const btVector3& core = box.getHalfExtentsWithoutMargin();
+    btVector3 closest = local;
+    closest.setMax(-core);
+    closest.setMin(core);
+    const btScalar outside = (local - closest).length();
+    if (outside > 0.0f)
+        return outside - box.getMargin() - sphere.getRadius();
+    const btVector3 depth = core - local.absolute(); // to each face of the core, all positive inside
+    return -std::min({depth.x(), depth.y(), depth.z()}) - box.getMargin() - sphere.getRadius();
+}
+
 struct PairFilter final : btOverlapFilterCallback
 {
     bool needBroadphaseCollision(btBroadphaseProxy* _A, btBroadphaseProxy* _B) const override
@@ -120,6 +144,30 @@ struct PhysicsWorld::Impl
             return a && b && m_Impl.Meets(*a, *b) && btCollisionDispatcher::needsCollision(_A, _B);
         }
 
+        // Trigger pairs with a sphere and a box are answered here and never reach Bullet's solvers:
+        // no manifold is made for them, so their touches are kept in m_TriggerTouches instead.
+        static void NearCallback(btBroadphasePair& _Pair, btCollisionDispatcher& _Dispatcher, const btDispatcherInfo& _Info)
+        {
+            auto& self = static_cast<Dispatcher&>(_Dispatcher);
+            const auto* a = static_cast<const btCollisionObject*>(_Pair.m_pProxy0->m_clientObject);
+            const auto* b = static_cast<const btCollisionObject*>(_Pair.m_pProxy1->m_clientObject);
+            const Proxy* proxyA = ProxyOf(a);
+            const Proxy* proxyB = ProxyOf(b);
+            if (proxyA && proxyB && (proxyA->m_Kind == ProxyKind::Trigger || proxyB->m_Kind == ProxyKind::Trigger))
+            {
+                std::optional<float> distance = SphereBoxDistance(*a, *b);
+                if (!distance)
+                    distance = SphereBoxDistance(*b, *a);
+                if (distance)
+                {
+                    if (*distance <= c_ContactOffset && self.needsCollision(a, b))
+                        self.m_Impl.m_TriggerTouches.emplace_back(proxyA, proxyB);
+                    return;
+                }
+            }
+            btCollisionDispatcher::defaultNearCallback(_Pair, _Dispatcher, _Info);
+        }
+
     private:
         Impl& m_Impl;
     };
@@ -135,19 +183,50 @@ struct PhysicsWorld::Impl
         glm::vec3 m_SecondVelocity{0.0f};
     };
 
-    Impl() : m_Config(PoolSizes()), m_Dispatcher(&m_Config, *this), m_World(&m_Dispatcher, &m_Broadphase, &m_Solver, &m_Config)
+    // One Bullet world. Play and show each have one: what is only for show (a thrown ragdoll) is
+    // solved apart, so it can never change play, not even by the order in which Bullet sorts its
+    // contacts, and a run that draws nothing can leave it out.
+    struct BulletWorld
     {
-        m_World.setGravity(ToBullet(m_Gravity));
-        m_World.getPairCache()->setOverlapFilterCallback(&m_Filter);
-        m_World.getDispatchInfo().m_deterministicOverlappingPairs = true;
+        BulletWorld(Impl& _Impl, btCollisionConfiguration& _Config, btOverlapFilterCallback& _Filter)
+            : m_Dispatcher(&_Config, _Impl), m_World(&m_Dispatcher, &m_Broadphase, &m_Solver, &_Config)
+        {
+            m_World.getPairCache()->setOverlapFilterCallback(&_Filter);
+            m_World.getDispatchInfo().m_deterministicOverlappingPairs = true;
+            m_Dispatcher.setNearCallback(&Dispatcher::NearCallback);
+            // Sleeping and static objects keep their bounds: the step refreshes only what is awake.
+            m_World.setForceUpdateAllAabbs(false);
+            // A moving shape's tree leaf is stretched ahead of it by half its size, so a running
+            // player's sphere is re-inserted into the tree every few steps instead of at every step.
+            // Which pairs are found is unchanged; the pairs are processed in a fixed order whatever
+            // their age.
+            m_Broadphase.m_prediction = c_BroadphasePrediction;
+        }
+
+        Dispatcher m_Dispatcher;
+        btDbvtBroadphase m_Broadphase;
+        btSequentialImpulseConstraintSolver m_Solver;
+        btDiscreteDynamicsWorld m_World;
+    };
+
+    Impl() : m_Config(PoolSizes()), m_Play(*this, m_Config, m_Filter), m_Show(*this, m_Config, m_Filter)
+    {
         m_LayerMasks.fill(0xFFFFFFFFu);
-        // Sleeping and static objects keep their bounds: the step refreshes only what is awake.
-        m_World.setForceUpdateAllAabbs(false);
-        // A moving shape's tree leaf is stretched ahead of it by half its size, so a running player's
-        // sphere is re-inserted into the tree every few steps instead of at every step. Which pairs
-        // are found is unchanged; the pairs are processed in a fixed order whatever their age.
-        m_Broadphase.m_prediction = c_BroadphasePrediction;
+        SetGravity(m_Gravity);
     }
+
+    void SetGravity(const glm::vec3& _Gravity)
+    {
+        m_Gravity = _Gravity;
+        m_Play.m_World.setGravity(ToBullet(_Gravity));
+        m_Show.m_World.setGravity(ToBullet(_Gravity));
+        for (const auto& proxy : m_Proxies)
+            ApplySettings(*proxy);
+    }
+
+    bool IsShowLayer(int _Layer) const { return InRange(_Layer) && ((m_ShowLayers >> _Layer) & 1u); }
+
+    btDiscreteDynamicsWorld& WorldOf(const Proxy& _Proxy) { return _Proxy.m_ForShow ? m_Show.m_World : m_Play.m_World; }
 
     ~Impl()
     {
@@ -214,6 +293,7 @@ struct PhysicsWorld::Impl
         proxy->m_GameObject = &_Object;
         proxy->m_Collider = _Collider;
         proxy->m_Rigidbody = _Body;
+        proxy->m_ForShow = IsShowLayer(_Object.Layer());
         Transform& transform = _Object.GetTransform();
         proxy->m_Scale = glm::abs(transform.LossyScale());
         proxy->m_SeenPosition = transform.Position();
@@ -269,7 +349,7 @@ struct PhysicsWorld::Impl
             body.setCcdMotionThreshold(radius * 0.5f);
             body.setCcdSweptSphereRadius(radius * 0.4f);
         }
-        m_World.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        WorldOf(proxy).addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         if (kind == ProxyKind::Dynamic)
         {
             if (_Body.m_PendingForce != glm::vec3(0.0f))
@@ -296,7 +376,7 @@ struct PhysicsWorld::Impl
         if (settings.m_UseGravity)
         {
             body->setFlags(flags & ~BT_DISABLE_WORLD_GRAVITY);
-            body->setGravity(m_World.getGravity());
+            body->setGravity(ToBullet(m_Gravity));
         }
         else
         {
@@ -324,7 +404,7 @@ struct PhysicsWorld::Impl
             object->setActivationState(proxy.m_Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
             object->setUserPointer(&proxy);
             proxy.m_Object = std::move(object);
-            m_World.addCollisionObject(proxy.m_Object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            WorldOf(proxy).addCollisionObject(proxy.m_Object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
             _Collider.m_Proxy = &proxy;
             return;
         }
@@ -332,7 +412,7 @@ struct PhysicsWorld::Impl
         // An endless plane cannot move: Bullet has no swept bounds for it.
         proxy.m_Static = _Collider.IsStatic() || _Collider.Shape().m_Kind == Collider::ShapeDesc::Kind::Plane;
         AddBody(proxy, 0.0f);
-        m_World.addRigidBody(proxy.Body(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        WorldOf(proxy).addRigidBody(proxy.Body(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         _Collider.m_Proxy = &proxy;
     }
 
@@ -355,9 +435,9 @@ struct PhysicsWorld::Impl
                 DropConstraint(joint);
         SaveState(_Proxy);
         if (btRigidBody* body = _Proxy.Body())
-            m_World.removeRigidBody(body);
+            WorldOf(_Proxy).removeRigidBody(body);
         else
-            m_World.removeCollisionObject(_Proxy.m_Object.get());
+            WorldOf(_Proxy).removeCollisionObject(_Proxy.m_Object.get());
         if (_Proxy.m_Rigidbody && _Proxy.m_Rigidbody->m_Proxy == &_Proxy)
             _Proxy.m_Rigidbody->m_Proxy = nullptr;
         if (_Proxy.m_Collider && _Proxy.m_Collider->m_Proxy == &_Proxy)
@@ -438,12 +518,13 @@ struct PhysicsWorld::Impl
         std::unique_ptr<btTypedConstraint> m_Constraint;
         Proxy* m_A = nullptr; // this joint's own body
         Proxy* m_B = nullptr; // the connected body; null for a joint to the world
+        bool m_Warned = false;
     };
 
     void DropConstraint(JointEntry& _Entry)
     {
         if (_Entry.m_Constraint)
-            m_World.removeConstraint(_Entry.m_Constraint.get());
+            WorldOf(*_Entry.m_A).removeConstraint(_Entry.m_Constraint.get());
         _Entry.m_Constraint.reset();
         _Entry.m_A = nullptr;
         _Entry.m_B = nullptr;
@@ -486,6 +567,13 @@ struct PhysicsWorld::Impl
                 if (!connected || !connected->m_Proxy || connected->m_Proxy == own->m_Proxy)
                     continue;
                 other = connected->m_Proxy;
+                if (other->m_ForShow != own->m_Proxy->m_ForShow)
+                {
+                    if (!entry.m_Warned)
+                        Log::Warning("Physics: joint on " + joint.GetGameObject().Name() + " ties a body for show to a body of play; it holds nothing");
+                    entry.m_Warned = true;
+                    continue;
+                }
             }
             const Transform& transform = joint.GetTransform();
             const glm::vec3 requested = transform.Rotation() * joint.m_TwistAxis;
@@ -512,30 +600,38 @@ struct PhysicsWorld::Impl
             // would slow every other body's step too.
             if (joint.m_SolverIterations > 0)
                 constraint->setOverrideNumSolverIterations(std::min(joint.m_SolverIterations, WorldIterations()));
-            m_World.addConstraint(constraint.get(), true);
+            WorldOf(*own->m_Proxy).addConstraint(constraint.get(), true);
             entry.m_Constraint = std::move(constraint);
             entry.m_A = own->m_Proxy;
             entry.m_B = other;
         }
     }
 
-    int WorldIterations() const { return m_World.getSolverInfo().m_numIterations; }
+    int WorldIterations() { return m_Play.m_World.getSolverInfo().m_numIterations; }
 
     // [SECTION] The step: placement, simulation, write-back, enter callbacks
 
     void PlaceFromTransforms()
     {
-        bool rescaled = false;
+        bool rebuild = false;
         for (const auto& owned : m_Proxies)
         {
             Proxy& proxy = *owned;
+            if (proxy.m_ForShow != IsShowLayer(proxy.m_GameObject->Layer()))
+            {
+                MarkDirty(*proxy.m_GameObject); // moved between play and show
+                rebuild = true;
+                continue;
+            }
+            if (proxy.m_ForShow && !m_ShowSimulated)
+                continue;
             if (proxy.m_Kind == ProxyKind::Dynamic)
                 proxy.m_StepStartVelocity = FromBullet(proxy.Body()->getLinearVelocity());
             const Transform& transform = proxy.m_GameObject->GetTransform();
             if (proxy.m_Collider && glm::abs(transform.LossyScale()) != proxy.m_Scale)
             {
                 MarkDirty(*proxy.m_GameObject);
-                rescaled = true;
+                rebuild = true;
                 continue;
             }
             const glm::vec3 position = transform.Position();
@@ -550,11 +646,11 @@ struct PhysicsWorld::Impl
             if (proxy.m_Kind == ProxyKind::Dynamic)
                 proxy.m_Object->activate(true);
             if (proxy.m_Static)
-                m_World.updateSingleAabb(proxy.m_Object.get()); // asleep: the step would not
+                WorldOf(proxy).updateSingleAabb(proxy.m_Object.get()); // asleep: the step would not
             proxy.m_SeenPosition = position;
             proxy.m_SeenRotation = rotation;
         }
-        if (rescaled)
+        if (rebuild)
             FlushDirty();
     }
 
@@ -563,7 +659,7 @@ struct PhysicsWorld::Impl
         for (const auto& owned : m_Proxies)
         {
             Proxy& proxy = *owned;
-            if (proxy.m_Kind != ProxyKind::Dynamic || !proxy.m_Object->isActive())
+            if (proxy.m_Kind != ProxyKind::Dynamic || !proxy.m_Object->isActive() || (proxy.m_ForShow && !m_ShowSimulated))
                 continue;
             const btTransform& placement = proxy.m_Object->getWorldTransform();
             const glm::quat rotation = glm::normalize(FromBullet(placement.getRotation()));
@@ -586,13 +682,34 @@ struct PhysicsWorld::Impl
         return body ? FromBullet(body->getLinearVelocity()) : glm::vec3(0.0f);
     }
 
+    static Contact ContactOf(const Proxy& _A, const Proxy& _B)
+    {
+        Contact contact;
+        contact.m_Key = MakeKey(*_A.m_Collider, *_B.m_Collider);
+        const bool aFirst = _A.m_Collider->InstanceId() < _B.m_Collider->InstanceId();
+        contact.m_First = aFirst ? _A.m_Collider : _B.m_Collider;
+        contact.m_Second = aFirst ? _B.m_Collider : _A.m_Collider;
+        return contact;
+    }
+
     void CollectContacts()
     {
         m_Contacts.clear();
-        const int manifolds = m_Dispatcher.getNumManifolds();
+        // A trigger reports no point, normal or speed: only that it is touched.
+        for (const auto& [a, b] : m_TriggerTouches)
+            m_Contacts.push_back(ContactOf(*a, *b));
+        CollectManifolds(m_Play.m_Dispatcher);
+        if (m_ShowSimulated)
+            CollectManifolds(m_Show.m_Dispatcher);
+        std::sort(m_Contacts.begin(), m_Contacts.end(), [](const Contact& _A, const Contact& _B) { return _A.m_Key < _B.m_Key; });
+    }
+
+    void CollectManifolds(btCollisionDispatcher& _Dispatcher)
+    {
+        const int manifolds = _Dispatcher.getNumManifolds();
         for (int i = 0; i < manifolds; ++i)
         {
-            const btPersistentManifold* manifold = m_Dispatcher.getManifoldByIndexInternal(i);
+            const btPersistentManifold* manifold = _Dispatcher.getManifoldByIndexInternal(i);
             const int points = manifold->getNumContacts();
             if (points == 0)
                 continue;
@@ -608,13 +725,10 @@ struct PhysicsWorld::Impl
             const btManifoldPoint& point = manifold->getContactPoint(deepest);
             if (point.getDistance() > c_ContactOffset)
                 continue;
-            Contact contact;
-            contact.m_Key = MakeKey(*a->m_Collider, *b->m_Collider);
-            const bool aFirst = a->m_Collider->InstanceId() < b->m_Collider->InstanceId();
+            Contact contact = ContactOf(*a, *b);
+            const bool aFirst = contact.m_First.Get() == a->m_Collider;
             const Proxy& first = aFirst ? *a : *b;
             const Proxy& second = aFirst ? *b : *a;
-            contact.m_First = first.m_Collider;
-            contact.m_Second = second.m_Collider;
             contact.m_Point = (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
             // Bullet's normal points from body 1 towards body 0.
             const glm::vec3 towardsA = FromBullet(point.m_normalWorldOnB);
@@ -623,7 +737,6 @@ struct PhysicsWorld::Impl
             contact.m_SecondVelocity = VelocityOf(second);
             m_Contacts.push_back(std::move(contact));
         }
-        std::sort(m_Contacts.begin(), m_Contacts.end(), [](const Contact& _A, const Contact& _B) { return _A.m_Key < _B.m_Key; });
     }
 
     template <typename Call>
@@ -697,7 +810,10 @@ struct PhysicsWorld::Impl
         FlushDirty();
         PlaceFromTransforms();
         BuildJoints();
-        m_World.stepSimulation(_Step, 0, _Step);
+        m_TriggerTouches.clear();
+        m_Play.m_World.stepSimulation(_Step, 0, _Step);
+        if (m_ShowSimulated)
+            m_Show.m_World.stepSimulation(_Step, 0, _Step);
         WriteBackBodies();
         CollectContacts();
         DispatchBegins();
@@ -705,17 +821,18 @@ struct PhysicsWorld::Impl
 
     glm::vec3 m_Gravity{0.0f, -9.81f, 0.0f};
     PairFilter m_Filter; // before the world: the world's pair cache points at it
-    btDefaultCollisionConfiguration m_Config;
-    Dispatcher m_Dispatcher;
-    btDbvtBroadphase m_Broadphase;
-    btSequentialImpulseConstraintSolver m_Solver;
-    btDiscreteDynamicsWorld m_World;
+    btDefaultCollisionConfiguration m_Config; // its pools serve both worlds, one after the other
+    BulletWorld m_Play;
+    BulletWorld m_Show;
+    uint32_t m_ShowLayers = 0;
+    bool m_ShowSimulated = true;
     std::vector<std::unique_ptr<Proxy>> m_Proxies; // in creation order: the order of every walk
     std::vector<Ref<GameObject>> m_Dirty;
     std::array<uint32_t, Physics::c_LayerCount> m_LayerMasks{};
     std::vector<PairKey> m_IgnoredPairs; // sorted
     std::vector<PairKey> m_Touching;     // sorted
     std::vector<Contact> m_Contacts;     // this step's, reused
+    std::vector<std::pair<const Proxy*, const Proxy*>> m_TriggerTouches; // this step's, found by NearCallback
     std::vector<JointEntry> m_Joints;    // in registration order
 };
 
@@ -810,10 +927,7 @@ glm::vec3 PhysicsWorld::Gravity() const { return m_Impl->m_Gravity; }
 
 void PhysicsWorld::SetGravity(const glm::vec3& _Gravity)
 {
-    m_Impl->m_Gravity = _Gravity;
-    m_Impl->m_World.setGravity(ToBullet(_Gravity));
-    for (const auto& proxy : m_Impl->m_Proxies)
-        m_Impl->ApplySettings(*proxy);
+    m_Impl->SetGravity(_Gravity);
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int _A, int _B, bool _Ignore)
@@ -875,7 +989,16 @@ bool PhysicsWorld::Raycast(const glm::vec3& _Origin, const glm::vec3& _Direction
     Callback callback(ToBullet(_Origin), ToBullet(to));
     callback.m_LayerMask = _LayerMask;
     callback.m_QueryTriggers = _QueryTriggers;
-    m_Impl->m_World.rayTest(ToBullet(_Origin), ToBullet(to), callback);
+    m_Impl->m_Play.m_World.rayTest(ToBullet(_Origin), ToBullet(to), callback);
+    if (m_Impl->m_ShowSimulated)
+    {
+        Callback show(ToBullet(_Origin), ToBullet(to));
+        show.m_LayerMask = _LayerMask;
+        show.m_QueryTriggers = _QueryTriggers;
+        m_Impl->m_Show.m_World.rayTest(ToBullet(_Origin), ToBullet(to), show);
+        if (show.hasHit() && (!callback.hasHit() || show.m_closestHitFraction < callback.m_closestHitFraction))
+            callback = show;
+    }
     if (!callback.hasHit())
         return false;
     const Proxy& proxy = *ProxyOf(callback.m_collisionObject);
@@ -886,6 +1009,25 @@ bool PhysicsWorld::Raycast(const glm::vec3& _Origin, const glm::vec3& _Direction
     _Hit.m_Distance = callback.m_closestHitFraction * _MaxDistance;
     return true;
 }
+
+void PhysicsWorld::SetShowLayer(int _Layer, bool _ForShow)
+{
+    if (!InRange(_Layer))
+    {
+        Log::Warning("Physics: no layer " + std::to_string(_Layer) + " (layers are 0 to 31)");
+        return;
+    }
+    if (_ForShow)
+        m_Impl->m_ShowLayers |= 1u << _Layer;
+    else
+        m_Impl->m_ShowLayers &= ~(1u << _Layer);
+}
+
+bool PhysicsWorld::IsShowLayer(int _Layer) const { return m_Impl->IsShowLayer(_Layer); }
+
+void PhysicsWorld::SetShowSimulated(bool _Simulated) { m_Impl->m_ShowSimulated = _Simulated; }
+
+bool PhysicsWorld::ShowSimulated() const { return m_Impl->m_ShowSimulated; }
 
 int PhysicsWorld::ObjectCount() const { return static_cast<int>(m_Impl->m_Proxies.size()); }
 

@@ -42,6 +42,16 @@ public:
     void IgnoreLayerCollision(int _A, int _B, bool _Ignore);
     bool GetIgnoreLayerCollision(int _A, int _B) const;
     void IgnoreCollision(const Collider& _A, const Collider& _B, bool _Ignore);
+
+    // Objects on a layer for show (a thrown ragdoll, the ground it lands on) are solved in a world of
+    // their own: they meet only each other, whatever the layer matrix says, and play never feels
+    // them. An object whose layer moves it between play and show is rebuilt at the next step.
+    void SetShowLayer(int _Layer, bool _ForShow);
+    bool IsShowLayer(int _Layer) const;
+    // A run that never draws may leave the things for show where they are: they are then not moved,
+    // touched or reported, and play goes exactly as it would with them.
+    void SetShowSimulated(bool _Simulated);
+    bool ShowSimulated() const;
     bool Raycast(const glm::vec3& _Origin, const glm::vec3& _Direction, RaycastHit& _Hit, float _MaxDistance, uint32_t _LayerMask,
                  bool _QueryTriggers);
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -118,6 +119,31 @@ TEST_F(PhysicsWorldTest, DroppedBallSettlesOnTheGroundAndTouchesItOnce)
     EXPECT_NEAR(Recorder(*ground).m_Collisions.front().m_Normal.y, -1.0f, 1e-3f);
 }
 
+TEST_F(PhysicsWorldTest, ThingsForShowMeetOnlyEachOtherAndWaitWhenNotSolved)
+{
+    // Layer 3 is for show; nothing in the layer matrix keeps it from the ball's layer 0.
+    constexpr int c_Show = 3;
+    PhysicsWorld::Current().SetShowLayer(c_Show, true);
+    BoxCollider* showGround = MakeGround();
+    showGround->GetGameObject().SetLayer(c_Show);
+    Rigidbody* ball = MakeBall({0.0f, 5.0f, 0.0f});
+    Rigidbody* shown = MakeBall({10.0f, 5.0f, 0.0f});
+    shown->GetGameObject().SetLayer(c_Show);
+
+    Seconds(1.5f);
+    EXPECT_LT(ball->Position().y, -3.0f) << "the ball of play fell through the ground for show";
+    EXPECT_NEAR(shown->Position().y, 1.0f, 0.05f) << "the body for show landed on its own ground";
+    EXPECT_TRUE(Recorder(*ball).m_Collisions.empty());
+    EXPECT_EQ(Recorder(*shown).m_Collisions.size(), 1u);
+
+    // Unsolved, what is for show stays where it is, even when thrown.
+    PhysicsWorld::Current().SetShowSimulated(false);
+    shown->AddForce({0.0f, 50.0f, 0.0f}, ForceMode::VelocityChange);
+    const glm::vec3 before = shown->Position();
+    Seconds(1.0f);
+    EXPECT_EQ(shown->Position(), before);
+}
+
 TEST_F(PhysicsWorldTest, ForceModesChangeVelocityAsTheyPromise)
 {
     struct Case
@@ -203,6 +229,42 @@ TEST_F(PhysicsWorldTest, PlacedSphereEnteringATriggerIsReportedOncePerEntryOnBot
     EXPECT_EQ(Recorder(*runner).m_TriggerOthers[0], volume);
     EXPECT_EQ(Recorder(*volume).m_TriggerOthers[0], runner);
     EXPECT_TRUE(Recorder(*runner).m_Collisions.empty()) << "a trigger never reports a collision";
+}
+
+TEST_F(PhysicsWorldTest, TurnedTriggerIsTouchedAtItsOwnFacesAndCorners)
+{
+    // A 10-unit cube turned an eighth of a turn: along x its corner stands 7.07 from the centre, its
+    // faces 5 along the diagonal. A sphere of radius 1 touches it a hair inside those distances and
+    // not a hair outside (a sphere left unmoved is not seen again, so each case starts afar).
+    struct Case
+    {
+        glm::vec3 m_Position;
+        bool m_Touched;
+    };
+    const float corner = 5.0f * std::sqrt(2.0f);
+    const float face = 5.0f / std::sqrt(2.0f) + 1.0f / std::sqrt(2.0f); // centre on the diagonal, one radius off the face
+    const Case cases[] = {
+        {{corner + 1.05f, 0.0f, 0.0f}, false},
+        {{corner + 0.95f, 0.0f, 0.0f}, true},
+        {{face + 0.05f, 0.0f, face + 0.05f}, false},
+        {{face - 0.05f, 0.0f, face - 0.05f}, true},
+        {{0.0f, 5.9f, 0.0f}, true},
+        {{0.0f, 6.1f, 0.0f}, false},
+        {{1.0f, 1.0f, 1.0f}, true}, // wholly inside
+    };
+    BoxCollider* volume = MakeVolume({0.0f, 0.0f, 0.0f}, {10.0f, 10.0f, 10.0f});
+    volume->GetTransform().SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+    SphereCollider* runner = MakeRunner({-50.0f, 0.0f, 0.0f});
+    for (const Case& test : cases)
+    {
+        runner->GetTransform().SetPosition({-50.0f, 0.0f, 0.0f});
+        Frames(1);
+        const size_t before = Recorder(*volume).m_TriggerOthers.size();
+        runner->GetTransform().SetPosition(test.m_Position);
+        Frames(1);
+        EXPECT_EQ(Recorder(*volume).m_TriggerOthers.size() - before, test.m_Touched ? 1u : 0u)
+            << "sphere at " << test.m_Position.x << ", " << test.m_Position.y << ", " << test.m_Position.z;
+    }
 }
 
 TEST_F(PhysicsWorldTest, PlacedShapesDoNotReportEachOther)

@@ -29,6 +29,8 @@ struct Proxy
     // A Kinematic or Trigger proxy of scenery: a Bullet static object, asleep, whose bounds are
     // refreshed only when its Transform moves.
     bool m_Static = false;
+    // On a layer for show: in the world of things only seen, apart from play.
+    bool m_ForShow = false;
     GameObject* m_GameObject = nullptr;
     Collider* m_Collider = nullptr;   // the collider whose contacts this object reports; null for a shapeless body
     Rigidbody* m_Rigidbody = nullptr; // the body, for Dynamic and for kinematic Rigidbodies
