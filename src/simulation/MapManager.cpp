@@ -17,7 +17,11 @@ int RoundToEven(double _Value)
     constexpr double c_Limit = 2147483647.0;
     if (!(std::abs(_Value) < c_Limit))
         return _Value > 0.0 ? INT32_MAX : (_Value < 0.0 ? INT32_MIN : 0);
-    return static_cast<int>(std::nearbyint(_Value));
+    // What std::nearbyint answers, without the library call every grid question paid four times:
+    // added to 1.5 * 2^52 the value lands where doubles are whole numbers one apart, so the addition
+    // itself rounds it (to even on a tie), and the subtraction is exact.
+    constexpr double c_Shift = 6755399441055744.0;
+    return static_cast<int>((_Value + c_Shift) - c_Shift);
 }
 
 // 32-bit wrap-around like the key arithmetic the grid was designed with; keys are unique while
@@ -121,7 +125,9 @@ void MapManager::RemoveOldKey(int _OldKey, int _EntityIndex)
         m_Occupancy.Set(cell->second.m_Cell, false);
         if (m_KeysUnique)
             m_Ordered.erase(std::find_if(m_Ordered.begin(), m_Ordered.end(), [&](const OrderedCell& _Entry) { return _Entry.m_Record == &cell->second; }));
-        m_Datas.erase(cell);
+        // Kept for the next cell to be filled, list capacity and all: players cross cell borders
+        // all match long, and a fresh record costs two allocations.
+        m_SpareCells.push_back(m_Datas.extract(cell));
     }
 }
 
@@ -129,7 +135,17 @@ void MapManager::AddNewKey(int _NewKey, glm::ivec2 _Cell, int _EntityIndex)
 {
     // Marked on every filing: far from the pitch two cells can share a key, and each must be marked.
     m_Occupancy.Set(_Cell, true);
-    const auto [entry, created] = m_Datas.try_emplace(_NewKey);
+    auto entry = m_Datas.find(_NewKey);
+    const bool created = entry == m_Datas.end();
+    if (created && !m_SpareCells.empty())
+    {
+        CellNode spare = std::move(m_SpareCells.back());
+        m_SpareCells.pop_back();
+        spare.key() = _NewKey;
+        entry = m_Datas.insert(std::move(spare)).position;
+    }
+    else if (created)
+        entry = m_Datas.try_emplace(_NewKey).first;
     Cell& cell = entry->second;
     cell.m_Cell = _Cell;
     cell.m_Indices.push_back(_EntityIndex);

@@ -72,7 +72,10 @@ private:
     };
 
     std::vector<Ref<GameObject>> m_Entities;
-    std::unordered_map<int, Cell> m_Datas; // cell key -> entity indices; emptied cells are erased
+    using CellMap = std::unordered_map<int, Cell>;
+    using CellNode = CellMap::node_type;
+    CellMap m_Datas; // cell key -> entity indices; emptied cells are erased
+    std::vector<CellNode> m_SpareCells; // erased records, reused by the next cells filled
     CellOccupancy m_Occupancy;                     // which cells hold a list, for cheap skipping
     // The records by x then z, kept while no two cells ever filed can share a key (the pitch and far
     // around it): a walk over them meets the cells in result order, and answers exactly what the
