@@ -56,6 +56,7 @@ void MapManager::Init()
     m_IsInitialized = true;
     m_Datas.clear();
     m_Entities.clear();
+    m_Filed.clear();
     m_Occupancy.Clear();
     m_Ordered.clear();
     m_KeysUnique = true;
@@ -70,6 +71,7 @@ int MapManager::RegisterEntity(GameObject* _Entity)
     if (!m_IsInitialized)
         Init();
     m_Entities.emplace_back(_Entity);
+    m_Filed.push_back(nullptr);
     return static_cast<int>(m_Entities.size()) - 1;
 }
 
@@ -84,10 +86,10 @@ int MapManager::UpdateEntity(int _LastKey, const glm::vec3& _Position, int _Enti
         // Most refreshes stay in the same cell: move the index to the end of its list in place
         // rather than erasing a lone entity's cell and building it again.
         // (Far from the pitch two cells can share a key; those take the long way.)
-        const auto same = m_Datas.find(newKey);
-        if (same != m_Datas.end() && same->second.m_Cell == cell)
+        Cell* same = FiledUnder(newKey, _EntityIndex);
+        if (same && same->m_Cell == cell)
         {
-            std::vector<int>& indices = same->second.m_Indices;
+            std::vector<int>& indices = same->m_Indices;
             const auto it = std::find(indices.begin(), indices.end(), _EntityIndex);
             if (it != indices.end())
             {
@@ -108,26 +110,37 @@ void MapManager::UnregisterEntity(int _LastKey, int _EntityIndex)
         m_Entities[_EntityIndex].Reset();
 }
 
+MapManager::Cell* MapManager::FiledUnder(int _Key, int _EntityIndex)
+{
+    if (_EntityIndex >= 0 && _EntityIndex < static_cast<int>(m_Filed.size()))
+        if (Cell* filed = m_Filed[_EntityIndex]; filed && filed->m_Key == _Key)
+            return filed;
+    const auto cell = m_Datas.find(_Key);
+    return cell == m_Datas.end() ? nullptr : &cell->second;
+}
+
 void MapManager::RemoveOldKey(int _OldKey, int _EntityIndex)
 {
-    const auto cell = m_Datas.find(_OldKey);
-    if (cell == m_Datas.end())
+    Cell* cell = FiledUnder(_OldKey, _EntityIndex);
+    if (!cell)
         return;
-    std::vector<int>& indices = cell->second.m_Indices;
+    std::vector<int>& indices = cell->m_Indices;
     for (auto it = indices.begin(); it != indices.end(); ++it)
         if (*it == _EntityIndex)
         {
             indices.erase(it);
             break;
         }
+    if (_EntityIndex >= 0 && _EntityIndex < static_cast<int>(m_Filed.size()) && m_Filed[_EntityIndex] == cell)
+        m_Filed[_EntityIndex] = nullptr;
     if (indices.empty())
     {
-        m_Occupancy.Set(cell->second.m_Cell, false);
+        m_Occupancy.Set(cell->m_Cell, false);
         if (m_KeysUnique)
-            m_Ordered.erase(std::find_if(m_Ordered.begin(), m_Ordered.end(), [&](const OrderedCell& _Entry) { return _Entry.m_Record == &cell->second; }));
+            m_Ordered.erase(std::find_if(m_Ordered.begin(), m_Ordered.end(), [cell](const OrderedCell& _Entry) { return _Entry.m_Record == cell; }));
         // Kept for the next cell to be filled, list capacity and all: players cross cell borders
         // all match long, and a fresh record costs two allocations.
-        m_SpareCells.push_back(m_Datas.extract(cell));
+        m_SpareCells.push_back(m_Datas.extract(_OldKey));
     }
 }
 
@@ -147,8 +160,11 @@ void MapManager::AddNewKey(int _NewKey, glm::ivec2 _Cell, int _EntityIndex)
     else if (created)
         entry = m_Datas.try_emplace(_NewKey).first;
     Cell& cell = entry->second;
+    cell.m_Key = _NewKey;
     cell.m_Cell = _Cell;
     cell.m_Indices.push_back(_EntityIndex);
+    if (_EntityIndex >= 0 && _EntityIndex < static_cast<int>(m_Filed.size()))
+        m_Filed[_EntityIndex] = &cell;
     if (m_KeysUnique && !HasOwnKey(_Cell))
     {
         m_KeysUnique = false;

@@ -67,11 +67,15 @@ private:
 
     struct Cell
     {
+        int m_Key = 0;
         glm::ivec2 m_Cell; // (x, z) indices: keys do not decode uniquely far from the pitch
         std::vector<int> m_Indices;
     };
+    // The record an entity was last filed in, when it is the one under _Key; else the table's answer.
+    Cell* FiledUnder(int _Key, int _EntityIndex);
 
     std::vector<Ref<GameObject>> m_Entities;
+    std::vector<Cell*> m_Filed; // per entity, the record it was last filed in (a shortcut past the hash)
     using CellMap = std::unordered_map<int, Cell>;
     using CellNode = CellMap::node_type;
     CellMap m_Datas; // cell key -> entity indices; emptied cells are erased
