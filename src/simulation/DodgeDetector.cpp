@@ -50,7 +50,7 @@ void DodgeDetector::Update() { CheckDodge(); }
 
 void DodgeDetector::CheckDodge()
 {
-    if (!IsDodgeReady() || !m_Player || m_Player->State() != MoveState::BallHolder)
+    if (!m_Player || m_Player->State() != MoveState::BallHolder || !IsDodgeReady())
         return;
     if (!m_MapManager)
         m_MapManager = MapManager::Instance();

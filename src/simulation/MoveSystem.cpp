@@ -220,8 +220,8 @@ void MoveSystem::SelectStateBySpeed()
     if (current == MoveState::Ragdoll || current == MoveState::Bumped)
         return;
     // Through the setter: a BallHolder that no longer holds the ball stays BallHolder until Idle.
-    // The same state again is not asked for: every listener ignores a repeat, and this runs for
-    // every player every frame.
+    // The same state again is not asked for: a repeat changes nothing for any listener, and this
+    // runs for every player every frame.
     if (!m_BallLink)
         m_BallLink = BallLink::Instance();
     const BallLink* link = m_BallLink.Get();
