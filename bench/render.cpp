@@ -75,6 +75,7 @@ void Frame(benchmark::State& _State, bool _WithStadium, int _Players, RenderQual
 void BM_KickOffFrameHigh(benchmark::State& _State) { Frame(_State, true, 12, RenderQuality::High); }
 void BM_KickOffFrameLow(benchmark::State& _State) { Frame(_State, true, 12, RenderQuality::Low); }
 void BM_EmptyFrame(benchmark::State& _State) { Frame(_State, false, 0); }
+void BM_EmptyFrameLow(benchmark::State& _State) { Frame(_State, false, 0, RenderQuality::Low); }
 // Building the stadium's meshes and textures (once per scene load, on the CPU).
 void BM_BuildStadium(benchmark::State& _State)
 {
@@ -92,6 +93,7 @@ BENCHMARK(BM_KickOffFrameHigh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KickOffFrameLow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildStadium)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EmptyFrameLow)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 } // namespace Sidestep
 

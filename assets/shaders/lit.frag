@@ -13,7 +13,6 @@ uniform sampler2D u_Texture;
 uniform bool u_HasTexture;
 uniform sampler2DShadow u_ShadowMap;
 uniform bool u_HasShadows;
-uniform bool u_SoftShadows; // off at the low quality level: one filtered tap
 uniform float u_ShadowTexel;
 uniform float u_ShadowStrength;
 uniform vec3 u_LightDirection; // towards the light
@@ -26,6 +25,45 @@ uniform vec2 u_FogRange;
 
 out vec4 o_Color;
 
+#ifdef LOW_QUALITY
+in vec3 v_Ambient;
+in vec3 v_Direct;
+in vec3 v_Specular;
+
+// One hard tap (the map is read with nearest filtering); the bias was applied per vertex.
+float Shadow()
+{
+    if (!u_HasShadows)
+        return 1.0;
+    vec3 p = v_ShadowPosition.xyz * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
+        return 1.0;
+    return mix(1.0 - u_ShadowStrength, 1.0, texture(u_ShadowMap, p));
+}
+
+void main()
+{
+    vec4 base = v_Color;
+    if (u_HasTexture)
+        base *= texture(u_Texture, v_Uv);
+    if (base.a < 0.01)
+        discard;
+
+    vec3 color = base.rgb;
+    if (v_Params.y < 0.5)
+    {
+        float shadow = Shadow();
+        vec3 toCamera = normalize(u_CameraPosition - v_WorldPosition);
+        float edge = 1.0 - max(dot(v_Normal, toCamera), 0.0);
+        float rim = edge * edge * edge * 0.18;
+        color = base.rgb * (v_Ambient + v_Direct * shadow) + v_Specular * shadow + u_AmbientSky * rim;
+    }
+
+    float distance = length(u_CameraPosition - v_WorldPosition);
+    float fog = clamp((distance - u_FogRange.x) / max(u_FogRange.y - u_FogRange.x, 1.0), 0.0, 1.0);
+    o_Color = vec4(mix(color, u_FogColor, fog * fog), base.a);
+}
+#else
 float Shadow(vec3 _Normal)
 {
     if (!u_HasShadows)
@@ -36,11 +74,6 @@ float Shadow(vec3 _Normal)
     float slope = 1.0 - clamp(dot(_Normal, u_LightDirection), 0.0, 1.0);
     p.z -= 0.0008 + 0.0025 * slope;
     float lit = 0.0;
-    if (!u_SoftShadows)
-    {
-        lit = texture(u_ShadowMap, p);
-        return mix(1.0 - u_ShadowStrength, 1.0, lit);
-    }
     // 3 x 3 taps of the hardware's 2 x 2 comparison filter: a soft edge for the price of nine reads.
     for (int y = -1; y <= 1; ++y)
         for (int x = -1; x <= 1; ++x)
@@ -87,3 +120,4 @@ void main()
     float fog = clamp((distance - u_FogRange.x) / max(u_FogRange.y - u_FogRange.x, 1.0), 0.0, 1.0);
     o_Color = vec4(mix(color, u_FogColor, fog * fog), base.a);
 }
+#endif

@@ -11,6 +11,11 @@ uniform vec3 u_FogColor;
 
 out vec4 o_Color;
 
+#ifdef LOW_QUALITY
+in vec3 v_Color;
+
+void main() { o_Color = vec4(v_Color, 1.0); }
+#else
 void main()
 {
     vec4 far = u_InverseViewProjection * vec4(v_Ndc, 1.0, 1.0);
@@ -21,3 +26,4 @@ void main()
     color += vec3(0.10, 0.10, 0.08) * exp(-abs(up - 0.04) * 18.0);
     o_Color = vec4(color, 1.0);
 }
+#endif

@@ -13,7 +13,11 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <tuple>
+#include <vector>
 
 namespace Sidestep
 {
@@ -93,6 +97,56 @@ TEST_F(StadiumPictureTest, KickOffFromThePlayCameraStaysWithinTheDrawCallBudget)
     EXPECT_LT(m_Window->GetRenderer().DrawCalls(), 100);
     EXPECT_GT(m_Window->GetRenderer().Instances(), 12 * 20);
     Save("kickoff.png");
+}
+
+// The low quality level lights per vertex, reads one hard shadow tap, filters textures from one mip
+// level and draws the sky as a coloured grid: the same picture as the high level's, give or take
+// the edges of shadows. Both levels shade the same single-sampled frame here, so only the shading
+// differs.
+TEST_F(StadiumPictureTest, TheLowQualityPictureIsTheHighOneGiveOrTakeShadowEdges)
+{
+    BuildMatch("Idle");
+    Camera* camera = PlayCamera({0.0f, 0.0f, 0.0f});
+    for (const auto& [name, position, target] : {std::tuple{"play", glm::vec3(0.0f, 150.0f, -215.0f), glm::vec3(0.0f, 0.0f, -60.0f)},
+                                                 std::tuple{"corner", glm::vec3(-700.0f, 520.0f, -1100.0f), glm::vec3(0.0f, 0.0f, -50.0f)},
+                                                 std::tuple{"low", glm::vec3(0.0f, 20.0f, -320.0f), glm::vec3(0.0f, 40.0f, 200.0f)}})
+    {
+        camera->GetTransform().SetParent(nullptr);
+        camera->GetTransform().SetPosition(position);
+        camera->GetTransform().LookAt(target);
+        std::vector<stbi_uc> pictures[2];
+        int width = 0;
+        int height = 0;
+        for (int level = 0; level < 2; ++level)
+        {
+            m_Window->GetRenderer().SetQuality(level == 0 ? RenderQuality::High : RenderQuality::Low);
+            Frames(1);
+            const std::string path = Directory() + "/quality-" + name + (level == 0 ? "-high.png" : "-low.png");
+            Save(path.substr(Directory().size() + 1));
+            int channels = 0;
+            stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+            ASSERT_NE(pixels, nullptr) << path;
+            pictures[level].assign(pixels, pixels + size_t(width) * size_t(height) * 3);
+            stbi_image_free(pixels);
+        }
+        ASSERT_TRUE(m_Window->GetRenderer().ShaderError().empty()) << m_Window->GetRenderer().ShaderError();
+        double total = 0.0;
+        size_t far = 0; // pixels off by more than a shadow edge's softness
+        for (size_t i = 0; i < pictures[0].size(); i += 3)
+        {
+            int worst = 0;
+            for (size_t c = 0; c < 3; ++c)
+            {
+                const int difference = std::abs(int(pictures[0][i + c]) - int(pictures[1][i + c]));
+                total += difference;
+                worst = std::max(worst, difference);
+            }
+            far += worst > 40 ? 1 : 0;
+        }
+        const double pixels = double(pictures[0].size() / 3);
+        EXPECT_LT(total / double(pictures[0].size()), 2.0) << name << ": mean difference per channel";
+        EXPECT_LT(double(far) / pixels, 0.03) << name << ": share of pixels far off";
+    }
 }
 
 TEST_F(StadiumPictureTest, RunnersSeenFromAbove)

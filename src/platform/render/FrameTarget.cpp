@@ -10,7 +10,7 @@ FrameTarget::~FrameTarget() { Release(); }
 
 void FrameTarget::Release()
 {
-    if (m_DrawFramebuffer)
+    if (m_DrawFramebuffer && m_DrawFramebuffer != m_ResolveFramebuffer)
         glDeleteFramebuffers(1, &m_DrawFramebuffer);
     if (m_ResolveFramebuffer)
         glDeleteFramebuffers(1, &m_ResolveFramebuffer);
@@ -48,7 +48,7 @@ bool FrameTarget::Resize(int _Width, int _Height, int _Samples)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_ResolveTexture, 0);
 
     // Try the wished sample count, halving it until the driver accepts the framebuffer.
-    for (;; samples /= 2)
+    for (; samples > 0; samples /= 2)
     {
         glGenFramebuffers(1, &m_DrawFramebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, m_DrawFramebuffer);
@@ -60,19 +60,34 @@ bool FrameTarget::Resize(int _Width, int _Height, int _Samples)
         glBindRenderbuffer(GL_RENDERBUFFER, m_DepthRenderbuffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, _Width, _Height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_DepthRenderbuffer);
-        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        if (complete || samples == 0)
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
         {
             m_Width = _Width;
             m_Height = _Height;
             m_Samples = samples;
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            return complete;
+            return true;
         }
         glDeleteFramebuffers(1, &m_DrawFramebuffer);
         glDeleteRenderbuffers(1, &m_ColorRenderbuffer);
         glDeleteRenderbuffers(1, &m_DepthRenderbuffer);
+        m_DrawFramebuffer = m_ColorRenderbuffer = m_DepthRenderbuffer = 0;
     }
+
+    // Without multisampling the frame is drawn straight into the resolved colour: a resolve would
+    // only copy every pixel once more, a whole-screen pass on a software rasteriser.
+    glBindFramebuffer(GL_FRAMEBUFFER, m_ResolveFramebuffer);
+    glGenRenderbuffers(1, &m_DepthRenderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_DepthRenderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _Width, _Height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_DepthRenderbuffer);
+    m_DrawFramebuffer = m_ResolveFramebuffer;
+    m_Width = _Width;
+    m_Height = _Height;
+    m_Samples = 0;
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return complete;
 }
 
 void FrameTarget::BindForDrawing() const
@@ -83,10 +98,17 @@ void FrameTarget::BindForDrawing() const
 
 void FrameTarget::Resolve() const
 {
+    // The depth of this frame is never read again; telling the driver saves a store on tilers.
+    if (m_DrawFramebuffer == m_ResolveFramebuffer)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_DrawFramebuffer);
+        const GLenum discard[] = {GL_DEPTH_STENCIL_ATTACHMENT};
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, discard);
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_DrawFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_ResolveFramebuffer);
     glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    // The depth of this frame is never read again; telling the driver saves a store on tilers.
     glBindFramebuffer(GL_FRAMEBUFFER, m_DrawFramebuffer);
     const GLenum discard[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_STENCIL_ATTACHMENT};
     glInvalidateFramebuffer(GL_FRAMEBUFFER, 2, discard);

@@ -1,7 +1,8 @@
 #pragma once
 // The frame is drawn into our own framebuffer, not the window's: multisampled when the driver allows,
-// resolved into a plain colour buffer that survives the swap. Screenshots read the resolved buffer,
-// so they show exactly what was presented, with or without a display.
+// resolved into a plain colour buffer that survives the swap (without multisampling it is drawn
+// into that buffer directly). Screenshots read the resolved buffer, so they show exactly what was
+// presented, with or without a display.
 
 #include <cstdint>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     int Samples() const { return m_Samples; }
 
     void BindForDrawing() const;
-    // Multisampled colour -> resolved colour.
+    // Multisampled colour -> resolved colour (nothing to copy when single-sampled).
     void Resolve() const;
     // Resolved colour -> the window's framebuffer (0), stretched to _Width x _Height.
     void PresentTo(unsigned _Framebuffer, int _Width, int _Height) const { PresentTo(_Framebuffer, 0, 0, _Width, _Height); }

@@ -1,8 +1,10 @@
 #pragma once
 // How much the renderer spends on a frame. High is the game's full look: 4x multisampling, a
-// 2048-texel shadow map read with nine filtered taps. Low is for drivers that draw on the CPU
-// (Mesa's llvmpipe and softpipe, SwiftShader): no multisampling, a 1024-texel shadow map read with
-// one filtered tap, so a frame costs a fraction. Auto picks from the driver's renderer name at
+// 2048-texel shadow map read with nine filtered taps, lighting per pixel, trilinear textures. Low is
+// for drivers that draw on the CPU (Mesa's llvmpipe and softpipe, SwiftShader), which pay for every
+// pixel's shader: no multisampling (the frame is drawn straight into the buffer screenshots read),
+// a 1024-texel shadow map read with one hard tap, lighting per vertex, textures read from the
+// nearest mip level, so a frame costs a fraction. Auto picks from the driver's renderer name at
 // start-up; --quality low|high overrides it.
 
 #include <optional>

@@ -3,7 +3,7 @@
 // [SECTION] GPU resources: meshes and textures uploaded on first use, dropped with their owners
 // [SECTION] Gathering: MeshRenderers into instanced batches
 // [SECTION] Shadow map of the key light
-// [SECTION] Main pass: sky, opaque, transparent
+// [SECTION] Main pass: opaque, sky, transparent
 // [SECTION] Sprites: particles and trails
 // [SECTION] Labels
 
@@ -84,14 +84,18 @@ struct SpriteVertex
 };
 
 constexpr GLuint c_InstanceAttribute = 4;
+// The low quality sky's grid, as sky.vert lays it out.
+constexpr int c_SkyGridVertices = 6 * 40 * 6;
 } // namespace
 
 struct Renderer::State
 {
     ShaderProgram m_Lit;
+    ShaderProgram m_LitLow; // loaded when the low quality level is first asked for
     ShaderProgram m_Shadow;
     ShaderProgram m_Sprite;
     ShaderProgram m_Sky;
+    ShaderProgram m_SkyLow; // a coloured grid: see sky.vert
     bool m_Ready = false;
 
     std::unordered_map<uint64_t, GpuMesh> m_Meshes;
@@ -106,6 +110,11 @@ struct Renderer::State
     GLuint m_ShadowTexture = 0;
     GLuint m_ShadowFramebuffer = 0;
     int m_ShadowSize = 0;
+    bool m_ShadowHard = false; // read with nearest filtering: one comparison per lookup
+    // At the low quality level these replace the textures' own trilinear filtering (a sampler
+    // object overrides the wrap mode too, hence one per wrap mode).
+    GLuint m_LowSamplerRepeat = 0;
+    GLuint m_LowSamplerClamp = 0;
 
     // Per-frame scratch, kept to avoid reallocating every frame.
     struct Entry
@@ -142,6 +151,8 @@ struct Renderer::State
         glDeleteTextures(3, textures);
         if (m_ShadowFramebuffer)
             glDeleteFramebuffers(1, &m_ShadowFramebuffer);
+        const GLuint samplers[] = {m_LowSamplerRepeat, m_LowSamplerClamp};
+        glDeleteSamplers(2, samplers);
     }
 
     // [SECTION] GPU resources -----------------------------------------------------------------
@@ -297,16 +308,17 @@ struct Renderer::State
         return texture;
     }
 
-    void EnsureShadowMap(int _Size)
+    void EnsureShadowMap(int _Size, bool _Hard)
     {
-        if (m_ShadowSize == _Size && m_ShadowTexture)
+        if (m_ShadowSize == _Size && m_ShadowHard == _Hard && m_ShadowTexture)
             return;
         if (!m_ShadowTexture)
             glGenTextures(1, &m_ShadowTexture);
         glBindTexture(GL_TEXTURE_2D, m_ShadowTexture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _Size, _Size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        const GLint filter = _Hard ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -319,6 +331,7 @@ struct Renderer::State
         glDrawBuffers(1, &none);
         glReadBuffer(GL_NONE);
         m_ShadowSize = _Size;
+        m_ShadowHard = _Hard;
     }
 
     void BindInstances(size_t _First) const
@@ -341,6 +354,7 @@ Renderer::Renderer(std::string _ShaderDirectory) : m_State(std::make_unique<Stat
         const std::string root = Resources::Root();
         _ShaderDirectory = root.empty() ? std::string("shaders") : root + "/shaders";
     }
+    m_ShaderDirectory = _ShaderDirectory;
     State& state = *m_State;
     std::string error;
     state.m_Ready = state.m_Lit.Load(_ShaderDirectory, "lit", error) && state.m_Shadow.Load(_ShaderDirectory, "shadow", error) &&
@@ -368,6 +382,31 @@ Renderer::Renderer(std::string _ShaderDirectory) : m_State(std::make_unique<Stat
 }
 
 Renderer::~Renderer() = default;
+
+void Renderer::SetQuality(RenderQuality _Quality)
+{
+    m_Quality = _Quality == RenderQuality::Low ? RenderQuality::Low : RenderQuality::High;
+    State& state = *m_State;
+    if (m_Quality != RenderQuality::Low || state.m_LitLow.IsValid() || !state.m_Ready)
+        return;
+    std::string error;
+    if (!state.m_LitLow.Load(m_ShaderDirectory, "lit", error, {"LOW_QUALITY"}) ||
+        !state.m_SkyLow.Load(m_ShaderDirectory, "sky", error, {"LOW_QUALITY"}))
+    {
+        state.m_Ready = false;
+        m_ShaderError = error;
+        Log::Error("Renderer | " + error);
+        return;
+    }
+    for (auto [sampler, wrap] : {std::pair{&state.m_LowSamplerRepeat, GL_REPEAT}, std::pair{&state.m_LowSamplerClamp, GL_CLAMP_TO_EDGE}})
+    {
+        glGenSamplers(1, sampler);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, wrap);
+    }
+}
 
 size_t Renderer::TextureBytes() const
 {
@@ -527,14 +566,25 @@ void Renderer::RenderFrame(int _Width, int _Height)
     const bool shadows = shadowsWanted && !state.m_ShadowBatches.empty();
     if (shadows)
     {
-        state.EnsureShadowMap(mapSize);
+        state.EnsureShadowMap(mapSize, m_Quality == RenderQuality::Low);
         glBindFramebuffer(GL_FRAMEBUFFER, state.m_ShadowFramebuffer);
         glViewport(0, 0, state.m_ShadowSize, state.m_ShadowSize);
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE); // thin scenery (flat plates) must cast from both sides
+        // Thin scenery (flat plates) must cast from both sides. The low level draws the faces
+        // towards the light only: for the closed meshes of the game (boxes, capsules, spheres,
+        // cylinders) the nearest surface to the light is a front face anyway, so the map is the same
+        // for half the triangles.
+        if (m_Quality == RenderQuality::Low)
+        {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(GL_CCW);
+        }
+        else
+            glDisable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2.0f);
         state.m_Shadow.Use();
@@ -554,41 +604,27 @@ void Renderer::RenderFrame(int _Width, int _Height)
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(targetFramebuffer));
     glViewport(0, 0, _Width, _Height);
 
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    state.m_Sky.Use();
-    state.m_Sky.Set("u_InverseViewProjection", glm::inverse(viewProjection));
-    state.m_Sky.Set("u_CameraPosition", cameraPosition);
-    state.m_Sky.Set("u_SkyTop", settings.m_SkyTop);
-    state.m_Sky.Set("u_SkyHorizon", settings.m_SkyHorizon);
-    state.m_Sky.Set("u_FogColor", settings.m_FogColor);
-    glBindVertexArray(state.m_EmptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++m_DrawCalls;
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
-    state.m_Lit.Use();
-    state.m_Lit.Set("u_ViewProjection", viewProjection);
-    state.m_Lit.Set("u_LightViewProjection", lightViewProjection);
-    state.m_Lit.Set("u_LightDirection", -lightForward);
-    state.m_Lit.Set("u_LightColor", lightColor);
-    state.m_Lit.Set("u_AmbientSky", settings.m_AmbientSky);
-    state.m_Lit.Set("u_AmbientGround", settings.m_AmbientGround);
-    state.m_Lit.Set("u_CameraPosition", cameraPosition);
-    state.m_Lit.Set("u_FogColor", settings.m_FogColor);
-    state.m_Lit.Set("u_FogRange", glm::vec2(settings.m_FogStart, settings.m_FogEnd));
-    state.m_Lit.Set("u_HasShadows", shadows ? 1 : 0);
-    state.m_Lit.Set("u_SoftShadows", m_Quality == RenderQuality::High ? 1 : 0);
-    state.m_Lit.Set("u_ShadowStrength", light ? std::clamp(light->m_ShadowStrength, 0.0f, 1.0f) : 0.0f);
-    state.m_Lit.Set("u_ShadowTexel", 1.0f / float(std::max(state.m_ShadowSize, 1)));
-    state.m_Lit.Set("u_Texture", 0);
-    state.m_Lit.Set("u_ShadowMap", 1);
+    ShaderProgram& lit = m_Quality == RenderQuality::Low ? state.m_LitLow : state.m_Lit;
+    lit.Use();
+    lit.Set("u_ViewProjection", viewProjection);
+    lit.Set("u_LightViewProjection", lightViewProjection);
+    lit.Set("u_LightDirection", -lightForward);
+    lit.Set("u_LightColor", lightColor);
+    lit.Set("u_AmbientSky", settings.m_AmbientSky);
+    lit.Set("u_AmbientGround", settings.m_AmbientGround);
+    lit.Set("u_CameraPosition", cameraPosition);
+    lit.Set("u_FogColor", settings.m_FogColor);
+    lit.Set("u_FogRange", glm::vec2(settings.m_FogStart, settings.m_FogEnd));
+    lit.Set("u_HasShadows", shadows ? 1 : 0);
+    lit.Set("u_ShadowStrength", light ? std::clamp(light->m_ShadowStrength, 0.0f, 1.0f) : 0.0f);
+    lit.Set("u_ShadowTexel", 1.0f / float(std::max(state.m_ShadowSize, 1)));
+    lit.Set("u_Texture", 0);
+    lit.Set("u_ShadowMap", 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? state.m_ShadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
@@ -605,9 +641,34 @@ void Renderer::RenderFrame(int _Width, int _Height)
             return opaqueA;
         return !opaqueA && _A->m_Distance > _B->m_Distance;
     });
+    // The sky goes in after the opaque batches, at the far plane, so that only the pixels nothing
+    // covers pay for its shader (a software rasteriser skips the rest on the depth test); blended
+    // batches come after it, as they must lie over it.
+    bool skyDrawn = false;
+    const auto drawSky = [&] {
+        skyDrawn = true;
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        const bool low = m_Quality == RenderQuality::Low;
+        ShaderProgram& sky = low ? state.m_SkyLow : state.m_Sky;
+        sky.Use();
+        sky.Set("u_InverseViewProjection", glm::inverse(viewProjection));
+        sky.Set("u_CameraPosition", cameraPosition);
+        sky.Set("u_SkyTop", settings.m_SkyTop);
+        sky.Set("u_SkyHorizon", settings.m_SkyHorizon);
+        sky.Set("u_FogColor", settings.m_FogColor);
+        glBindVertexArray(state.m_EmptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, low ? c_SkyGridVertices : 3);
+        ++m_DrawCalls;
+        glEnable(GL_CULL_FACE);
+        lit.Use();
+    };
     for (const Batch* batch : order)
     {
         const bool opaque = batch->m_Blend == BlendMode::Opaque;
+        if (!opaque && !skyDrawn)
+            drawSky();
         glDepthMask(opaque ? GL_TRUE : GL_FALSE);
         if (opaque)
             glDisable(GL_BLEND);
@@ -620,14 +681,21 @@ void Renderer::RenderFrame(int _Width, int _Height)
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         const GpuMesh& gpu = state.m_Meshes[batch->m_Mesh->Id()];
-        state.m_Lit.Set("u_HasTexture", batch->m_Texture ? 1 : 0);
+        lit.Set("u_HasTexture", batch->m_Texture ? 1 : 0);
         if (batch->m_Texture)
+        {
             glBindTexture(GL_TEXTURE_2D, state.m_Textures[batch->m_Texture->Id()].m_Texture);
+            // Low: read from the nearest mip level only, half the texel fetches of trilinear.
+            if (m_Quality == RenderQuality::Low)
+                glBindSampler(0, batch->m_Texture->Repeats() ? state.m_LowSamplerRepeat : state.m_LowSamplerClamp);
+        }
         glBindVertexArray(gpu.m_Vao);
         state.BindInstances(batch->m_First);
         glDrawElementsInstanced(GL_TRIANGLES, gpu.m_IndexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch->m_Count));
         ++m_DrawCalls;
     }
+    if (!skyDrawn)
+        drawSky();
 
     // [SECTION] Sprites -----------------------------------------------------------------------
     const glm::vec3 right = camera->GetTransform().Right();
@@ -706,6 +774,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    glBindSampler(0, 0);
     state.CollectGarbage();
 }
 

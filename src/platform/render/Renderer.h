@@ -1,7 +1,8 @@
 #pragma once
-// Draws the running scene as the main camera sees it into the bound framebuffer: the sky, a
-// shadow map of the key light, every MeshRenderer batched by (mesh, texture, blend) into instanced
-// calls, then particles and trails in one call per blend mode. World labels are drawn separately,
+// Draws the running scene as the main camera sees it into the bound framebuffer: a shadow map of
+// the key light, every MeshRenderer batched by (mesh, texture, blend) into instanced calls (the sky
+// between the opaque and the blended ones, behind everything), then particles and trails in one
+// call per blend mode. World labels are drawn separately,
 // inside the window's ImGui frame. Created by the Window once a GLES3 context exists; every GL object
 // it makes dies with it, and scene objects hold none (meshes and textures are uploaded on first use).
 
@@ -23,8 +24,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Low or High (Auto is resolved by the window before it gets here); High until told.
-    void SetQuality(RenderQuality _Quality) { m_Quality = _Quality == RenderQuality::Low ? RenderQuality::Low : RenderQuality::High; }
+    // Low or High (Auto is resolved by the window before it gets here); High until told. Low
+    // compiles its own shader variant the first time it is asked for.
+    void SetQuality(RenderQuality _Quality);
     RenderQuality Quality() const { return m_Quality; }
 
     // Draws one frame of _Width x _Height pixels.
@@ -46,6 +48,7 @@ private:
     struct State;
     std::unique_ptr<State> m_State;
     std::string m_ShaderError;
+    std::string m_ShaderDirectory;
     RenderQuality m_Quality = RenderQuality::High;
     int m_DrawCalls = 0;
     int m_Instances = 0;

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <glm/gtc/type_ptr.hpp>
 
-
 namespace Sidestep
 {
 namespace
@@ -26,6 +25,21 @@ bool ReadText(const std::string& _Path, std::string& _Text)
     const size_t read = size > 0 ? SDL_RWread(file, _Text.data(), 1, size_t(size)) : 0;
     SDL_RWclose(file);
     return read == size_t(size);
+}
+
+// GLSL wants #version first; the defines go on the lines after it.
+void AddDefines(std::string& _Source, const std::vector<std::string>& _Defines)
+{
+    if (_Defines.empty())
+        return;
+    std::string lines;
+    for (const std::string& define : _Defines)
+        lines += "#define " + define + "\n";
+    const size_t versionLine = _Source.rfind("#version", 0) == 0 ? _Source.find('\n') : std::string::npos;
+    if (versionLine == std::string::npos)
+        _Source.insert(0, lines);
+    else
+        _Source.insert(versionLine + 1, lines);
 }
 
 GLuint Compile(GLenum _Stage, const std::string& _Source, const std::string& _Path, std::string& _Error)
@@ -54,7 +68,7 @@ ShaderProgram::~ShaderProgram()
         glDeleteProgram(m_Program);
 }
 
-bool ShaderProgram::Load(const std::string& _Directory, const std::string& _Name, std::string& _Error)
+bool ShaderProgram::Load(const std::string& _Directory, const std::string& _Name, std::string& _Error, const std::vector<std::string>& _Defines)
 {
     const std::string vertexPath = _Directory + "/" + _Name + ".vert";
     const std::string fragmentPath = _Directory + "/" + _Name + ".frag";
@@ -64,6 +78,8 @@ bool ShaderProgram::Load(const std::string& _Directory, const std::string& _Name
         _Error = "Cannot read the shader " + _Name + " in " + _Directory;
         return false;
     }
+    AddDefines(vertexSource, _Defines);
+    AddDefines(fragmentSource, _Defines);
     GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, vertexPath, _Error);
     if (!vertex)
         return false;

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Sidestep
 {
@@ -20,7 +21,8 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     // Reads <shaders>/<_Name>.vert and .frag. False and the compiler's words in _Error on failure.
-    bool Load(const std::string& _Directory, const std::string& _Name, std::string& _Error);
+    // _Defines (such as "LOW_QUALITY") are #defined in both stages, after their #version line.
+    bool Load(const std::string& _Directory, const std::string& _Name, std::string& _Error, const std::vector<std::string>& _Defines = {});
     bool IsValid() const { return m_Program != 0; }
     void Use() const;
 

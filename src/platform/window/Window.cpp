@@ -351,6 +351,14 @@ void Window::Render()
     m_Gui->EndFrameAndDraw();
 
     m_Target->Resolve();
+    ++m_FramesRendered;
+    if (m_Options.m_Offscreen)
+    {
+        // Nobody looks at an offscreen window's own buffer (screenshots read the frame target), so
+        // the copy into it and the swap are skipped; the flush hands the frame to the driver.
+        glFlush();
+        return;
+    }
     if (m_OffsetX > 0 || m_OffsetY > 0)
     {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -360,7 +368,6 @@ void Window::Render()
     }
     m_Target->PresentTo(0, m_OffsetX, m_OffsetY, m_DrawableWidth, m_DrawableHeight);
     SDL_GL_SwapWindow(m_Handles->m_Window);
-    ++m_FramesRendered;
 }
 
 void Window::DrawPausedOverlay()
@@ -382,8 +389,10 @@ void Window::DrawPausedOverlay()
 size_t Window::GpuBytes() const
 {
     const size_t pixels = size_t(m_Target->Width()) * size_t(m_Target->Height());
-    const size_t samples = size_t(std::max(m_Target->Samples(), 1));
-    // Colour and depth-stencil, 4 bytes each per sample, and the resolved colour.
+    const size_t samples = size_t(m_Target->Samples());
+    // The resolved colour, and depth-stencil at 4 bytes a sample; multisampled colour beside it.
+    if (samples == 0)
+        return m_Renderer->TextureBytes() + pixels * 8;
     return m_Renderer->TextureBytes() + pixels * samples * 8 + pixels * 4;
 }
 

@@ -4,7 +4,8 @@
 // BeginFrame polls the window's events into Input (mouse as the primary pointer, touches, keys,
 // text, the drawable size in pixels); Render draws the frame and presents it. With m_Offscreen the
 // window lives on SDL's "offscreen" video driver: a real GLES3 context and no display, which is how
-// screenshots are taken in tests and CI. While the window is hidden or the app is in the background
+// screenshots are taken in tests and CI; its frames stay in the frame target (never presented).
+// While the window is hidden or the app is in the background
 // nothing is drawn, and the engine is paused: losing focus or going to the background stops play
 // until the next press, and a "Paused" veil over the last picture says so.
 
