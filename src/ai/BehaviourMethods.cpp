@@ -93,9 +93,14 @@ const BehaviourMethods::Players& BehaviourMethods::GetPlayersWithinDistanceFromT
     searchBuffer.clear();
     players.clear();
 
-    const MapManager* map = MapManager::Instance();
+    // Kept between calls (this runs for most AI players every frame); a reloaded scene's grid
+    // replaces a destroyed one exactly as MapManager::Instance would find it.
+    static Ref<MapManager> s_Map;
+    if (!s_Map)
+        s_Map = MapManager::Instance();
+    const MapManager* map = s_Map.Get();
     const glm::vec3 position = _Target.GetTransform().Position();
-    if (!map || !map->IsEntityPresent(_ToIgnore, position, _SqrtDistance, -1))
+    if (!map)
         return players;
     map->FindEntities(_ToIgnore, position, _SqrtDistance, searchBuffer, -1);
     for (const Ref<GameObject>& entity : searchBuffer)

@@ -6,11 +6,11 @@ namespace Sidestep
 {
 bool UpdateDelayer::IsUpdateReady() const { return m_UpdateDelay < Time::GameTime() - m_LastUpdateTime; }
 
-void UpdateDelayer::Update(const std::function<void()>& _Action)
+bool UpdateDelayer::Stamp()
 {
     if (!IsUpdateReady())
-        return;
+        return false;
     m_LastUpdateTime = Time::GameTime();
-    _Action();
+    return true;
 }
 } // namespace Sidestep

@@ -4,8 +4,6 @@
 
 #include <glm/vec2.hpp>
 
-#include <functional>
-
 namespace Sidestep
 {
 class UpdateDelayer
@@ -15,11 +13,22 @@ public:
     explicit UpdateDelayer(float _UpdateDelay) : m_UpdateDelay(_UpdateDelay), m_LastDirection(0.0f) {}
 
     bool IsUpdateReady() const;
-    void Update(const std::function<void()>& _Action);
+    // A template rather than a std::function: the AI calls this every frame, and a capturing
+    // lambda wrapped in a std::function costs an allocation each time.
+    template <typename Action>
+    void Update(Action&& _Action)
+    {
+        if (Stamp())
+            _Action();
+    }
 
     float m_UpdateDelay = 0.5f;
     float m_LastUpdateTime = 0.0f;
     // The owner's slot for the last direction it computed inside the throttled action.
     glm::vec2 m_LastDirection{0.0f};
+
+private:
+    // True when ready, and then records now as the last run.
+    bool Stamp();
 };
 } // namespace Sidestep

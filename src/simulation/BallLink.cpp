@@ -5,8 +5,10 @@ namespace Sidestep
 bool BallLink::IsBallHolder(const Player& _Player)
 {
     const BallLink* link = Instance();
-    return link && link->Ball().IsBallHolder(_Player);
+    return link && link->Holds(_Player);
 }
+
+bool BallLink::Holds(const Player& _Player) const { return Ball().IsBallHolder(_Player); }
 
 void BallLink::CheckDropBall(Player& _Player)
 {

@@ -27,6 +27,8 @@ public:
     void Connect(IBallHolding& _Ball) { m_Ball.Connect(_Ball); }
 
     static bool IsBallHolder(const Player& _Player);
+    // The same question asked of this link, for callers that keep the link between frames.
+    bool Holds(const Player& _Player) const;
     // Drops the ball if _Player holds it.
     static void CheckDropBall(Player& _Player);
     static void SetHolder(Player& _Player);

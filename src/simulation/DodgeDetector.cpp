@@ -50,9 +50,11 @@ void DodgeDetector::Update() { CheckDodge(); }
 
 void DodgeDetector::CheckDodge()
 {
-    if (!IsDodgeReady() || !m_Player || m_Player->State() != MoveState::BallHolder)
+    if (!m_Player || m_Player->State() != MoveState::BallHolder || !IsDodgeReady())
         return;
-    const MapManager* map = MapManager::Instance();
+    if (!m_MapManager)
+        m_MapManager = MapManager::Instance();
+    const MapManager* map = m_MapManager.Get();
     if (!map)
         return;
 
@@ -62,20 +64,17 @@ void DodgeDetector::CheckDodge()
     const glm::vec3 flatPosition(position.x, 0.0f, position.z);
     const glm::vec3 facing = GetTransform().Forward();
     m_ClosePlayers.clear();
-    if (map->IsEntityPresent(self, position, m_SqDetectionDistance, -1))
+    map->FindEntities(self, position, m_SqDetectionDistance, m_MapBuffer, -1);
+    for (const Ref<GameObject>& entity : m_MapBuffer)
     {
-        map->FindEntities(self, position, m_SqDetectionDistance, m_MapBuffer, -1);
-        for (const Ref<GameObject>& entity : m_MapBuffer)
-        {
-            GameObject* object = entity.Get();
-            Player* other = object ? object->GetComponent<Player>() : nullptr;
-            if (!other || other->GetTeam() == m_Player->GetTeam())
-                continue;
-            const glm::vec3 otherPosition = other->Position();
-            const glm::vec3 towards = Physic::SafeNormalize(glm::vec3(otherPosition.x, 0.0f, otherPosition.z) - flatPosition);
-            if (glm::dot(towards, facing) > 0.0f)
-                m_ClosePlayers.emplace_back(other);
-        }
+        GameObject* object = entity.Get();
+        Player* other = object ? object->GetComponent<Player>() : nullptr;
+        if (!other || other->GetTeam() == m_Player->GetTeam())
+            continue;
+        const glm::vec3 otherPosition = other->Position();
+        const glm::vec3 towards = Physic::SafeNormalize(glm::vec3(otherPosition.x, 0.0f, otherPosition.z) - flatPosition);
+        if (glm::dot(towards, facing) > 0.0f)
+            m_ClosePlayers.emplace_back(other);
     }
 
     if (m_ClosePlayers.size() < m_LastFrameClosePlayers.size())

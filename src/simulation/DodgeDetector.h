@@ -19,6 +19,7 @@
 namespace Sidestep
 {
 class GameObject;
+class MapManager;
 class Player;
 
 class DodgeDetector : public Component
@@ -60,6 +61,7 @@ private:
     float m_DodgeCoolDown = c_DefaultDodgeCoolDown;
     float m_DetectionDistance = 25.0f;
     std::vector<Ref<GameObject>> m_MapBuffer;
+    Ref<MapManager> m_MapManager; // resolved on first use and again after a reload
     EventHandle m_StateHandle = 0;
 };
 } // namespace Sidestep

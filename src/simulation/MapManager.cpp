@@ -17,7 +17,11 @@ int RoundToEven(double _Value)
     constexpr double c_Limit = 2147483647.0;
     if (!(std::abs(_Value) < c_Limit))
         return _Value > 0.0 ? INT32_MAX : (_Value < 0.0 ? INT32_MIN : 0);
-    return static_cast<int>(std::nearbyint(_Value));
+    // What std::nearbyint answers, without the library call every grid question paid four times:
+    // added to 1.5 * 2^52 the value lands where doubles are whole numbers one apart, so the addition
+    // itself rounds it (to even on a tie), and the subtraction is exact.
+    constexpr double c_Shift = 6755399441055744.0;
+    return static_cast<int>((_Value + c_Shift) - c_Shift);
 }
 
 // 32-bit wrap-around like the key arithmetic the grid was designed with; keys are unique while
@@ -26,6 +30,14 @@ int MakeKey(int _Cx, int _Cz)
 {
     const uint32_t key = static_cast<uint32_t>(_Cx) * static_cast<uint32_t>(MapManager::c_MapComputationFactor) + static_cast<uint32_t>(_Cz);
     return static_cast<int>(key);
+}
+
+// Within these bounds cx * factor + cz neither wraps nor lets two cells meet on one key.
+bool HasOwnKey(glm::ivec2 _Cell)
+{
+    constexpr int c_MaxZ = MapManager::c_MapComputationFactor / 2 - 1;
+    constexpr int c_MaxX = INT32_MAX / MapManager::c_MapComputationFactor / 2;
+    return _Cell.y >= -c_MaxZ && _Cell.y <= c_MaxZ && _Cell.x >= -c_MaxX && _Cell.x <= c_MaxX;
 }
 } // namespace
 
@@ -44,7 +56,10 @@ void MapManager::Init()
     m_IsInitialized = true;
     m_Datas.clear();
     m_Entities.clear();
+    m_Filed.clear();
     m_Occupancy.Clear();
+    m_Ordered.clear();
+    m_KeysUnique = true;
     m_MinCell = glm::ivec2(INT32_MAX);
     m_MaxCell = glm::ivec2(INT32_MIN);
     const float factor = s_TileSize / 1.7724539f;
@@ -56,6 +71,7 @@ int MapManager::RegisterEntity(GameObject* _Entity)
     if (!m_IsInitialized)
         Init();
     m_Entities.emplace_back(_Entity);
+    m_Filed.push_back(nullptr);
     return static_cast<int>(m_Entities.size()) - 1;
 }
 
@@ -65,6 +81,23 @@ int MapManager::UpdateEntity(int _LastKey, const glm::vec3& _Position, int _Enti
     m_MinCell = glm::min(m_MinCell, cell);
     m_MaxCell = glm::max(m_MaxCell, cell);
     const int newKey = MakeKey(cell.x, cell.y);
+    if (newKey == _LastKey)
+    {
+        // Most refreshes stay in the same cell: move the index to the end of its list in place
+        // rather than erasing a lone entity's cell and building it again.
+        // (Far from the pitch two cells can share a key; those take the long way.)
+        Cell* same = FiledUnder(newKey, _EntityIndex);
+        if (same && same->m_Cell == cell)
+        {
+            std::vector<int>& indices = same->m_Indices;
+            const auto it = std::find(indices.begin(), indices.end(), _EntityIndex);
+            if (it != indices.end())
+            {
+                std::rotate(it, it + 1, indices.end());
+                return newKey;
+            }
+        }
+    }
     RemoveOldKey(_LastKey, _EntityIndex);
     AddNewKey(newKey, cell, _EntityIndex);
     return newKey;
@@ -77,22 +110,37 @@ void MapManager::UnregisterEntity(int _LastKey, int _EntityIndex)
         m_Entities[_EntityIndex].Reset();
 }
 
+MapManager::Cell* MapManager::FiledUnder(int _Key, int _EntityIndex)
+{
+    if (_EntityIndex >= 0 && _EntityIndex < static_cast<int>(m_Filed.size()))
+        if (Cell* filed = m_Filed[_EntityIndex]; filed && filed->m_Key == _Key)
+            return filed;
+    const auto cell = m_Datas.find(_Key);
+    return cell == m_Datas.end() ? nullptr : &cell->second;
+}
+
 void MapManager::RemoveOldKey(int _OldKey, int _EntityIndex)
 {
-    const auto cell = m_Datas.find(_OldKey);
-    if (cell == m_Datas.end())
+    Cell* cell = FiledUnder(_OldKey, _EntityIndex);
+    if (!cell)
         return;
-    std::vector<int>& indices = cell->second.m_Indices;
+    std::vector<int>& indices = cell->m_Indices;
     for (auto it = indices.begin(); it != indices.end(); ++it)
         if (*it == _EntityIndex)
         {
             indices.erase(it);
             break;
         }
+    if (_EntityIndex >= 0 && _EntityIndex < static_cast<int>(m_Filed.size()) && m_Filed[_EntityIndex] == cell)
+        m_Filed[_EntityIndex] = nullptr;
     if (indices.empty())
     {
-        m_Occupancy.Set(cell->second.m_Cell, false);
-        m_Datas.erase(cell);
+        m_Occupancy.Set(cell->m_Cell, false);
+        if (m_KeysUnique)
+            m_Ordered.erase(std::find_if(m_Ordered.begin(), m_Ordered.end(), [cell](const OrderedCell& _Entry) { return _Entry.m_Record == cell; }));
+        // Kept for the next cell to be filled, list capacity and all: players cross cell borders
+        // all match long, and a fresh record costs two allocations.
+        m_SpareCells.push_back(m_Datas.extract(_OldKey));
     }
 }
 
@@ -100,9 +148,35 @@ void MapManager::AddNewKey(int _NewKey, glm::ivec2 _Cell, int _EntityIndex)
 {
     // Marked on every filing: far from the pitch two cells can share a key, and each must be marked.
     m_Occupancy.Set(_Cell, true);
-    Cell& cell = m_Datas[_NewKey];
+    auto entry = m_Datas.find(_NewKey);
+    const bool created = entry == m_Datas.end();
+    if (created && !m_SpareCells.empty())
+    {
+        CellNode spare = std::move(m_SpareCells.back());
+        m_SpareCells.pop_back();
+        spare.key() = _NewKey;
+        entry = m_Datas.insert(std::move(spare)).position;
+    }
+    else if (created)
+        entry = m_Datas.try_emplace(_NewKey).first;
+    Cell& cell = entry->second;
+    cell.m_Key = _NewKey;
     cell.m_Cell = _Cell;
     cell.m_Indices.push_back(_EntityIndex);
+    if (_EntityIndex >= 0 && _EntityIndex < static_cast<int>(m_Filed.size()))
+        m_Filed[_EntityIndex] = &cell;
+    if (m_KeysUnique && !HasOwnKey(_Cell))
+    {
+        m_KeysUnique = false;
+        m_Ordered.clear();
+    }
+    if (m_KeysUnique && created)
+    {
+        const auto at = std::lower_bound(m_Ordered.begin(), m_Ordered.end(), _Cell, [](const OrderedCell& _Entry, glm::ivec2 _Key) {
+            return _Entry.m_Cell.x != _Key.x ? _Entry.m_Cell.x < _Key.x : _Entry.m_Cell.y < _Key.y;
+        });
+        m_Ordered.insert(at, OrderedCell{_Cell, &cell});
+    }
 }
 
 const std::vector<int>* MapManager::CellAt(int _Key) const
@@ -155,6 +229,19 @@ void MapManager::Scan(const GameObject* _Self, const glm::vec3& _Position, float
         }
         return true;
     };
+
+    if (m_KeysUnique)
+    {
+        for (const OrderedCell& entry : m_Ordered)
+        {
+            if (entry.m_Cell.x > hiX)
+                return;
+            if (entry.m_Cell.x >= loX && entry.m_Cell.y >= loZ && entry.m_Cell.y <= hiZ && reaches(entry.m_Cell.x, entry.m_Cell.y) &&
+                !visitCell(*entry.m_Record))
+                return;
+        }
+        return;
+    }
 
     const int64_t blockCells = (int64_t(hiX) - loX + 1) * (int64_t(hiZ) - loZ + 1);
     if (blockCells > static_cast<int64_t>(m_Datas.size()))

@@ -67,13 +67,30 @@ private:
 
     struct Cell
     {
+        int m_Key = 0;
         glm::ivec2 m_Cell; // (x, z) indices: keys do not decode uniquely far from the pitch
         std::vector<int> m_Indices;
     };
+    // The record an entity was last filed in, when it is the one under _Key; else the table's answer.
+    Cell* FiledUnder(int _Key, int _EntityIndex);
 
     std::vector<Ref<GameObject>> m_Entities;
-    std::unordered_map<int, Cell> m_Datas; // cell key -> entity indices; emptied cells are erased
+    std::vector<Cell*> m_Filed; // per entity, the record it was last filed in (a shortcut past the hash)
+    using CellMap = std::unordered_map<int, Cell>;
+    using CellNode = CellMap::node_type;
+    CellMap m_Datas; // cell key -> entity indices; emptied cells are erased
+    std::vector<CellNode> m_SpareCells; // erased records, reused by the next cells filled
     CellOccupancy m_Occupancy;                     // which cells hold a list, for cheap skipping
+    // The records by x then z, kept while no two cells ever filed can share a key (the pitch and far
+    // around it): a walk over them meets the cells in result order, and answers exactly what the
+    // occupancy bits and the table answer together. A dozen players fill about a dozen cells.
+    struct OrderedCell
+    {
+        glm::ivec2 m_Cell;
+        const Cell* m_Record; // lives in m_Datas, whose nodes never move
+    };
+    std::vector<OrderedCell> m_Ordered;
+    bool m_KeysUnique = true;
     mutable std::vector<const Cell*> m_Candidates; // scratch of wide queries over a sparse grid
     bool m_IsInitialized = false;
     float m_SqrTileFactor = 0.0f; // squared radius of a disc with one cell's area

@@ -220,7 +220,15 @@ void MoveSystem::SelectStateBySpeed()
     if (current == MoveState::Ragdoll || current == MoveState::Bumped)
         return;
     // Through the setter: a BallHolder that no longer holds the ball stays BallHolder until Idle.
-    SetState(StateForSpeed(current, BallLink::IsBallHolder(*m_Player), m_PhysicBody->Speed(), m_StateTransition));
+    // The same state again is not asked for: a repeat changes nothing for any listener, and this
+    // runs for every player every frame.
+    if (!m_BallLink)
+        m_BallLink = BallLink::Instance();
+    const BallLink* link = m_BallLink.Get();
+    const bool holder = link && link->Holds(*m_Player);
+    const MoveState selected = StateForSpeed(current, holder, m_PhysicBody->Speed(), m_StateTransition);
+    if (selected != current)
+        SetState(selected);
 }
 
 void MoveSystem::Update()

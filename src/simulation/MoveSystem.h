@@ -27,6 +27,7 @@ class Booster;
 class Controller;
 class Dash;
 class DodgeDetector;
+class BallLink;
 class FSMManager;
 class PhysicBody;
 class Player;
@@ -105,6 +106,7 @@ private:
     StateTransitionData m_StateTransition;
     Player* m_Player = nullptr;               // same object
     Ref<FSMManager> m_FsmManager;
+    Ref<BallLink> m_BallLink; // resolved on first use and again after a reload, like BallLink::Instance
     DodgeDetector* m_DodgeDetector = nullptr; // same object, when present
     std::unique_ptr<Dash> m_Dash;
     Ref<Controller> m_Controller;

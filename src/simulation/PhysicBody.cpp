@@ -163,8 +163,6 @@ void PhysicBody::CollisionDetection(float _Radius, float _VelMag, bool _AffectSe
     const float sqrRadius = radius * radius;
     GameObject* self = &GetGameObject();
     const glm::vec3 position = GetTransform().Position();
-    if (!map->IsEntityPresent(self, position, sqrRadius, -1))
-        return;
     map->FindEntities(self, position, sqrRadius, m_MapBuffer, -1);
 
     for (const Ref<GameObject>& found : m_MapBuffer)

@@ -194,6 +194,7 @@ std::vector<Player*> PlayerManager::AllPlayers() const
 std::vector<Player*> PlayerManager::GetPlayersFrom(Team _Team) const
 {
     std::vector<Player*> players;
+    players.reserve(m_Players.size()); // asked every frame by the stand-in for the user: one allocation
     for (const Ref<Player>& player : m_Players)
         if (player && player->GetTeam() == _Team)
             players.push_back(player.Get());

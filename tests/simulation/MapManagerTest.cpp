@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace Sidestep::Testing
@@ -219,6 +220,71 @@ TEST_F(MapManagerTest, EntityNotYetRefreshedAfterCrossingABorderIsStillFound)
     GameObject* runner = Add({4.0f, 0.0f, 0.0f}, &key, &index); // filed in cell 0
     runner->GetTransform().SetPosition({7.5f, 0.0f, 0.0f});    // now in cell 1, not refreshed yet
     EXPECT_EQ(Find({14.0f, 0.0f, 0.0f}, 7.0f * 7.0f), std::vector<GameObject*>({runner}));
+}
+} // namespace
+} // namespace Sidestep::Testing
+
+namespace Sidestep::Testing
+{
+namespace
+{
+// Near the pitch the grid walks its occupied cells in order; once a cell far enough away to share a
+// key with another has been filed, it falls back to hashing the cells of the block. Both must give
+// the same entities in the same order while players run across cell borders, cells empty and fill.
+TEST_F(MapManagerTest, OrderedWalkAndSharedKeyFallbackAgreeWhilePlayersMove)
+{
+    MapManager* fallback = GameObject::Create("Fallback map")->AddComponent<MapManager>();
+    const int farIndex = fallback->RegisterEntity(GameObject::Create("Flung far"));
+    fallback->UpdateEntity(-1, {0.0f, 0.0f, 1.0e6f}, farIndex); // cell z 100000: keys now repeat
+
+    struct Runner
+    {
+        GameObject* m_Object;
+        int m_Index[2];
+        int m_Key[2];
+    };
+    uint32_t seed = 12345u;
+    auto next = [&seed](float _Range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (static_cast<float>(seed >> 8) / 16777216.0f * 2.0f - 1.0f) * _Range;
+    };
+    MapManager* maps[2] = {m_Map, fallback};
+    std::vector<Runner> runners;
+    for (int i = 0; i < 30; ++i)
+    {
+        Runner runner{GameObject::Create("Runner"), {}, {}};
+        const glm::vec3 position(next(60.0f), 0.0f, next(60.0f));
+        runner.m_Object->GetTransform().SetPosition(position);
+        for (int m = 0; m < 2; ++m)
+        {
+            runner.m_Index[m] = maps[m]->RegisterEntity(runner.m_Object);
+            runner.m_Key[m] = maps[m]->UpdateEntity(-1, position, runner.m_Index[m]);
+        }
+        runners.push_back(runner);
+    }
+
+    std::vector<Ref<GameObject>> found[2];
+    for (int step = 0; step < 60; ++step)
+    {
+        for (Runner& runner : runners)
+        {
+            Transform& transform = runner.m_Object->GetTransform();
+            transform.SetPosition(transform.Position() + glm::vec3(next(7.0f), 0.0f, next(7.0f)));
+            if (step % 3 == 0) // some refresh late, standing outside the cell they are filed in
+                continue;
+            for (int m = 0; m < 2; ++m)
+                runner.m_Key[m] = maps[m]->UpdateEntity(runner.m_Key[m], transform.Position(), runner.m_Index[m]);
+        }
+        for (float radius : {6.0f, 14.0f, 25.0f, 40.0f})
+            for (const Runner& asker : runners)
+            {
+                const glm::vec3 at = asker.m_Object->GetTransform().Position();
+                for (int m = 0; m < 2; ++m)
+                    maps[m]->FindEntities(asker.m_Object, at, radius * radius, found[m]);
+                ASSERT_EQ(found[0], found[1]) << "step " << step << ", radius " << radius;
+                EXPECT_EQ(m_Map->IsEntityPresent(asker.m_Object, at, radius * radius), !found[0].empty());
+            }
+    }
 }
 } // namespace
 } // namespace Sidestep::Testing
