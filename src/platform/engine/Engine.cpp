@@ -34,6 +34,7 @@ Engine::~Engine()
     // Components' OnDestroy may still talk to systems (a collider leaving the physics world), so the
     // scene goes first, then the systems, then the tasks.
     m_Scene->Unload(true);
+    m_KeepLookups = false;
     m_Systems.clear();
     m_Scene.reset();
     m_Tasks.reset();
@@ -47,6 +48,12 @@ Engine& Engine::Current()
 }
 
 bool Engine::HasCurrent() { return s_Current != nullptr; }
+
+uint32_t Engine::NextSystemTypeIndex()
+{
+    static uint32_t s_Last = 0;
+    return s_Last++;
+}
 
 void Engine::RegisterScene(std::string _Name, int _BuildIndex, SceneBuilder _Builder)
 {

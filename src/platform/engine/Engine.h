@@ -13,6 +13,8 @@
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/time/Clock.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,13 +59,21 @@ public:
         m_Systems.push_back(std::move(_System));
         return raw;
     }
+    // The first system that is a T. Asked every frame by some systems, so the answer is kept per type:
+    // systems are only ever added, so a system found stays the answer, and a miss holds until a
+    // system is added. (A failed dynamic_cast compares type names, which made this costly.)
     template <typename T>
     T* GetSystem() const
     {
+        SystemLookup& lookup = LookupOf(SystemTypeIndex<T>());
+        if (m_KeepLookups && (lookup.m_Found || lookup.m_SystemCount == m_Systems.size()))
+            return static_cast<T*>(lookup.m_Found);
+        T* found = nullptr;
         for (const auto& system : m_Systems)
-            if (T* typed = dynamic_cast<T*>(system.get()))
-                return typed;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(system.get())))
+                break;
+        lookup = {found, m_Systems.size()};
+        return found;
     }
 
     // Scene registry: builders create a scene's objects.
@@ -94,6 +104,25 @@ public:
     bool QuitRequested() const { return m_QuitRequested; }
 
 private:
+    struct SystemLookup
+    {
+        void* m_Found = nullptr;                  // the T*, once there is one
+        size_t m_SystemCount = static_cast<size_t>(-1); // how many systems there were when it was asked
+    };
+    static uint32_t NextSystemTypeIndex();
+    template <typename T>
+    static uint32_t SystemTypeIndex()
+    {
+        static const uint32_t s_Index = NextSystemTypeIndex();
+        return s_Index;
+    }
+    SystemLookup& LookupOf(uint32_t _TypeIndex) const
+    {
+        if (_TypeIndex >= m_SystemLookups.size())
+            m_SystemLookups.resize(_TypeIndex + 1);
+        return m_SystemLookups[_TypeIndex];
+    }
+
     struct SceneEntry
     {
         std::string m_Name;
@@ -108,6 +137,8 @@ private:
     std::unique_ptr<TaskScheduler> m_Tasks;
     std::unique_ptr<Scene> m_Scene;
     std::vector<std::unique_ptr<EngineSystem>> m_Systems;
+    mutable std::vector<SystemLookup> m_SystemLookups;
+    bool m_KeepLookups = true; // off while the systems are being destroyed
     std::vector<SceneEntry> m_SceneEntries;
     std::string m_ActiveScene;
     std::optional<std::string> m_PendingLoad;

@@ -212,6 +212,28 @@ TEST_F(EngineTest, SceneLoadKeepsOnlySurvivors)
     EXPECT_FALSE(m_Engine->RequestLoad("Nowhere"));
 }
 
+TEST_F(EngineTest, SystemLookupsFollowTheSystemsAdded)
+{
+    struct Audio : EngineSystem
+    {
+    };
+    struct LoudAudio : Audio
+    {
+    };
+    struct Screen : EngineSystem
+    {
+    };
+    EXPECT_EQ(m_Engine->GetSystem<Audio>(), nullptr);
+    Screen* screen = m_Engine->AddSystem<Screen>();
+    EXPECT_EQ(m_Engine->GetSystem<Audio>(), nullptr);
+    LoudAudio* loud = m_Engine->AddSystem<LoudAudio>();
+    EXPECT_EQ(m_Engine->GetSystem<Audio>(), loud) << "a system added after a miss is found";
+    m_Engine->AddSystem<Audio>();
+    EXPECT_EQ(m_Engine->GetSystem<Audio>(), loud) << "the first one added stays the answer";
+    EXPECT_EQ(m_Engine->GetSystem<LoudAudio>(), loud);
+    EXPECT_EQ(m_Engine->GetSystem<Screen>(), screen);
+}
+
 TEST_F(EngineTest, InputScriptFeedsPointerOnItsFramesAndRejectsBadLines)
 {
     InputScript* script = m_Engine->AddSystem<InputScript>();
