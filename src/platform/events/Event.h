@@ -7,6 +7,10 @@
 // marked (with the count of removals so far, which tells each raise whether a handler was still there
 // when it began) and stay alive; the list closes up when the outermost raise ends. Each handler lives
 // in its own allocation, so one added during a raise never moves the one that is running.
+//
+// Dangerous: the event itself must outlive its raise, since nothing is copied out of it. A handler
+// must not destroy the event's owner outright; scene objects are destroyed at the end of the frame,
+// so the events of components are safe.
 
 #include <cstdint>
 #include <functional>
