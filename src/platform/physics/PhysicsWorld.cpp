@@ -41,7 +41,7 @@ constexpr float c_ContactOffset = 0.01f;
 constexpr float c_TeleportDistance = 8.0f;
 constexpr float c_MinimumMass = 1.0e-4f;
 constexpr float c_DefaultFriction = 0.6f;
-constexpr float c_BroadphasePrediction = 0.5f;
+constexpr float c_BroadphasePrediction = 2.0f;
 // Bullet's pools hold 4096 contact manifolds and collision algorithms up front (megabytes); a match
 // has a ball, two ragdolls and a dozen players, so a few hundred cover it. Past a pool Bullet takes
 // memory from the heap, so a bigger scene still works.
@@ -196,10 +196,10 @@ struct PhysicsWorld::Impl
             m_Dispatcher.setNearCallback(&Dispatcher::NearCallback);
             // Sleeping and static objects keep their bounds: the step refreshes only what is awake.
             m_World.setForceUpdateAllAabbs(false);
-            // A moving shape's tree leaf is stretched ahead of it by half its size, so a running
+            // A moving shape's tree leaf is stretched ahead of it by its own size, so a running
             // player's sphere is re-inserted into the tree every few steps instead of at every step.
-            // Which pairs are found is unchanged; the pairs are processed in a fixed order whatever
-            // their age.
+            // What touches is unchanged, but Bullet then keeps a few more near pairs, and the order
+            // in which it makes their contact records can move a seeded match by a rounding.
             m_Broadphase.m_prediction = c_BroadphasePrediction;
         }
 
