@@ -989,16 +989,11 @@ bool PhysicsWorld::Raycast(const glm::vec3& _Origin, const glm::vec3& _Direction
     Callback callback(ToBullet(_Origin), ToBullet(to));
     callback.m_LayerMask = _LayerMask;
     callback.m_QueryTriggers = _QueryTriggers;
+    // One callback through both worlds: it keeps the closest hit, and the second world only reports
+    // hits nearer than that.
     m_Impl->m_Play.m_World.rayTest(ToBullet(_Origin), ToBullet(to), callback);
     if (m_Impl->m_ShowSimulated)
-    {
-        Callback show(ToBullet(_Origin), ToBullet(to));
-        show.m_LayerMask = _LayerMask;
-        show.m_QueryTriggers = _QueryTriggers;
-        m_Impl->m_Show.m_World.rayTest(ToBullet(_Origin), ToBullet(to), show);
-        if (show.hasHit() && (!callback.hasHit() || show.m_closestHitFraction < callback.m_closestHitFraction))
-            callback = show;
-    }
+        m_Impl->m_Show.m_World.rayTest(ToBullet(_Origin), ToBullet(to), callback);
     if (!callback.hasHit())
         return false;
     const Proxy& proxy = *ProxyOf(callback.m_collisionObject);
