@@ -86,6 +86,8 @@ struct SpriteVertex
 constexpr GLuint c_InstanceAttribute = 4;
 // The low quality sky's grid, as sky.vert lays it out.
 constexpr int c_SkyGridVertices = 6 * 40 * 6;
+// The top of the ground (the field lies 0.04 over the surround): flattened shadows lie on it.
+constexpr float c_ShadowGroundHeight = 0.04f;
 } // namespace
 
 struct Renderer::State
@@ -96,6 +98,7 @@ struct Renderer::State
     ShaderProgram m_Sprite;
     ShaderProgram m_Sky;
     ShaderProgram m_SkyLow; // a coloured grid: see sky.vert
+    ShaderProgram m_PlanarShadow; // the low level's shadows: casters flattened onto the ground
     bool m_Ready = false;
 
     std::unordered_map<uint64_t, GpuMesh> m_Meshes;
@@ -383,9 +386,32 @@ Renderer::Renderer(std::string _ShaderDirectory) : m_State(std::make_unique<Stat
 
 Renderer::~Renderer() = default;
 
+void Renderer::SetSoftwareRasteriser(bool _Software)
+{
+    m_SoftwareRasteriser = _Software;
+    LoadPlanarShadows();
+}
+
+bool Renderer::UsesPlanarShadows() const { return m_Quality == RenderQuality::Low || m_SoftwareRasteriser; }
+
+void Renderer::LoadPlanarShadows()
+{
+    State& state = *m_State;
+    if (!UsesPlanarShadows() || state.m_PlanarShadow.IsValid() || !state.m_Ready)
+        return;
+    std::string error;
+    if (!state.m_PlanarShadow.Load(m_ShaderDirectory, "planar_shadow", error))
+    {
+        state.m_Ready = false;
+        m_ShaderError = error;
+        Log::Error("Renderer | " + error);
+    }
+}
+
 void Renderer::SetQuality(RenderQuality _Quality)
 {
     m_Quality = _Quality == RenderQuality::Low ? RenderQuality::Low : RenderQuality::High;
+    LoadPlanarShadows();
     State& state = *m_State;
     if (m_Quality != RenderQuality::Low || state.m_LitLow.IsValid() || !state.m_Ready)
         return;
@@ -434,7 +460,9 @@ void Renderer::RenderFrame(int _Width, int _Height)
     glDepthMask(GL_TRUE);
     glClearColor(background.x, background.y, background.z, 1.0f);
     glClearDepthf(1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!camera || !state.m_Ready)
         return;
 
@@ -564,7 +592,15 @@ void Renderer::RenderFrame(int _Width, int _Height)
 
     // [SECTION] Shadow map --------------------------------------------------------------------
     const bool shadows = shadowsWanted && !state.m_ShadowBatches.empty();
-    if (shadows)
+    // The low level, and any level on a software rasteriser, draws no shadow map: such a rasteriser
+    // draws each framebuffer as a pass of its own and cannot start the next before the last is done,
+    // so a shadow pass every frame makes the game's thread and the rasteriser wait for each other
+    // (the frame took twice as long). The casters are flattened onto the ground in the main pass
+    // instead (planar shadows): the ground, where every shadow of play falls, is shadowed as
+    // before; players and stands receive none.
+    const bool planarShadows = shadows && UsesPlanarShadows() && lightForward.y < -0.1f;
+    const bool shadowMap = shadows && !UsesPlanarShadows();
+    if (shadowMap)
     {
         state.EnsureShadowMap(mapSize, m_Quality == RenderQuality::Low);
         glBindFramebuffer(GL_FRAMEBUFFER, state.m_ShadowFramebuffer);
@@ -620,13 +656,13 @@ void Renderer::RenderFrame(int _Width, int _Height)
     lit.Set("u_CameraPosition", cameraPosition);
     lit.Set("u_FogColor", settings.m_FogColor);
     lit.Set("u_FogRange", glm::vec2(settings.m_FogStart, settings.m_FogEnd));
-    lit.Set("u_HasShadows", shadows ? 1 : 0);
+    lit.Set("u_HasShadows", shadowMap ? 1 : 0);
     lit.Set("u_ShadowStrength", light ? std::clamp(light->m_ShadowStrength, 0.0f, 1.0f) : 0.0f);
     lit.Set("u_ShadowTexel", 1.0f / float(std::max(state.m_ShadowSize, 1)));
     lit.Set("u_Texture", 0);
     lit.Set("u_ShadowMap", 1);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows ? state.m_ShadowTexture : 0);
+    glBindTexture(GL_TEXTURE_2D, shadowMap ? state.m_ShadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
 
     // Opaque first (the sort put them first), then transparent batches from far to near.
@@ -644,8 +680,59 @@ void Renderer::RenderFrame(int _Width, int _Height)
     // The sky goes in after the opaque batches, at the far plane, so that only the pixels nothing
     // covers pay for its shader (a software rasteriser skips the rest on the depth test); blended
     // batches come after it, as they must lie over it.
+    // After the opaque batches (the ground's depth is in) and before the sky and anything blended. The
+    // stencil lets each pixel be darkened once where casters overlap. The lit ground times u_Keep is
+    // the ground without the key light's shadowed share: the ground faces straight up, so its ambient
+    // and direct light are the same everywhere and u_Keep is one colour for the frame.
+    const auto drawPlanarShadows = [&] {
+        if (!planarShadows)
+            return;
+        const float strength = light ? std::clamp(light->m_ShadowStrength, 0.0f, 1.0f) : 0.0f;
+        const glm::vec3 direct = lightColor * std::max(-lightForward.y, 0.0f);
+        const glm::vec3 sunlit = settings.m_AmbientSky + direct;
+        const glm::vec3 shadowed = settings.m_AmbientSky + direct * (1.0f - strength);
+        const glm::vec3 keep = glm::clamp(shadowed / glm::max(sunlit, glm::vec3(1e-4f)), 0.0f, 1.0f);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        glDepthMask(GL_FALSE);
+        // A closed caster's shadow is the shadow of its faces towards the light; flattened along the
+        // light and seen from above, those keep their counter-clockwise turn, so culling back faces
+        // halves the triangles and changes no pixel.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glEnable(GL_BLEND);
+        glBlendColor(keep.x, keep.y, keep.z, 1.0f);
+        glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -2.0f);
+        ShaderProgram& planar = state.m_PlanarShadow;
+        planar.Use();
+        planar.Set("u_ViewProjection", viewProjection);
+        planar.Set("u_LightForward", lightForward);
+        planar.Set("u_GroundHeight", c_ShadowGroundHeight);
+        planar.Set("u_Keep", keep);
+        planar.Set("u_AmbientSky", settings.m_AmbientSky);
+        planar.Set("u_CameraPosition", cameraPosition);
+        planar.Set("u_FogColor", settings.m_FogColor);
+        planar.Set("u_FogRange", glm::vec2(settings.m_FogStart, settings.m_FogEnd));
+        for (const Batch& batch : state.m_ShadowBatches)
+        {
+            const GpuMesh& gpu = state.m_Meshes[batch.m_Mesh->Id()];
+            glBindVertexArray(gpu.m_Vao);
+            state.BindInstances(batch.m_First);
+            glDrawElementsInstanced(GL_TRIANGLES, gpu.m_IndexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.m_Count));
+            ++m_DrawCalls;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_BLEND);
+        glDisable(GL_STENCIL_TEST);
+        glEnable(GL_CULL_FACE);
+        lit.Use();
+    };
     bool skyDrawn = false;
     const auto drawSky = [&] {
+        drawPlanarShadows();
         skyDrawn = true;
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);

@@ -28,6 +28,13 @@ public:
     // compiles its own shader variant the first time it is asked for.
     void SetQuality(RenderQuality _Quality);
     RenderQuality Quality() const { return m_Quality; }
+    // On a renderer that rasterises on the CPU the key light's shadows are flattened onto the ground
+    // in the main pass at either level (the low level's technique): such a rasteriser draws each
+    // framebuffer as a pass of its own and waits for it, so a shadow map costs the frame twice over.
+    // A GPU keeps the shadow map at the high level.
+    void SetSoftwareRasteriser(bool _Software);
+    // The technique of the key light's shadows for the current level and rasteriser.
+    bool UsesPlanarShadows() const;
 
     // Draws one frame of _Width x _Height pixels.
     void RenderFrame(int _Width, int _Height);
@@ -50,6 +57,9 @@ private:
     std::string m_ShaderError;
     std::string m_ShaderDirectory;
     RenderQuality m_Quality = RenderQuality::High;
+    bool m_SoftwareRasteriser = false;
+
+    void LoadPlanarShadows();
     int m_DrawCalls = 0;
     int m_Instances = 0;
     int m_Particles = 0;

@@ -171,6 +171,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& _Options, std::strin
 
     window->m_Target = std::make_unique<FrameTarget>();
     window->m_Renderer = std::make_unique<Renderer>();
+    window->m_Renderer->SetSoftwareRasteriser(RenderQualities::IsSoftwareRenderer(rendererName));
     window->m_Renderer->SetQuality(window->m_Options.m_Quality);
     window->m_Gui = std::make_unique<GuiLayer>(handles.m_Window, handles.m_Context);
     window->UpdateDrawableSize();
@@ -384,6 +385,12 @@ void Window::DrawPausedOverlay()
     const float unit = size.y / 100.0f;
     centred("Paused", unit * 8.0f, size.y * 0.45f, IM_COL32(255, 255, 255, 255));
     centred("Tap, press a key or a button to play on", unit * 2.6f, size.y * 0.53f, IM_COL32(200, 210, 230, 255));
+}
+
+void Window::Finish()
+{
+    SDL_GL_MakeCurrent(m_Handles->m_Window, m_Handles->m_Context);
+    glFinish();
 }
 
 void Window::UploadFontAtlas(const unsigned char* _Alpha, int _Width, int _Height)
