@@ -99,7 +99,6 @@ struct Renderer::State
     ShaderProgram m_Sky;
     ShaderProgram m_SkyLow; // a coloured grid: see sky.vert
     ShaderProgram m_PlanarShadow; // the low level's shadows: casters flattened onto the ground
-    bool m_Ready = false;
 
     std::unordered_map<uint64_t, GpuMesh> m_Meshes;
     std::unordered_map<uint64_t, GpuTexture> m_Textures;
@@ -359,14 +358,6 @@ Renderer::Renderer(std::string _ShaderDirectory) : m_State(std::make_unique<Stat
     }
     m_ShaderDirectory = _ShaderDirectory;
     State& state = *m_State;
-    std::string error;
-    state.m_Ready = state.m_Lit.Load(_ShaderDirectory, "lit", error) && state.m_Shadow.Load(_ShaderDirectory, "shadow", error) &&
-                    state.m_Sprite.Load(_ShaderDirectory, "sprite", error) && state.m_Sky.Load(_ShaderDirectory, "sky", error);
-    if (!state.m_Ready)
-    {
-        m_ShaderError = error;
-        Log::Error("Renderer | " + error);
-    }
     glGenBuffers(1, &state.m_InstanceBuffer);
     glGenBuffers(1, &state.m_SpriteBuffer);
     glGenVertexArrays(1, &state.m_EmptyVao);
@@ -386,44 +377,50 @@ Renderer::Renderer(std::string _ShaderDirectory) : m_State(std::make_unique<Stat
 
 Renderer::~Renderer() = default;
 
-void Renderer::SetSoftwareRasteriser(bool _Software)
-{
-    m_SoftwareRasteriser = _Software;
-    LoadPlanarShadows();
-}
+void Renderer::SetSoftwareRasteriser(bool _Software) { m_SoftwareRasteriser = _Software; }
 
 bool Renderer::UsesPlanarShadows() const { return m_Quality == RenderQuality::Low || m_SoftwareRasteriser; }
 
-void Renderer::LoadPlanarShadows()
-{
-    State& state = *m_State;
-    if (!UsesPlanarShadows() || state.m_PlanarShadow.IsValid() || !state.m_Ready)
-        return;
-    std::string error;
-    if (!state.m_PlanarShadow.Load(m_ShaderDirectory, "planar_shadow", error))
-    {
-        state.m_Ready = false;
-        m_ShaderError = error;
-        Log::Error("Renderer | " + error);
-    }
-}
+void Renderer::SetQuality(RenderQuality _Quality) { m_Quality = _Quality == RenderQuality::Low ? RenderQuality::Low : RenderQuality::High; }
 
-void Renderer::SetQuality(RenderQuality _Quality)
+bool Renderer::LoadPrograms()
 {
-    m_Quality = _Quality == RenderQuality::Low ? RenderQuality::Low : RenderQuality::High;
-    LoadPlanarShadows();
+    // Only what the level and the rasteriser draw with is compiled, when first drawn: a software
+    // driver spends tens of milliseconds on each program, all of it before the first frame.
     State& state = *m_State;
-    if (m_Quality != RenderQuality::Low || state.m_LitLow.IsValid() || !state.m_Ready)
-        return;
-    std::string error;
-    if (!state.m_LitLow.Load(m_ShaderDirectory, "lit", error, {"LOW_QUALITY"}) ||
-        !state.m_SkyLow.Load(m_ShaderDirectory, "sky", error, {"LOW_QUALITY"}))
+    if (!m_ShaderError.empty())
+        return false;
+    const bool low = m_Quality == RenderQuality::Low;
+    struct Wanted
     {
-        state.m_Ready = false;
-        m_ShaderError = error;
-        Log::Error("Renderer | " + error);
-        return;
+        ShaderProgram* m_Program;
+        const char* m_Name;
+        bool m_Low;
+        bool m_Needed;
+    };
+    const Wanted wanted[] = {
+        {&state.m_Sprite, "sprite", false, true},
+        {&state.m_Lit, "lit", false, !low},
+        {&state.m_Sky, "sky", false, !low},
+        {&state.m_Shadow, "shadow", false, !UsesPlanarShadows()},
+        {&state.m_LitLow, "lit", true, low},
+        {&state.m_SkyLow, "sky", true, low},
+        {&state.m_PlanarShadow, "planar_shadow", false, UsesPlanarShadows()},
+    };
+    for (const Wanted& program : wanted)
+    {
+        if (!program.m_Needed || program.m_Program->IsValid())
+            continue;
+        std::string error;
+        if (!program.m_Program->Load(m_ShaderDirectory, program.m_Name, error, program.m_Low ? std::vector<std::string>{"LOW_QUALITY"} : std::vector<std::string>{}))
+        {
+            m_ShaderError = error;
+            Log::Error("Renderer | " + error);
+            return false;
+        }
     }
+    if (!low || state.m_LowSamplerRepeat)
+        return true;
     for (auto [sampler, wrap] : {std::pair{&state.m_LowSamplerRepeat, GL_REPEAT}, std::pair{&state.m_LowSamplerClamp, GL_CLAMP_TO_EDGE}})
     {
         glGenSamplers(1, sampler);
@@ -432,6 +429,7 @@ void Renderer::SetQuality(RenderQuality _Quality)
         glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, wrap);
         glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, wrap);
     }
+    return true;
 }
 
 size_t Renderer::TextureBytes() const
@@ -463,7 +461,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
     glClearStencil(0);
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (!camera || !state.m_Ready)
+    if (!camera || !LoadPrograms())
         return;
 
     const RenderSettings& settings = RenderSettings::Current();

@@ -24,8 +24,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Low or High (Auto is resolved by the window before it gets here); High until told. Low
-    // compiles its own shader variant the first time it is asked for.
+    // Low or High (Auto is resolved by the window before it gets here); High until told. Each level
+    // compiles its shader variants when it first draws.
     void SetQuality(RenderQuality _Quality);
     RenderQuality Quality() const { return m_Quality; }
     // On a renderer that rasterises on the CPU the key light's shadows are flattened onto the ground
@@ -48,7 +48,8 @@ public:
     int Particles() const { return m_Particles; }
     // What the uploaded textures and the shadow map take on the GPU (estimated from their sizes).
     size_t TextureBytes() const;
-    // Empty when every shader compiled; otherwise the reason, and frames show only the clear colour.
+    // Empty while every shader drawn with so far compiled; otherwise the reason, and frames show only
+    // the clear colour.
     const std::string& ShaderError() const { return m_ShaderError; }
 
 private:
@@ -59,7 +60,8 @@ private:
     RenderQuality m_Quality = RenderQuality::High;
     bool m_SoftwareRasteriser = false;
 
-    void LoadPlanarShadows();
+    // False (with ShaderError) when a program the frame needs does not compile.
+    bool LoadPrograms();
     int m_DrawCalls = 0;
     int m_Instances = 0;
     int m_Particles = 0;
