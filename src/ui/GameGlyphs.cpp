@@ -4,7 +4,6 @@
 #include "platform/resources/Resources.h"
 #include "ui/NicknameInputField.h"
 #include "ui/ResultPalette.h"
-#include "ui/ShopTooltip.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,10 +41,8 @@ std::string GameGlyphs::Collect(const std::vector<std::string>& _TableJsons)
     text += c_Symbols;
     text += ResultPalette::c_Gem;
     text += ResultPalette::c_Star;
-    // The texts the screens still hold in code; the tables carry them too once they exist.
+    // The stored nickname's default, shown as typed where the table's word for it is not used.
     text += NicknameInputField::c_DefaultNickname;
-    text += ShopTooltip::c_LockedText;
-    text += ShopTooltip::c_ComingSoonText;
     for (const std::string& json : _TableJsons)
         for (const std::string& string : TableStrings(json))
             text += string;

@@ -4,7 +4,7 @@
 // never gets a face without Latin letters and an English one still draws the Chinese table.
 //
 // The set: printable ASCII, the few symbols the screens draw, every string of every language table
-// (assets/strings/*.json, flat objects of key -> text) and the texts still held in code. A nickname
+// (assets/strings/*.json, flat objects of key -> text) and the stored nickname's default. A nickname
 // the user types adds its characters on demand.
 
 #include <string>

@@ -1,4 +1,4 @@
-// Every string of every language table, and the texts still held in code, drawn with the fonts the
+// Every string of every language table, and the stored nickname's default, drawn with the fonts the
 // system gives for the game's glyph set: not one character may fall back to the font's '?'.
 
 #include "platform/resources/Resources.h"
@@ -7,7 +7,6 @@
 #include "platform/ui/Utf8.h"
 #include "ui/GameGlyphs.h"
 #include "ui/NicknameInputField.h"
-#include "ui/ShopTooltip.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +41,8 @@ TEST(EveryGlyphDrawnTest, EveryStringOfEveryTableIsDrawnWithoutAMissingGlyph)
         for (const std::string& text : GameGlyphs::TableStrings(json))
             texts.emplace_back(name, text);
     }
-    for (const char* text : {NicknameInputField::c_DefaultNickname, ShopTooltip::c_LockedText, ShopTooltip::c_ComingSoonText})
-        texts.emplace_back("code", text);
+    ASSERT_GE(tables.size(), 2u) << "the English and Chinese tables";
+    texts.emplace_back("code", NicknameInputField::c_DefaultNickname);
 
     std::vector<unsigned int> wanted;
     Utf8::AddTo(wanted, GameGlyphs::Collect(jsons));
@@ -68,7 +67,7 @@ TEST(EveryGlyphDrawnTest, TheGlyphSetHoldsEveryStringOfATableAndNothingOfABroken
 
     std::vector<unsigned int> glyphs;
     Utf8::AddTo(glyphs, GameGlyphs::Collect({table}));
-    for (const char* text : {"开始", "分", "{0}", "Az09~", NicknameInputField::c_DefaultNickname, ShopTooltip::c_ComingSoonText})
+    for (const char* text : {"开始", "分", "{0}", "Az09~", NicknameInputField::c_DefaultNickname})
         for (unsigned int codePoint : Utf8::CodePoints(text))
             EXPECT_TRUE(std::binary_search(glyphs.begin(), glyphs.end(), codePoint)) << text;
 }
