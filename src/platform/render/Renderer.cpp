@@ -589,6 +589,17 @@ void Renderer::RenderFrame(int _Width, int _Height)
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(state.m_InstanceData.size() * sizeof(Instance)), state.m_InstanceData.data(), GL_STREAM_DRAW);
 
     // [SECTION] Shadow map --------------------------------------------------------------------
+    // The casters, with whichever shadow program is in use (the map's or the flattened one).
+    const auto drawShadowCasters = [&] {
+        for (const Batch& batch : state.m_ShadowBatches)
+        {
+            const GpuMesh& gpu = state.m_Meshes[batch.m_Mesh->Id()];
+            glBindVertexArray(gpu.m_Vao);
+            state.BindInstances(batch.m_First);
+            glDrawElementsInstanced(GL_TRIANGLES, gpu.m_IndexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.m_Count));
+            ++m_DrawCalls;
+        }
+    };
     const bool shadows = shadowsWanted && !state.m_ShadowBatches.empty();
     // The low level, and any level on a software rasteriser, draws no shadow map: such a rasteriser
     // draws each framebuffer as a pass of its own and cannot start the next before the last is done,
@@ -623,14 +634,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
         glPolygonOffset(1.5f, 2.0f);
         state.m_Shadow.Use();
         state.m_Shadow.Set("u_LightViewProjection", lightViewProjection);
-        for (const Batch& batch : state.m_ShadowBatches)
-        {
-            const GpuMesh& gpu = state.m_Meshes[batch.m_Mesh->Id()];
-            glBindVertexArray(gpu.m_Vao);
-            state.BindInstances(batch.m_First);
-            glDrawElementsInstanced(GL_TRIANGLES, gpu.m_IndexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.m_Count));
-            ++m_DrawCalls;
-        }
+        drawShadowCasters();
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
@@ -714,14 +718,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
         planar.Set("u_CameraPosition", cameraPosition);
         planar.Set("u_FogColor", settings.m_FogColor);
         planar.Set("u_FogRange", glm::vec2(settings.m_FogStart, settings.m_FogEnd));
-        for (const Batch& batch : state.m_ShadowBatches)
-        {
-            const GpuMesh& gpu = state.m_Meshes[batch.m_Mesh->Id()];
-            glBindVertexArray(gpu.m_Vao);
-            state.BindInstances(batch.m_First);
-            glDrawElementsInstanced(GL_TRIANGLES, gpu.m_IndexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.m_Count));
-            ++m_DrawCalls;
-        }
+        drawShadowCasters();
         glDisable(GL_POLYGON_OFFSET_FILL);
         glDisable(GL_BLEND);
         glDisable(GL_STENCIL_TEST);
