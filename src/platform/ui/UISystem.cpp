@@ -73,6 +73,13 @@ ImFont* UISystem::Font(float _DisplaySize) const
     return m_Small ? m_Small : ImGui::GetFont();
 }
 
+std::vector<unsigned int> UISystem::MissingGlyphs(std::string_view _Utf8) const
+{
+    if (!m_Atlas || !m_Small)
+        return Utf8::CodePoints(_Utf8);
+    return m_Atlas->MissingGlyphs(_Utf8);
+}
+
 void UISystem::BeginFrame()
 {
     if (!m_Window)

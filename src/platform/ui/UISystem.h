@@ -40,6 +40,9 @@ public:
     // Asks for glyphs of _Utf8 that the atlas lacks; they appear from the next frame on.
     void RequestGlyphs(std::string_view _Utf8);
     ImFont* Font(float _DisplaySize) const;
+    // The characters of _Utf8 the baked atlas would draw with the fallback (all of them before the
+    // first bake).
+    std::vector<unsigned int> MissingGlyphs(std::string_view _Utf8) const;
     // The faces in use (empty before the first bake, or when none was found: then ImGui's own Latin
     // font stands in).
     const FontSet& Fonts() const { return m_FontSet; }
