@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct SoakCase
     InputStyle m_Style;
     uint64_t m_Seed;
 };
+
+// Names the case in the test's listing, instead of its bytes.
+void PrintTo(const SoakCase& _Case, std::ostream* _Out) { *_Out << _Case.m_Name; }
 
 class SeriesSoak : public ::testing::TestWithParam<SoakCase>
 {
