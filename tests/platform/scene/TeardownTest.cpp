@@ -154,6 +154,15 @@ TEST_F(Teardown, NothingStartedFromATeardownOutlivesIt)
         Frames(1);
     }
 
+    // One that makes another of itself each time it goes cannot hold an unload up for ever.
+    m_Refused.clear();
+    std::function<void(Hooks&)> respawn = [&respawn](Hooks&) { GameObject::Create("Phoenix")->AddComponent<Hooks>()->m_OnDestroy = respawn; };
+    GameObject::Create("Phoenix")->AddComponent<Hooks>()->m_OnDestroy = respawn;
+    Scene::Current().Unload(false);
+    EXPECT_THAT(m_Refused, ElementsAre(HasSubstr("kept creating objects, 1 of them stay")));
+    Scene::Current().Find("Phoenix")->GetComponent<Hooks>()->m_OnDestroy = nullptr;
+    Scene::Current().Unload(false);
+
     // A timer asked of a neighbour already torn down never fires (its owner is freed by then).
     m_Refused.clear();
     GameObject* object = GameObject::Create("Pair");
