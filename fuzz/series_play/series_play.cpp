@@ -1,8 +1,9 @@
 // Plays a whole series through the real screens, the user's input generated from the bytes: the
 // first picks the style (held drag, cuts, taps, keys, a mix), the next two the game's seed, the rest
 // every choice of when, where and how long (read again from the start once used up). Nothing may
-// crash or be refused by the engine (a refusal asserts), and the series must end: the screens
-// always lead on to the next one.
+// crash, be refused by the engine (a refusal asserts) or fail to save. A series takes four to five
+// thousand frames; the run stops after four series' worth, since a series of streaks, or one lost
+// and extended again and again, may legitimately go on much longer.
 
 #include "app/GeneratedPlay.h"
 #include "platform/log/Log.h"
@@ -17,8 +18,7 @@
 namespace
 {
 constexpr int c_Styles = 5;
-// A series takes five to ten thousand frames; one that goes on three times as long is stuck.
-constexpr long long c_MaxFrames = 30000;
+constexpr long long c_MaxFrames = 20000;
 
 void Require(bool _Condition, const std::string& _What)
 {
@@ -42,6 +42,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _Data, size_t _Size)
     std::vector<uint8_t> choices(_Data + (_Size > 3 ? 3 : _Size), _Data + _Size);
     const Sidestep::GeneratedPlayResult result = Sidestep::PlayGenerated(options, Sidestep::InputChoices(std::move(choices)));
     Require(result.m_Error.empty(), "the run failed: " + result.m_Error);
-    Require(result.m_Series == 1, "no whole series in " + std::to_string(result.m_Frames) + " frames");
     return 0;
 }

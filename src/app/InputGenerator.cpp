@@ -22,7 +22,12 @@ void InputGenerator::BeginFrame()
         OnScreenChanged(frame);
     if (frame >= m_NextConfirm)
     {
-        PressKey(m_Choices.OneIn(4) ? Key::Space : Key::Return);
+        // The extra-time offer asks again after every lost extra time; a player who always took it
+        // would play one series for ever, so half the time this one goes back and declines.
+        if (m_Phase == GamePhase::EXTRATIME && m_Choices.OneIn(2))
+            PressKey(Key::Escape);
+        else
+            PressKey(m_Choices.OneIn(4) ? Key::Space : Key::Return);
         m_NextConfirm = frame + m_Choices.Between(c_ConfirmMin, c_ConfirmMax);
     }
     Continue(frame);

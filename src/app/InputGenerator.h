@@ -3,7 +3,7 @@
 // drags held for seconds, cuts left and right, taps anywhere, key presses at any moment, and a press,
 // a release or a key on the very frame a screen changes (a phase change, a reload of the scene).
 // Return comes every few seconds whatever the style, so the screens go by and whole series are
-// played. All of it through the input layer, as a finger and a keyboard would; it knows nothing of
+// played (on the extra-time offer it is Escape as often, or a losing series could go on for ever). All of it through the input layer, as a finger and a keyboard would; it knows nothing of
 // the screens but when they change.
 //
 // Add it first among the systems, so its input counts in the frame that follows, like a --script.
