@@ -153,6 +153,18 @@ struct PhysicsWorld::Impl
             const auto* b = static_cast<const btCollisionObject*>(_Pair.m_pProxy1->m_clientObject);
             const Proxy* proxyA = ProxyOf(a);
             const Proxy* proxyB = ProxyOf(b);
+            // A pair kept apart since it last touched (a ball picked up, a layer switched off) is not
+            // narrowphased again, so its manifold would keep the points of its last contact, and
+            // Bullet's solver would go on pushing with them at every step: a carried ball shoved
+            // out of its carrier. Kept apart, it holds no points.
+            if (_Pair.m_algorithm && !self.needsCollision(a, b))
+            {
+                self.m_Manifolds.resizeNoInitialize(0);
+                _Pair.m_algorithm->getAllContactManifolds(self.m_Manifolds);
+                for (int i = 0; i < self.m_Manifolds.size(); ++i)
+                    self.m_Manifolds[i]->clearManifold();
+                return;
+            }
             if (proxyA && proxyB && (proxyA->m_Kind == ProxyKind::Trigger || proxyB->m_Kind == ProxyKind::Trigger))
             {
                 std::optional<float> distance = SphereBoxDistance(*a, *b);
@@ -170,6 +182,7 @@ struct PhysicsWorld::Impl
 
     private:
         Impl& m_Impl;
+        btManifoldArray m_Manifolds; // scratch of NearCallback
     };
 
     struct Contact

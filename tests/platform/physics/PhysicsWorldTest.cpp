@@ -342,6 +342,26 @@ TEST_F(PhysicsWorldTest, IgnoredPairStopsPushingAndIsForgottenWithItsCollider)
     EXPECT_GT(ball->Position().x, 3.5f);
 }
 
+TEST_F(PhysicsWorldTest, PairKeptApartAfterTouchingNoLongerPushes)
+{
+    // Picked up: a ball that touched a sphere moves to a layer that ignores it and is held inside it.
+    constexpr int c_Held = 10;
+    MakeRunner({0.0f, 0.0f, 0.0f}, 3.0f);
+    Rigidbody* ball = MakeBall({3.5f, 0.0f, 0.0f});
+    ball->SetUseGravity(false);
+    Frames(1);
+    ASSERT_EQ(Recorder(*ball).m_Collisions.size(), 1u);
+    Physics::IgnoreLayerCollision(c_Held, 0);
+    ball->GetGameObject().SetLayer(c_Held);
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        ball->GetTransform().SetPosition({3.5f, 0.0f, 0.0f});
+        ball->SetVelocity(glm::vec3(0.0f));
+        Frames(1);
+        EXPECT_NEAR(ball->Position().x, 3.5f, 1e-4f) << "frame " << frame << ": pushed by a contact that ended";
+    }
+}
+
 TEST_F(PhysicsWorldTest, DestroyingObjectsMidOverlapIsSafe)
 {
     BoxCollider* volume = MakeVolume({0.0f, 0.0f, 0.0f}, {10.0f, 10.0f, 10.0f});
