@@ -42,6 +42,10 @@ constexpr float c_TeleportDistance = 8.0f;
 constexpr float c_MinimumMass = 1.0e-4f;
 constexpr float c_DefaultFriction = 0.6f;
 constexpr float c_BroadphasePrediction = 2.0f;
+// A placed sphere goes back into Bullet's world while a body it may push comes this close (between
+// bounding boxes, beyond what that body can travel in the step). Far wider than the distance at
+// which Bullet keeps contact points, so a contact always begins with the sphere in the world.
+constexpr float c_WakeDistance = 2.0f;
 // Bullet's pools hold 4096 contact manifolds and collision algorithms up front (megabytes); a match
 // has a ball, two ragdolls and a dozen players, so a few hundred cover it. Past a pool Bullet takes
 // memory from the heap, so a bigger scene still works.
@@ -321,6 +325,7 @@ struct PhysicsWorld::Impl
             proxy->m_Shape = std::make_unique<btSphereShape>(0.5f); // a body without a collider meets nothing
         }
         m_Proxies.push_back(std::move(proxy));
+        m_WatchDirty = true;
         return *m_Proxies.back();
     }
 
@@ -447,9 +452,10 @@ struct PhysicsWorld::Impl
             if (joint.m_A == &_Proxy || joint.m_B == &_Proxy)
                 DropConstraint(joint);
         SaveState(_Proxy);
-        if (btRigidBody* body = _Proxy.Body())
+        // A sleeper is already out of its world.
+        if (btRigidBody* body = _Proxy.Body(); body && !_Proxy.m_Dormant)
             WorldOf(_Proxy).removeRigidBody(body);
-        else
+        else if (!body)
             WorldOf(_Proxy).removeCollisionObject(_Proxy.m_Object.get());
         if (_Proxy.m_Rigidbody && _Proxy.m_Rigidbody->m_Proxy == &_Proxy)
             _Proxy.m_Rigidbody->m_Proxy = nullptr;
@@ -457,6 +463,7 @@ struct PhysicsWorld::Impl
             _Proxy.m_Collider->m_Proxy = nullptr;
         auto it = std::find_if(m_Proxies.begin(), m_Proxies.end(), [&](const auto& _Owned) { return _Owned.get() == &_Proxy; });
         m_Proxies.erase(it);
+        m_WatchDirty = true;
     }
 
     void DestroyProxiesOf(const GameObject& _Object)
@@ -622,6 +629,181 @@ struct PhysicsWorld::Impl
 
     int WorldIterations() { return m_Play.m_World.getSolverInfo().m_numIterations; }
 
+    // [SECTION] Dormant spheres: placed shapes nothing can feel
+
+    // Players' spheres are placed by code and meet only triggers and dynamic bodies (a free ball).
+    // Most of a match the ball is carried and meets none of them; Bullet would still derive each
+    // sphere's velocity, refresh its bounds and walk its pairs at every step. A sphere with no body it
+    // may push nearby leaves the world instead, and its trigger touches are found here with the same
+    // test Bullet's pairs get in the dispatcher, so a trigger is touched exactly as before.
+    static bool MayDoze(const Proxy& _Proxy)
+    {
+        return _Proxy.m_Kind == ProxyKind::Kinematic && !_Proxy.m_Rigidbody && !_Proxy.m_Static && _Proxy.m_Collider &&
+               _Proxy.m_Shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    }
+
+    static void BoundsOf(const Proxy& _Proxy, btVector3& _Min, btVector3& _Max)
+    {
+        _Proxy.m_Shape->getAabb(_Proxy.m_Object->getWorldTransform(), _Min, _Max);
+    }
+
+    // How far apart two boxes are along the axis that parts them most (negative when they overlap).
+    // Two shapes are at least that far apart, and moving one by d along every axis closes it by at
+    // most d.
+    static float BoundsGap(const btVector3& _MinA, const btVector3& _MaxA, const btVector3& _MinB, const btVector3& _MaxB)
+    {
+        float gap = -BT_LARGE_FLOAT;
+        for (int axis = 0; axis < 3; ++axis)
+            gap = std::max({gap, _MinA[axis] - _MaxB[axis], _MinB[axis] - _MaxA[axis]});
+        return gap;
+    }
+
+    // What a sleeping sphere must watch: dynamic bodies and triggers of other shapes (to wake for),
+    // and box triggers (to touch).
+    struct Watched
+    {
+        Proxy* m_Proxy;
+        btVector3 m_Min;
+        btVector3 m_Max;
+        float m_Reach; // how far apart it still counts as near: for a body, its travel in the step too
+    };
+
+    // The sleepers and what they watch, sorted out of every proxy again only when proxies come or go.
+    void SortWatch()
+    {
+        m_WatchDirty = false;
+        m_TriggersMoved = true;
+        m_Dozers.clear();
+        m_Wakers.clear();
+        m_BoxTriggers.clear();
+        for (const auto& owned : m_Proxies)
+        {
+            Proxy& proxy = *owned;
+            if (MayDoze(proxy))
+                m_Dozers.push_back(&proxy);
+            else if (proxy.m_Kind == ProxyKind::Dynamic)
+                m_Wakers.push_back({&proxy, {}, {}, 0.0f});
+            else if (proxy.m_Kind == ProxyKind::Trigger && proxy.m_Shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+                m_BoxTriggers.push_back({&proxy, {}, {}, 0.0f});
+            else if (proxy.m_Kind == ProxyKind::Trigger)
+                m_Wakers.push_back({&proxy, {}, {}, c_WakeDistance});
+        }
+    }
+
+    void RefreshBounds(float _Step)
+    {
+        for (Watched& watched : m_Wakers)
+        {
+            const Proxy& proxy = *watched.m_Proxy;
+            if (proxy.m_ForShow && !m_ShowSimulated)
+                continue;
+            BoundsOf(proxy, watched.m_Min, watched.m_Max);
+            if (proxy.m_Kind == ProxyKind::Dynamic)
+            {
+                const btRigidBody& body = *proxy.Body();
+                const float speed = body.getLinearVelocity().length() + body.getGravity().length() * _Step;
+                watched.m_Reach = 2.0f * speed * _Step + c_WakeDistance;
+            }
+        }
+        // Box triggers are scenery as a rule: their bounds are measured again only when one moved.
+        bool moved = m_TriggersMoved;
+        for (const Watched& watched : m_BoxTriggers)
+            moved = moved || !watched.m_Proxy->m_Static;
+        if (!moved)
+            return;
+        m_TriggersMoved = false;
+        for (Watched& watched : m_BoxTriggers)
+            BoundsOf(*watched.m_Proxy, watched.m_Min, watched.m_Max);
+        for (Proxy* sleeper : m_Dozers)
+            sleeper->m_TriggerClearance = -1.0f;
+    }
+
+    void SettleDormancy(float _Step)
+    {
+        if (m_WatchDirty)
+            SortWatch();
+        if (m_Dozers.empty())
+            return;
+        RefreshBounds(_Step);
+        for (Proxy* sleeper : m_Dozers)
+        {
+            Proxy& proxy = *sleeper;
+            if (proxy.m_ForShow && !m_ShowSimulated)
+                continue;
+            const btVector3& centre = proxy.m_Object->getWorldTransform().getOrigin();
+            const float radius = static_cast<const btSphereShape&>(*proxy.m_Shape).getRadius();
+            const btVector3 min = centre - btVector3(radius, radius, radius);
+            const btVector3 max = centre + btVector3(radius, radius, radius);
+            bool wake = false;
+            for (const Watched& watched : m_Wakers)
+            {
+                const Proxy& other = *watched.m_Proxy;
+                if (other.m_ForShow == proxy.m_ForShow && BoundsGap(min, max, watched.m_Min, watched.m_Max) <= watched.m_Reach && Meets(proxy, other))
+                {
+                    wake = true;
+                    break;
+                }
+            }
+            if (wake)
+            {
+                if (proxy.m_Dormant)
+                {
+                    proxy.m_Dormant = false;
+                    WorldOf(proxy).addRigidBody(proxy.Body(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+                }
+                continue;
+            }
+            if (!proxy.m_Dormant)
+            {
+                proxy.m_Dormant = true;
+                proxy.m_TriggerClearance = -1.0f;
+                WorldOf(proxy).removeRigidBody(proxy.Body());
+            }
+            const btVector3 travel = (centre - proxy.m_ClearedAt).absolute();
+            if (proxy.m_TriggerClearance > std::max({travel.x(), travel.y(), travel.z()}))
+                continue;
+            // The dispatcher's test, for the pairs Bullet no longer sees.
+            float nearest = BT_LARGE_FLOAT;
+            for (const Watched& watched : m_BoxTriggers)
+            {
+                const Proxy& trigger = *watched.m_Proxy;
+                if (trigger.m_ForShow != proxy.m_ForShow)
+                    continue;
+                const float gap = BoundsGap(min, max, watched.m_Min, watched.m_Max);
+                nearest = std::min(nearest, gap);
+                if (gap > c_ContactOffset || !Meets(proxy, trigger))
+                    continue;
+                const std::optional<float> distance = SphereBoxDistance(*proxy.m_Object, *trigger.m_Object);
+                if (distance && *distance <= c_ContactOffset)
+                    m_TriggerTouches.emplace_back(&proxy, &trigger);
+            }
+            // A little short of the real gap, for the rounding of the travel measured against it.
+            proxy.m_TriggerClearance = nearest - c_ContactOffset - 1.0e-3f;
+            proxy.m_ClearedAt = centre;
+        }
+    }
+
+    // What Bullet's step does for a placed body it holds: the pose it ends the step in is the one the
+    // next step derives the body's velocity from. Kept for the sleepers, so one that wakes moves off
+    // at the speed it really has.
+    void KeepDormantPlacements()
+    {
+        for (Proxy* sleeper : m_Dozers)
+            if (sleeper->m_Dormant)
+                sleeper->m_Object->setInterpolationWorldTransform(sleeper->m_Object->getWorldTransform());
+    }
+
+    // Puts every sleeper back, for a question Bullet answers over the whole world (a ray).
+    void WakeAll()
+    {
+        for (const auto& owned : m_Proxies)
+            if (owned->m_Dormant)
+            {
+                owned->m_Dormant = false;
+                WorldOf(*owned).addRigidBody(owned->Body(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            }
+    }
+
     // [SECTION] The step: placement, simulation, write-back, enter callbacks
 
     void PlaceFromTransforms()
@@ -660,6 +842,7 @@ struct PhysicsWorld::Impl
                 proxy.m_Object->activate(true);
             if (proxy.m_Static)
                 WorldOf(proxy).updateSingleAabb(proxy.m_Object.get()); // asleep: the step would not
+            m_TriggersMoved = m_TriggersMoved || proxy.m_Kind == ProxyKind::Trigger;
             proxy.m_SeenPosition = position;
             proxy.m_SeenRotation = rotation;
         }
@@ -824,9 +1007,11 @@ struct PhysicsWorld::Impl
         PlaceFromTransforms();
         BuildJoints();
         m_TriggerTouches.clear();
+        SettleDormancy(_Step);
         m_Play.m_World.stepSimulation(_Step, 0, _Step);
         if (m_ShowSimulated)
             m_Show.m_World.stepSimulation(_Step, 0, _Step);
+        KeepDormantPlacements();
         WriteBackBodies();
         CollectContacts();
         DispatchBegins();
@@ -847,6 +1032,11 @@ struct PhysicsWorld::Impl
     std::vector<Contact> m_Contacts;     // this step's, reused
     std::vector<std::pair<const Proxy*, const Proxy*>> m_TriggerTouches; // this step's, found by NearCallback
     std::vector<JointEntry> m_Joints;    // in registration order
+    std::vector<Proxy*> m_Dozers;        // the proxies that may sleep, in creation order
+    std::vector<Watched> m_Wakers;       // dynamic bodies and other triggers, bounds refreshed at each step
+    std::vector<Watched> m_BoxTriggers;  // bounds refreshed when one moves
+    bool m_TriggersMoved = true;
+    bool m_WatchDirty = true;            // proxies came or went since the lists were sorted
 };
 
 PhysicsWorld::PhysicsWorld() : m_Impl(std::make_unique<Impl>()) {}
@@ -983,6 +1173,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& _Origin, const glm::vec3& _Direction
     if (length <= 1.0e-5f || !(_MaxDistance > 0.0f))
         return false;
     m_Impl->FlushDirty();
+    m_Impl->WakeAll();
     const glm::vec3 to = _Origin + _Direction / length * _MaxDistance;
 
     struct Callback final : btCollisionWorld::ClosestRayResultCallback
