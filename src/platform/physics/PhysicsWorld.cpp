@@ -145,7 +145,9 @@ struct PhysicsWorld::Impl
         {
             const Proxy* a = ProxyOf(_A);
             const Proxy* b = ProxyOf(_B);
-            return a && b && m_Impl.Meets(*a, *b) && btCollisionDispatcher::needsCollision(_A, _B);
+            // Bullet's own test first: it refuses two sleepers (scenery against scenery: the ground
+            // under the end zones and walls) before the layers are looked at.
+            return a && b && btCollisionDispatcher::needsCollision(_A, _B) && m_Impl.Meets(*a, *b);
         }
 
         // Trigger pairs with a sphere and a box are answered here and never reach Bullet's solvers:
