@@ -790,9 +790,17 @@ struct PhysicsWorld::Impl
     // at the speed it really has.
     void KeepDormantPlacements()
     {
-        for (Proxy* sleeper : m_Dozers)
-            if (sleeper->m_Dormant)
-                sleeper->m_Object->setInterpolationWorldTransform(sleeper->m_Object->getWorldTransform());
+        auto keep = [](Proxy& _Proxy) {
+            if (_Proxy.m_Dormant)
+                _Proxy.m_Object->setInterpolationWorldTransform(_Proxy.m_Object->getWorldTransform());
+        };
+        // The sorted list may name proxies that went since it was sorted.
+        if (m_WatchDirty)
+            for (const auto& owned : m_Proxies)
+                keep(*owned);
+        else
+            for (Proxy* sleeper : m_Dozers)
+                keep(*sleeper);
     }
 
     // Puts every sleeper back, for a question Bullet answers over the whole world (a ray).
