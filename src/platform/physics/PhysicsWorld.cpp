@@ -676,7 +676,8 @@ struct PhysicsWorld::Impl
         m_WatchDirty = false;
         m_TriggersMoved = true;
         m_Dozers.clear();
-        m_Wakers.clear();
+        for (std::vector<Watched>& wakers : m_Wakers)
+            wakers.clear();
         m_BoxTriggers.clear();
         for (const auto& owned : m_Proxies)
         {
@@ -684,27 +685,30 @@ struct PhysicsWorld::Impl
             if (MayDoze(proxy))
                 m_Dozers.push_back(&proxy);
             else if (proxy.m_Kind == ProxyKind::Dynamic)
-                m_Wakers.push_back({&proxy, {}, {}, 0.0f});
+                m_Wakers[proxy.m_ForShow].push_back({&proxy, {}, {}, 0.0f});
             else if (proxy.m_Kind == ProxyKind::Trigger && proxy.m_Shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
                 m_BoxTriggers.push_back({&proxy, {}, {}, 0.0f});
             else if (proxy.m_Kind == ProxyKind::Trigger)
-                m_Wakers.push_back({&proxy, {}, {}, c_WakeDistance});
+                m_Wakers[proxy.m_ForShow].push_back({&proxy, {}, {}, c_WakeDistance});
         }
     }
 
     void RefreshBounds(float _Step)
     {
-        for (Watched& watched : m_Wakers)
+        for (size_t world = 0; world < m_Wakers.size(); ++world)
         {
-            const Proxy& proxy = *watched.m_Proxy;
-            if (proxy.m_ForShow && !m_ShowSimulated)
+            if (world == 1 && !m_ShowSimulated)
                 continue;
-            BoundsOf(proxy, watched.m_Min, watched.m_Max);
-            if (proxy.m_Kind == ProxyKind::Dynamic)
+            for (Watched& watched : m_Wakers[world])
             {
-                const btRigidBody& body = *proxy.Body();
-                const float speed = body.getLinearVelocity().length() + body.getGravity().length() * _Step;
-                watched.m_Reach = 2.0f * speed * _Step + c_WakeDistance;
+                const Proxy& proxy = *watched.m_Proxy;
+                BoundsOf(proxy, watched.m_Min, watched.m_Max);
+                if (proxy.m_Kind == ProxyKind::Dynamic)
+                {
+                    const btRigidBody& body = *proxy.Body();
+                    const float speed = body.getLinearVelocity().length() + body.getGravity().length() * _Step;
+                    watched.m_Reach = 2.0f * speed * _Step + c_WakeDistance;
+                }
             }
         }
         // Box triggers are scenery as a rule: their bounds are measured again only when one moved.
@@ -737,10 +741,10 @@ struct PhysicsWorld::Impl
             const btVector3 min = centre - btVector3(radius, radius, radius);
             const btVector3 max = centre + btVector3(radius, radius, radius);
             bool wake = false;
-            for (const Watched& watched : m_Wakers)
+            for (const Watched& watched : m_Wakers[proxy.m_ForShow])
             {
                 const Proxy& other = *watched.m_Proxy;
-                if (other.m_ForShow == proxy.m_ForShow && BoundsGap(min, max, watched.m_Min, watched.m_Max) <= watched.m_Reach && Meets(proxy, other))
+                if (BoundsGap(min, max, watched.m_Min, watched.m_Max) <= watched.m_Reach && Meets(proxy, other))
                 {
                     wake = true;
                     break;
@@ -1043,7 +1047,9 @@ struct PhysicsWorld::Impl
     std::vector<std::pair<const Proxy*, const Proxy*>> m_TriggerTouches; // this step's, found by NearCallback
     std::vector<JointEntry> m_Joints;    // in registration order
     std::vector<Proxy*> m_Dozers;        // the proxies that may sleep, in creation order
-    std::vector<Watched> m_Wakers;       // dynamic bodies and other triggers, bounds refreshed at each step
+    // Dynamic bodies and triggers of other shapes, of play [0] and of show [1], bounds refreshed at each
+    // step. A sleeper watches only those of its own world.
+    std::array<std::vector<Watched>, 2> m_Wakers;
     std::vector<Watched> m_BoxTriggers;  // bounds refreshed when one moves
     bool m_TriggersMoved = true;
     bool m_WatchDirty = true;            // proxies came or went since the lists were sorted
