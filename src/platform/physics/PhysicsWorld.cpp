@@ -129,7 +129,9 @@ struct PairFilter final : btOverlapFilterCallback
     {
         const Proxy* a = ProxyOf(static_cast<btCollisionObject*>(_A->m_clientObject));
         const Proxy* b = ProxyOf(static_cast<btCollisionObject*>(_B->m_clientObject));
-        return a && b && MayEverMeet(*a, *b);
+        // Two pieces of scenery both sleep for good, and Bullet never narrowphases two sleepers: such a
+        // pair (the ground under every wall and end zone) would only be walked at every step.
+        return a && b && !(a->m_Static && b->m_Static) && MayEverMeet(*a, *b);
     }
 };
 } // namespace
