@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UICanvas.h"
+#include "progression/ItemCatalogue.h"
 #include "ui/BallHUD.h"
 #include "ui/FirstMatchHint.h"
 #include "ui/GameModeView.h"
@@ -12,6 +13,7 @@
 #include "ui/SaveFailureNotice.h"
 #include "ui/SettingsView.h"
 #include "ui/ShopView.h"
+#include "ui/SpriteArt.h"
 #include "ui/TimeStopView.h"
 #include "ui/ScreenKeys.h"
 #include "ui/UIEvents.h"
@@ -20,6 +22,8 @@ namespace Sidestep::SceneParts
 {
 void AddUIObjects()
 {
+    SpriteArt::Register();
+    SpriteArt::RegisterItems(ItemCatalogue::Instance());
     // Screens later in this list draw over earlier ones and take taps first.
     GameObject* canvas = GameObject::Create("UI");
     canvas->AddComponent<UICanvas>();

@@ -1,5 +1,7 @@
 #include "platform/ui/detail/UIDraw.h"
 
+#include "platform/ui/SpriteCanvas.h"
+#include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
@@ -64,5 +66,15 @@ void TextIn(UIDrawContext& _Context, std::string_view _Text, ImVec2 _Min, ImVec2
             list->AddText(font, _DisplaySize, ImVec2(x + std::max(1.0f, _DisplaySize * 0.035f), top), _Color, begin, end);
         y += lineHeight;
     }
+}
+
+bool Sprite(UIDrawContext& _Context, const std::string& _Name, ImVec2 _Min, ImVec2 _Max, const glm::vec4& _Tint, float _Alpha, FillMethod _Fill,
+            float _Amount)
+{
+    // Too small to show anything: drawn as nothing rather than as the stand-in rectangle.
+    if (_Max.x - _Min.x < 1.0f || _Max.y - _Min.y < 1.0f)
+        return true;
+    SpriteCanvas canvas(_Context, {_Min.x, _Min.y}, {_Max.x, _Max.y}, _Tint, _Alpha, _Fill, _Amount);
+    return SpriteRegistry::Paint(_Name, canvas);
 }
 } // namespace Sidestep::UIDraw
