@@ -147,9 +147,6 @@ const std::vector<ItemArtEntry>& ItemArt::Entries()
         {"ball_shadow", [](const Pen& _Pen) { BallIcon(_Pen, {40, 42, 50}, {230, 40, 50}, std::nullopt); },
          BallLook{"Shadow", {0.07f, 0.07f, 0.08f, 1.0f}, 0.1f, false, {0.45f, 0.45f, 0.50f, 1.0f}, {0.25f, 0.25f, 0.28f, 1.0f}, 0.5f, false,
                   {0.55f, 0.25f, 0.85f, 0.60f}, {0.1f, 0.0f, 0.2f, 0.0f}, 0.5f}},
-        {"ball_ice", [](const Pen& _Pen) { BallIcon(_Pen, {170, 225, 250}, {30, 70, 140}, std::array{255, 255, 255}); },
-         BallLook{"Ice", {0.66f, 0.88f, 0.98f, 1.0f}, 0.95f, false, {0.12f, 0.27f, 0.55f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0.6f, false,
-                  {0.75f, 0.95f, 1.0f, 0.75f}, {0.4f, 0.7f, 1.0f, 0.0f}, 0.45f}},
 
         {"skin_rookie", [](const Pen& _Pen) { SkinIcon(_Pen, "rookie"); }, std::nullopt},
         {"skin_veteran", [](const Pen& _Pen) { SkinIcon(_Pen, "veteran"); }, std::nullopt},
