@@ -117,7 +117,10 @@ void UnlockableData::SetProgress(float _Progress)
 {
     if (!m_UnlockingProgression)
         return;
-    m_UnlockingProgression->SetValue(_Progress);
+    // The tracker sets the progress of every bought item to the balance at each scene start: the same
+    // value again is no change worth a write of the save.
+    if (m_UnlockingProgression->Value() != _Progress)
+        m_UnlockingProgression->SetValue(_Progress);
     // Read back: the stored text is what a restart will see.
     const float stored = m_UnlockingProgression->Value();
     if (m_UnlockingMethod != Method::CURRENCY &&
