@@ -14,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "progression/RankingManager.h"
 #include "progression/UserInfo.h"
+#include "progression/Wallet.h"
 #include "services/PublisherServices.h"
 #include "simulation/Ball.h"
 #include "teams/PlayerManager.h"
@@ -87,7 +88,7 @@ void GameManager::OnGamePhaseChange(GamePhase _Gamephase)
     case GamePhase::SUCCESS:
     case GamePhase::FAILURE:
         if (UserInfo* user = UserInfo::Instance())
-            user->SetNbMatchPlayed(user->NbMatchPlayed() + 1);
+            user->CountMatchPlayed();
         break;
     case GamePhase::GAME:
         if (GameMode* mode = CurrentMode())
@@ -292,7 +293,7 @@ void GameManager::ChangeGameTime(int _RealTime, int _GameTime)
 void GameManager::AddCurrency(int _Value)
 {
     if (UserInfo* user = UserInfo::Instance())
-        user->SetCurrency(user->Currency() + _Value);
+        Wallet(*user).Credit(_Value, Wallet::EReason::VideoBonus);
 }
 
 void GameManager::GetGameProgress(int& _ScoreA, int& _ScoreB) const

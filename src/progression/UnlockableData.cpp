@@ -147,6 +147,25 @@ void UnlockableData::Buy()
         SetUnlocked(true);
 }
 
+bool UnlockableData::Buy(const std::function<bool()>& _Save)
+{
+    if (m_UnlockingMethod != Method::CURRENCY || !m_Unlocked || m_Unlocked->Value() || !m_UnlockedNovelty)
+        return false;
+    const bool wasNew = m_UnlockedNovelty->Value();
+    m_Unlocked->SetValue(true);
+    m_UnlockedNovelty->SetValue(true);
+    if (!_Save())
+    {
+        m_Unlocked->SetValue(false);
+        m_UnlockedNovelty->SetValue(wasNew);
+        return false;
+    }
+    if (!wasNew)
+        OnItemNoveltyChanged.Invoke();
+    OnDataUnlocked.Invoke(*this);
+    return true;
+}
+
 void UnlockableData::ClearProgress()
 {
     SetUnlocked(m_UnlockedByDefault);
