@@ -9,6 +9,7 @@
 #include "platform/prefs/PreferenceFlusher.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "services/ADManager.h"
+#include "services/AnalyticsOutbox.h"
 #include "services/RemoteManager.h"
 
 namespace Sidestep
@@ -29,6 +30,8 @@ void GameApp::Boot(Engine& _Engine)
     if (!_Engine.GetSystem<PreferenceFlusher>())
         _Engine.AddSystem<PreferenceFlusher>();
     PreferenceStore::SetDeferredWrites(true);
+    // Analytics events leave only once the change they report is on the disk.
+    AnalyticsOutbox::Enable();
     if (!_Engine.GetSystem<DebugPanel>())
     {
         DebugPanel* panel = _Engine.AddSystem<DebugPanel>();
