@@ -152,6 +152,15 @@ void CheckEvents(const DiskState& _State, bool _Final, Tally& _Tally, const std:
         }
 }
 
+bool Loaded(const DiskState& _State, Tally& _Tally, const std::string& _Where)
+{
+    if (_State.m_Loaded)
+        return true;
+    ++_Tally.m_Torn;
+    ADD_FAILURE() << _Where << ": the save does not load: " << _State.m_Error;
+    return false;
+}
+
 void Print(const char* _What, const Tally& _Tally)
 {
     std::printf("[ kills    ] %s: %d kills, %d torn saves, %d rolled back, %d events duplicated, %d ahead of the save, %d missing\n", _What,
@@ -228,6 +237,22 @@ bool KillAfter(pid_t _Child, std::mt19937& _Timing, int _MaxMicros)
     ::_exit(0);
 }
 
+// One launch that runs to its end (it sends what waited), then the disk, with every event checked.
+template <typename TChild>
+DiskState LaunchToTheEnd(const std::string& _Dir, TChild _Child, Tally& _Tally)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        _Child();
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    DiskState last = ReadDisk(_Dir);
+    if (last.m_Loaded)
+        CheckEvents(last, true, _Tally, "the last launch");
+    return last;
+}
+
 class KillTest : public ::testing::Test
 {
 protected:
@@ -254,12 +279,8 @@ TEST_F(KillTest, SimulationKilledAtRandomLosesNothingItSavedAndLogsEachEventOnce
         ++tally.m_Kills;
         const std::string where = "round " + std::to_string(round);
         const DiskState state = ReadDisk(m_Dir.Path());
-        if (!state.m_Loaded)
-        {
-            ++tally.m_Torn;
-            ADD_FAILURE() << where << ": the save does not load: " << state.m_Error;
+        if (!Loaded(state, tally, where))
             continue;
-        }
         if (state.Int("nbMatchPlayed") < played || state.Int("xp") < xp || state.m_Events.size() < events)
         {
             ++tally.m_RolledBack;
@@ -272,16 +293,8 @@ TEST_F(KillTest, SimulationKilledAtRandomLosesNothingItSavedAndLogsEachEventOnce
         CheckEvents(state, false, tally, where);
     }
     // A launch that ends by itself sends what waited and adds its own.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-        RunSimulationChild(m_Dir.Path(), 7, 1);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    const DiskState last = ReadDisk(m_Dir.Path());
+    const DiskState last = LaunchToTheEnd(m_Dir.Path(), [&] { RunSimulationChild(m_Dir.Path(), 7, 1); }, tally);
     ASSERT_TRUE(last.m_Loaded) << last.m_Error;
-    CheckEvents(last, true, tally, "the last launch");
     EXPECT_GT(last.Int("nbMatchPlayed"), played);
     Print("sim", tally);
     std::printf("[ kills    ] sim: %d matches and %zu events saved\n", last.Int("nbMatchPlayed"), last.m_Events.size());
@@ -317,12 +330,8 @@ TEST_F(KillTest, ShopKilledAtRandomKeepsEveryPurchaseItShowedAndLogsEachEventOnc
         killedMidPurchase += started != done;
         const std::string where = "round " + std::to_string(round);
         const DiskState state = ReadDisk(m_Dir.Path());
-        if (!state.m_Loaded)
-        {
-            ++tally.m_Torn;
-            ADD_FAILURE() << where << ": the save does not load: " << state.m_Error;
+        if (!Loaded(state, tally, where))
             continue;
-        }
         const int balance = state.Int("currency");
         const int paid = c_StartBalance - balance;
         EXPECT_EQ(paid % c_GoldPrice, 0) << where << ": a balance of " << balance << " is no whole number of purchases";
@@ -347,16 +356,8 @@ TEST_F(KillTest, ShopKilledAtRandomKeepsEveryPurchaseItShowedAndLogsEachEventOnc
             goldEquips += event.m_Name == "EquipItem" && event.m_Properties.value("Key", "") == "ball_gold";
         EXPECT_LE(goldEquips, onDisk) << where << ": the gold ball reported equipped more often than bought";
     }
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-        RunShopChild(m_Dir.Path(), progress, 2);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    const DiskState last = ReadDisk(m_Dir.Path());
+    const DiskState last = LaunchToTheEnd(m_Dir.Path(), [&] { RunShopChild(m_Dir.Path(), progress, 2); }, tally);
     ASSERT_TRUE(last.m_Loaded) << last.m_Error;
-    CheckEvents(last, true, tally, "the last launch");
     // Two more, or one when the kill came between a purchase and its relock.
     EXPECT_GE((c_StartBalance - last.Int("currency")) / c_GoldPrice, purchases + 1);
     Print("shop", tally);
