@@ -118,8 +118,8 @@ void UnlockableData::SetProgress(float _Progress)
     if (!m_UnlockingProgression)
         return;
     // The tracker sets the progress of every bought item to the balance at each scene start: the same
-    // value again is no change worth a write of the save.
-    if (m_UnlockingProgression->Value() != _Progress)
+    // value again, once stored, is no change worth a write of the save.
+    if (m_UnlockingProgression->Value() != _Progress || !SaveManager::Instance().Data().ContainsKey(m_UnlockingProgression->Key()))
         m_UnlockingProgression->SetValue(_Progress);
     // Read back: the stored text is what a restart will see.
     const float stored = m_UnlockingProgression->Value();
