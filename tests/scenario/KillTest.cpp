@@ -39,6 +39,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
@@ -74,6 +75,7 @@ struct ChildProgress
 struct DiskState
 {
     bool m_Loaded = false;
+    bool m_Exists = false;
     std::string m_Error;
     std::map<std::string, std::string> m_Record;
     long long m_Sequence = 0;
@@ -92,7 +94,10 @@ DiskState ReadDisk(const std::string& _Dir)
     DiskState state;
     std::string text;
     PreferenceFile::Values values;
-    if (!PreferenceFile::ReadWhole(_Dir + "/preferences.json", text, state.m_Error) || !PreferenceFile::Parse(text, values, state.m_Error))
+    const std::string path = _Dir + "/preferences.json";
+    // A launch killed before its first write leaves no file: nothing saved yet, nothing lost.
+    state.m_Exists = std::filesystem::exists(path);
+    if (state.m_Exists && (!PreferenceFile::ReadWhole(path, text, state.m_Error) || !PreferenceFile::Parse(text, values, state.m_Error)))
         return state;
     SaveDictionnary record;
     if (auto found = values.find(SaveManager::RecordKey()); found != values.end() && !record.FromJson(found->second, state.m_Error))
@@ -269,6 +274,7 @@ TEST_F(KillTest, SimulationKilledAtRandomLosesNothingItSavedAndLogsEachEventOnce
     Tally tally;
     int played = 0, xp = 0;
     size_t events = 0;
+    bool existed = false;
     for (int round = 0; round < m_Kills; ++round)
     {
         const pid_t child = ::fork();
@@ -281,12 +287,13 @@ TEST_F(KillTest, SimulationKilledAtRandomLosesNothingItSavedAndLogsEachEventOnce
         const DiskState state = ReadDisk(m_Dir.Path());
         if (!Loaded(state, tally, where))
             continue;
-        if (state.Int("nbMatchPlayed") < played || state.Int("xp") < xp || state.m_Events.size() < events)
+        if (state.Int("nbMatchPlayed") < played || state.Int("xp") < xp || state.m_Events.size() < events || (existed && !state.m_Exists))
         {
             ++tally.m_RolledBack;
             ADD_FAILURE() << where << ": played " << state.Int("nbMatchPlayed") << " (was " << played << "), xp " << state.Int("xp")
                           << " (was " << xp << "), events " << state.m_Events.size() << " (were " << events << ")";
         }
+        existed = existed || state.m_Exists;
         played = std::max(played, state.Int("nbMatchPlayed"));
         xp = std::max(xp, state.Int("xp"));
         events = std::max(events, state.m_Events.size());
