@@ -213,12 +213,54 @@ void Window::UpdateDrawableSize()
 
 void Window::ToggleFullscreen()
 {
-    const bool full = (SDL_GetWindowFlags(m_Handles->m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(m_Handles->m_Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window = m_Handles->m_Window;
+    if (m_CoveringDesktop)
+    {
+        // Back from the emulated fullscreen: the frame, the size and the place it had.
+        m_CoveringDesktop = false;
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, m_Windowed.m_Width, m_Windowed.m_Height);
+        SDL_SetWindowPosition(window, m_Windowed.m_X, m_Windowed.m_Y);
+        UpdateDrawableSize();
+        return;
+    }
+    if (IsFullscreen())
+    {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, m_Windowed.m_Width, m_Windowed.m_Height);
+        UpdateDrawableSize();
+        return;
+    }
+    SDL_GetWindowPosition(window, &m_Windowed.m_X, &m_Windowed.m_Y);
+    SDL_GetWindowSize(window, &m_Windowed.m_Width, &m_Windowed.m_Height);
+    // Fullscreen is a request to the window manager. With none (a bare X server, a kiosk), nothing
+    // answers it, yet SDL then reports the desktop's size for a window that kept its own: the picture
+    // would be laid out for a screen it does not have (cut off, shifted right, the pointer off its
+    // buttons), and after leaving fullscreen SDL keeps the desktop's size. A bordered window whose
+    // frame measures nothing has nobody drawing frames, so the window itself is made to cover the
+    // desktop instead: no frame, the display's bounds, which a bare server applies at once.
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    const bool framed = SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && (top | left | bottom | right) != 0;
+    SDL_Rect desktop{};
+    if (!framed && SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &desktop) == 0)
+    {
+        m_CoveringDesktop = true;
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, desktop.x, desktop.y);
+        SDL_SetWindowSize(window, desktop.w, desktop.h);
+    }
+    else
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     UpdateDrawableSize();
 }
 
-bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(m_Handles->m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool Window::IsFullscreen() const
+{
+    return m_CoveringDesktop || (SDL_GetWindowFlags(m_Handles->m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
 void Window::SetSize(int _Width, int _Height)
 {
@@ -226,16 +268,19 @@ void Window::SetSize(int _Width, int _Height)
     UpdateDrawableSize();
 }
 
-void Window::BeginFrame()
+glm::vec2 Window::WindowPointToPixels(float _X, float _Y) const
 {
     // SDL reports the mouse in window points, top-left origin; the game wants drawable pixels,
     // bottom-left origin (HiDPI screens have more pixels than points).
     // With bars beside or above the game, positions are taken from the game's rectangle.
-    const auto toPixels = [this](int _X, int _Y) {
-        const float scaleX = float(m_FullWidth) / float(m_WindowWidth);
-        const float scaleY = float(m_FullHeight) / float(m_WindowHeight);
-        return glm::vec2(float(_X) * scaleX - float(m_OffsetX), float(m_DrawableHeight) - (float(_Y) * scaleY - float(m_OffsetY)));
-    };
+    const float scaleX = float(m_FullWidth) / float(m_WindowWidth);
+    const float scaleY = float(m_FullHeight) / float(m_WindowHeight);
+    return glm::vec2(_X * scaleX - float(m_OffsetX), float(m_DrawableHeight) - (_Y * scaleY - float(m_OffsetY)));
+}
+
+void Window::BeginFrame()
+{
+    const auto toPixels = [this](int _X, int _Y) { return WindowPointToPixels(float(_X), float(_Y)); };
     const auto fingerToPixels = [this](float _X, float _Y) {
         return glm::vec2(_X * float(m_FullWidth) - float(m_OffsetX), float(m_DrawableHeight) - ((_Y * float(m_FullHeight)) - float(m_OffsetY)));
     };
@@ -332,6 +377,17 @@ void Window::BeginFrame()
         default: break;
         }
     }
+    // A size change whose event went missing (or came before SDL knew the new size) must not leave
+    // the layout on the old one: the sizes are cheap to read, so they are compared every frame.
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GL_GetDrawableSize(m_Handles->m_Window, &drawableWidth, &drawableHeight);
+    SDL_GetWindowSize(m_Handles->m_Window, &windowWidth, &windowHeight);
+    if (std::max(drawableWidth, 1) != m_FullWidth || std::max(drawableHeight, 1) != m_FullHeight ||
+        std::max(windowWidth, 1) != m_WindowWidth || std::max(windowHeight, 1) != m_WindowHeight)
+        UpdateDrawableSize();
 }
 
 void Window::Render()
