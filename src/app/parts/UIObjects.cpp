@@ -8,6 +8,7 @@
 #include "ui/HandsLoop.h"
 #include "ui/HostPageButtons.h"
 #include "ui/MainMenuView.h"
+#include "ui/PossessionBanner.h"
 #include "ui/ProgressionView.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui/SettingsView.h"
@@ -27,6 +28,7 @@ void AddUIObjects()
     // The ball's screen-edge sign lies under every screen.
     BallHUD::Build(root);
     ProgressionView::Build(root);
+    PossessionBanner::Build(root);
     HandsLoop::Build(root);
     FirstMatchHint::Build(root);
     TimeStopView::Build(root);

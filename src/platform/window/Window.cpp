@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/input/Vibration.h"
 #include "platform/log/Log.h"
 #include "platform/render/FrameTarget.h"
 #include "platform/render/GL.h"
@@ -23,10 +24,17 @@ struct Window::Handles
     SDL_GLContext m_Context = nullptr;
     bool m_VideoInitialised = false;
     bool m_ControllersInitialised = false;
+    bool m_HapticInitialised = false;
     std::vector<SDL_GameController*> m_Controllers;
+    SDL_Haptic* m_Haptic = nullptr; // the phone's vibrator, where SDL offers one
 
     ~Handles()
     {
+        Vibration::SetMotor({});
+        if (m_Haptic)
+            SDL_HapticClose(m_Haptic);
+        if (m_HapticInitialised)
+            SDL_QuitSubSystem(SDL_INIT_HAPTIC);
         for (SDL_GameController* controller : m_Controllers)
             SDL_GameControllerClose(controller);
         if (m_ControllersInitialised)
@@ -126,6 +134,24 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& _Options, std::strin
     // Gamepads are welcome, not needed: a machine without the subsystem plays with keys and mouse.
     if (!_Options.m_Offscreen && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         handles.m_ControllersInitialised = true;
+    // The same for vibration: the phone's motor (SDL's first haptic device there) and any gamepad's rumble.
+    if (!_Options.m_Offscreen && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0)
+    {
+        handles.m_HapticInitialised = true;
+        if (SDL_NumHaptics() > 0)
+            if ((handles.m_Haptic = SDL_HapticOpen(0)) && SDL_HapticRumbleInit(handles.m_Haptic) != 0)
+            {
+                SDL_HapticClose(handles.m_Haptic);
+                handles.m_Haptic = nullptr;
+            }
+    }
+    if (!_Options.m_Offscreen)
+        Vibration::SetMotor([&handles](int _Milliseconds) {
+            if (handles.m_Haptic)
+                SDL_HapticRumblePlay(handles.m_Haptic, 0.8f, Uint32(_Milliseconds));
+            for (SDL_GameController* controller : handles.m_Controllers)
+                SDL_GameControllerRumble(controller, 0xC000, 0xC000, Uint32(_Milliseconds));
+        });
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
