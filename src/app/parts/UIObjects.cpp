@@ -8,6 +8,7 @@
 #include "ui/HandsLoop.h"
 #include "ui/HostPageButtons.h"
 #include "ui/MainMenuView.h"
+#include "ui/PauseView.h"
 #include "ui/PossessionBanner.h"
 #include "ui/ProgressionView.h"
 #include "ui/SaveFailureNotice.h"
@@ -38,6 +39,8 @@ void AddUIObjects()
     // The host application's own pages (privacy policy, more games, exit) from the menu and settings.
     HostPageButtons::Build(menu->GetGameObject().GetTransform(), settings->GetGameObject().GetTransform());
     ShopView::Build(root);
+    // Over the game and its HUD: the pause panel.
+    PauseView::Build(root);
     // Over every screen: the player must see when progress is not being kept.
     SaveFailureNotice::Build(root);
     // Last: it hooks every button built above.

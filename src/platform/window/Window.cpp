@@ -69,6 +69,7 @@ bool ToKey(SDL_Keycode _Code, Key& _Key)
     case SDLK_BACKQUOTE: _Key = Key::Backquote; return true;
     case SDLK_s: _Key = Key::S; return true;
     case SDLK_w: _Key = Key::W; return true;
+    case SDLK_PAUSE: _Key = Key::Pause; return true;
     default: return false;
     }
 }
@@ -77,8 +78,8 @@ bool ToKey(SDL_GameControllerButton _Button, Key& _Key)
 {
     switch (_Button)
     {
-    case SDL_CONTROLLER_BUTTON_A:
-    case SDL_CONTROLLER_BUTTON_START: _Key = Key::Return; return true;
+    case SDL_CONTROLLER_BUTTON_A: _Key = Key::Return; return true;
+    case SDL_CONTROLLER_BUTTON_START: _Key = Key::Pause; return true;
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK: _Key = Key::Escape; return true;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: _Key = Key::Left; return true;
@@ -428,7 +429,7 @@ void Window::Render()
     m_Gui->BeginFrame(m_DrawableWidth, m_DrawableHeight, float(m_FullWidth) / float(m_WindowWidth), float(m_FullHeight) / float(m_WindowHeight));
     m_Renderer->DrawLabels(float(m_FullWidth) / float(m_WindowWidth), float(m_FullHeight) / float(m_WindowHeight));
     m_OnGui.Invoke();
-    if (Engine::Current().IsPaused())
+    if (Engine::Current().IsPaused() && !Engine::Current().HasPausePanel())
         DrawPausedOverlay();
     m_Gui->EndFrameAndDraw();
 

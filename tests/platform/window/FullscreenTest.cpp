@@ -75,7 +75,7 @@ protected:
         int unchanged = 0;
         int lastWidth = -1;
         int lastHeight = -1;
-        for (int frame = 0; frame < 200 && unchanged < 10; ++frame)
+        for (int frame = 0; frame < 800 && unchanged < 30; ++frame)
         {
             Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
