@@ -124,8 +124,10 @@ void MainCamera::GamePhaseChange(GamePhase _Gamephase)
         holder.SetPosition({0.0f, 0.0f, -60.0f});
         if (pivot)
         {
-            pivot->SetLocalPosition({-1.0f, 4.0f, -155.8f});
-            pivot->SetLocalRotation(EulerToQuat({-7.81f, 2.2f, 0.0f}));
+            // Farther back and level: the celebrating puppets stand in the band the result panels leave
+            // free between the ranking card and the score row (ResultScreenParts).
+            pivot->SetLocalPosition({-1.0f, 4.0f, -212.0f});
+            pivot->SetLocalRotation(EulerToQuat({-0.6f, 2.2f, 0.0f}));
         }
         break;
     case GamePhase::TOUCHDOWN:
