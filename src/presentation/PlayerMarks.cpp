@@ -156,7 +156,7 @@ void PlayerMarks::LateUpdate()
         Transform& transform = beacon->GetTransform();
         transform.SetPosition({position.x, c_BeaconHeight + 0.8f * pulse, position.z});
         transform.SetRotation(glm::angleAxis(now * 3.0f, glm::vec3(0.0f, 1.0f, 0.0f)) * glm::angleAxis(0.7853982f, glm::vec3(0.0f, 0.0f, 1.0f)));
-        transform.SetLocalScale(glm::vec3(2.6f));
+        transform.SetLocalScale(glm::vec3(4.2f));
     }
 }
 

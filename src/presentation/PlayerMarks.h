@@ -34,7 +34,7 @@ public:
     static constexpr glm::vec4 c_LossFlash{0.25f, 0.02f, 0.02f, 1.0f};
     static constexpr float c_FlashSeconds = 0.5f;
     static constexpr float c_RingDiameter = 15.0f; // world units: a runner's body is 10 across
-    static constexpr float c_BeaconHeight = 17.0f;
+    static constexpr float c_BeaconHeight = 27.0f; // over the helmet at every preset, the top-down one included
 
     static PlayerMarks* Build();
     void Connect(PlayerManager& _Players, Ball& _Ball, FSMManager& _Fsm);

@@ -2,6 +2,7 @@
 
 #include "core/FSMManager.h"
 #include "platform/input/Vibration.h"
+#include "platform/log/Log.h"
 #include "progression/UserInfo.h"
 #include "simulation/Ball.h"
 #include "simulation/CollisionData.h"
@@ -91,6 +92,7 @@ void PossessionCues::LateUpdate()
 
 void PossessionCues::Announce(PossessionCue _Cue)
 {
+    Log::Info(std::string("Possession: ") + WordKey(_Cue));
     const UserInfo* profile = UserInfo::Instance();
     if (!profile || profile->IsVibration())
         Vibration::Pulse(IsLoss(_Cue) ? c_LossPulseMs : c_GainPulseMs);
