@@ -68,20 +68,21 @@ private:
 class FullscreenTest : public Testing::EngineFixture
 {
 protected:
-    // The X server applies what the window asks for after a round trip: frames run (with real time
-    // passing) until the window's layout stops changing.
-    void Settle(Window& _Window)
+    // The X server applies what the window asks for after a round trip, slower on a loaded machine:
+    // frames run, with real time passing, until the layout is the one expected or five seconds pass.
+    void WaitForLayout(Window& _Window, int _Width, int _Height)
     {
-        int unchanged = 0;
-        int lastWidth = -1;
-        int lastHeight = -1;
-        for (int frame = 0; frame < 800 && unchanged < 30; ++frame)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline && (_Window.DrawableWidth() != _Width || _Window.DrawableHeight() != _Height))
         {
             Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            unchanged = (_Window.DrawableWidth() == lastWidth && _Window.DrawableHeight() == lastHeight) ? unchanged + 1 : 0;
-            lastWidth = _Window.DrawableWidth();
-            lastHeight = _Window.DrawableHeight();
+        }
+        // A few frames more: a late event must not undo it.
+        for (int frame = 0; frame < 10; ++frame)
+        {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
 
@@ -104,12 +105,12 @@ TEST_F(FullscreenTest, PictureStaysWholeAndPointerMappedThroughFullscreenWithout
     std::unique_ptr<Window> created = Window::Create(options, error);
     ASSERT_TRUE(created) << error;
     Window& window = *m_Engine->AddSystem(std::move(created));
-    Settle(window);
+    WaitForLayout(window, 540, 960);
     ASSERT_EQ(window.DrawableWidth(), 540);
     ASSERT_EQ(window.DrawableHeight(), 960);
 
     window.ToggleFullscreen();
-    Settle(window);
+    WaitForLayout(window, 576, 1024);
     EXPECT_TRUE(window.IsFullscreen());
     EXPECT_EQ(window.DrawableWidth(), 576) << "the largest 9:16 picture in 1280x1024";
     EXPECT_EQ(window.DrawableHeight(), 1024);
@@ -119,7 +120,7 @@ TEST_F(FullscreenTest, PictureStaysWholeAndPointerMappedThroughFullscreenWithout
     EXPECT_EQ(window.WindowPointToPixels(352, 0), glm::vec2(0.0f, 1024.0f));
 
     window.ToggleFullscreen();
-    Settle(window);
+    WaitForLayout(window, 540, 960);
     EXPECT_FALSE(window.IsFullscreen());
     EXPECT_EQ(window.DrawableWidth(), 540);
     EXPECT_EQ(window.DrawableHeight(), 960);
