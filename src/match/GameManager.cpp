@@ -246,7 +246,25 @@ void GameManager::LoadGameOver()
     Log::Warning(std::string("LOAD GAME OVER | Overtime : ") + (m_IsOverTime ? "True" : "False"));
     if (Ball* ball = Ball::Optional())
         ball->SetHolder(nullptr);
-    const GamePhase result = m_ScoreTeamA > m_ScoreTeamB ? GamePhase::SUCCESS : GamePhase::FAILURE;
+    FinishSeries(m_ScoreTeamA > m_ScoreTeamB ? GamePhase::SUCCESS : GamePhase::FAILURE);
+}
+
+bool GameManager::Forfeit()
+{
+    if (!m_Playing)
+        return false;
+    Log::Warning("FORFEIT | the user quit the series");
+    m_Playing = false;
+    StopClock();
+    if (Ball* ball = Ball::Instance())
+        ball->SetHolder(nullptr);
+    FinishSeries(GamePhase::FAILURE);
+    return true;
+}
+
+void GameManager::FinishSeries(GamePhase _Result)
+{
+    const GamePhase result = _Result;
     ChangePhase(result);
     RankingManager::Required().RefreshXP(result);
     OnGameOver.Invoke(result);

@@ -21,6 +21,8 @@
 #include "presentation/CameraShake.h"
 #include "presentation/CelebrationManager.h"
 #include "presentation/MainCamera.h"
+#include "presentation/PlayerMarks.h"
+#include "presentation/PossessionCues.h"
 #include "presentation/SoundDirector.h"
 #include "progression/InventoryManager.h"
 #include "progression/RankingManager.h"
@@ -39,6 +41,7 @@
 #include "ui/FailureView.h"
 #include "ui/IAPView.h"
 #include "ui/FirstMatchHint.h"
+#include "ui/PossessionBanner.h"
 #include "ui/ProgressionView.h"
 #include "ui/RankingView.h"
 #include "ui/StatsDisplayer.h"
@@ -191,6 +194,36 @@ void ConnectParts()
             hint->OnUserCarried();
     });
 
+    // Possession: the cues hear the ball and the user's runner; each cue shows as a word, flashes the
+    // runner's mark and (below) sounds. The marks exist only in a game that draws.
+    PossessionCues* cues = Scene::Current().FindObjectOfType<PossessionCues>();
+    PossessionBanner* banner = Scene::Current().FindObjectOfType<PossessionBanner>();
+    if (!cues)
+        ReportMissingPart("PossessionCues");
+    if (!banner)
+        ReportMissingPart("PossessionBanner");
+    cues->Connect(Ball::Required(), phases);
+    players.OnUserCreated.Add([cues = Ref<PossessionCues>(cues)](Player& _User) {
+        if (cues)
+            cues->SetUser(_User);
+    });
+    cues->OnCue.Add([banner = Ref<PossessionBanner>(banner)](PossessionCue _Cue) {
+        if (banner)
+            banner->Show(_Cue);
+    });
+    phases.onGamePhaseChanged.Add([banner = Ref<PossessionBanner>(banner)](GamePhase) {
+        if (banner)
+            banner->Hide();
+    });
+    if (PlayerMarks* marks = Scene::Current().FindObjectOfType<PlayerMarks>())
+    {
+        marks->Connect(players, Ball::Required(), phases);
+        cues->OnCue.Add([marks = Ref<PlayerMarks>(marks)](PossessionCue _Cue) {
+            if (marks)
+                marks->Flash(PossessionCues::IsLoss(_Cue));
+        });
+    }
+
     // Sound, where the window made an audio system and AddSoundObjects its director: the director hears
     // the phases, the ball, the players and the ranks; the HUD's countdown, the settings' switch and
     // every button click reach it here.
@@ -205,6 +238,10 @@ void ConnectParts()
         SettingsView::Required().OnSoundChanged.Add([sound](bool _On) {
             if (sound)
                 sound->SetSoundOn(_On);
+        });
+        cues->OnCue.Add([sound](PossessionCue _Cue) {
+            if (sound)
+                sound->OnPossessionCue(PossessionCues::IsLoss(_Cue));
         });
         UIEvents* clicks = Scene::Current().FindObjectOfType<UIEvents>();
         if (!clicks)
