@@ -32,6 +32,14 @@ int ShopTooltip::Charge(float _Price)
     return static_cast<int>(std::min(_Price, 2.0e9f));
 }
 
+std::string ShopTooltip::Description(const UnlockableData& _Item)
+{
+    // The item names its text by key; the figure in it is the goal, in the unit the text counts
+    // (possession is kept in seconds and read in minutes).
+    const bool minutes = _Item.m_UnlockingMethod == UnlockableData::EUnlockingMethod::BALL_POSSESSION;
+    return Localization::Format(Tr(_Item.m_UnlockDescription), {Whole(minutes ? _Item.m_UnlockingGoal / 60.0f : _Item.m_UnlockingGoal)});
+}
+
 ShopTooltip ShopTooltip::For(const UnlockableData* _Item, bool _Equipped, bool _NoPurchase)
 {
     ShopTooltip tip;
@@ -54,7 +62,7 @@ ShopTooltip ShopTooltip::For(const UnlockableData* _Item, bool _Equipped, bool _
     tip.m_Panel = bought ? EPanel::LockedCTA : EPanel::Locked;
     tip.m_Fill = Fraction(_Item->Progress(), _Item->m_UnlockingGoal);
     tip.m_Counter = Whole(_Item->Progress()) + c_CounterSeparator + Whole(_Item->m_UnlockingGoal);
-    tip.m_Description = _Item->m_UnlockDescription;
+    tip.m_Description = Description(*_Item);
     if (bought)
         tip.m_Cost = Whole(_Item->m_UnlockingGoal);
     return tip;

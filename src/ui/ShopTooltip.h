@@ -30,6 +30,8 @@ struct ShopTooltip
 
     // _Item none: the tab has no items. _NoPurchase: the cohort that cannot buy.
     static ShopTooltip For(const UnlockableData* _Item, bool _Equipped, bool _NoPurchase);
+    // The item's unlock text (its m_UnlockDescription is a key of the string tables) with the goal in it.
+    static std::string Description(const UnlockableData& _Item);
     // Progress over the goal (a goal below 1 counts as 1), kept inside 0 ... 1.
     static float Fraction(float _Progress, float _Goal);
     // A value shown as a whole number: rounded half away from zero (12.7 reads 13, 2.5 reads 3).

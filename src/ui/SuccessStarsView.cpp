@@ -1,5 +1,6 @@
 #include "ui/SuccessStarsView.h"
 
+#include "core/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -40,7 +41,7 @@ SuccessStarsView* SuccessStarsView::Build(Transform& _Canvas)
         animation->Play("Hidden");
         view->m_Stars.push_back(animation);
     }
-    Button* proceed = UIFactory::AddButton(transform, "StarsContinueButton", "CONTINUE", Palette::c_Green, {0.5f, 0.5f}, {0.0f, -420.0f}, {560.0f, 160.0f},
+    Button* proceed = UIFactory::AddButton(transform, "StarsContinueButton", Tr("CONTINUE"), Palette::c_Green, {0.5f, 0.5f}, {0.0f, -420.0f}, {560.0f, 160.0f},
                                            {}, 68.0f);
     proceed->onClick.Add([view = Ref<SuccessStarsView>(view)] {
         if (view)

@@ -1,6 +1,7 @@
 #include "ui/TimeStopView.h"
 
 #include "match/GameManager.h"
+#include "core/Localization.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -38,7 +39,7 @@ TimeStopView* TimeStopView::Build(Transform& _Canvas)
     for (Transform* child : video->GetTransform().Children())
         if (child->GetGameObject().Name() == "Label")
             child->GetGameObject().GetComponent<UIElement>()->m_Position.x = 60.0f;
-    Text* offer = UIFactory::AddText(video->GetTransform(), "Offer", "MORE TIME?", 96.0f, Palette::c_Yellow, {0.5f, 1.0f}, {0.0f, 420.0f}, {900.0f, 120.0f});
+    Text* offer = UIFactory::AddText(video->GetTransform(), "Offer", Tr("MORE_TIME"), 96.0f, Palette::c_Yellow, {0.5f, 1.0f}, {0.0f, 420.0f}, {900.0f, 120.0f});
     offer->m_Bold = true;
     offer->m_Outline = true;
     Image* ring = UIFactory::AddImage(video->GetTransform(), "Ring", "Ring", Palette::c_White, {0.0f, 0.5f}, {26.0f, 0.0f}, {120.0f, 120.0f});
@@ -46,7 +47,7 @@ TimeStopView* TimeStopView::Build(Transform& _Canvas)
     video->GetGameObject().AddComponent<RVButton>()->m_Outline = ring;
     UIFactory::AddImage(ring->GetTransform(), "Play", "Icon_Play", Palette::c_White, {0.5f, 0.5f}, {5.0f, 0.0f}, {54.0f, 54.0f});
     Button* proceed =
-        UIFactory::AddButton(transform, "ContinueButton", "CONTINUE", Palette::c_Green, {0.5f, 0.5f}, {0.0f, -330.0f}, {520.0f, 150.0f}, {}, 64.0f);
+        UIFactory::AddButton(transform, "ContinueButton", Tr("CONTINUE"), Palette::c_Green, {0.5f, 0.5f}, {0.0f, -330.0f}, {520.0f, 150.0f}, {}, 64.0f);
 
     TimeStopView* view = root->AddComponent<TimeStopView>();
     view->m_Title = title;

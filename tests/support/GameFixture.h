@@ -96,7 +96,6 @@ protected:
         SaveManager::ResetInstance();
         UserInfo::ReleasePersistentValues();
         RankingManager::ReleasePersistentValues();
-        NicknameInputField::ReleasePersistentValues();
     }
 
     GamePhase Phase() const
