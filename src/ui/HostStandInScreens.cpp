@@ -50,7 +50,7 @@ GameObject* Page(Transform& _Parent, const char* _Name, const std::string& _Titl
     Text* body = UIFactory::AddText(transform, "Body", _Body, 42.0f, {0.2f, 0.23f, 0.3f, 1.0f}, {0.5f, 1.0f}, {0.0f, -260.0f}, {940.0f, 760.0f});
     body->m_Align = TextAlign::Left;
     body->SetPivot({0.5f, 1.0f});
-    Button* close = UIFactory::AddButton(transform, std::string(_Name) + "CloseButton", Tr(Tr("CLOSE")), Palette::c_Blue, {0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 140.0f}, {}, 60.0f);
+    Button* close = UIFactory::AddButton(transform, std::string(_Name) + "CloseButton", Tr("CLOSE"), Palette::c_Blue, {0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 140.0f}, {}, 60.0f);
     close->onClick.Add([page = Ref<GameObject>(page)] {
         if (GameObject* object = page.Get())
             object->SetActive(false);
@@ -115,7 +115,7 @@ HostStandInScreens* HostStandInScreens::Build(Transform& _Canvas)
     countdown->m_Bold = true;
     Button* watch = UIFactory::AddButton(videoTransform, "WatchToTheEndButton", Tr("WATCH_TO_THE_END"), Palette::c_Green, {0.5f, 0.5f},
                                          {0.0f, -300.0f}, {780.0f, 170.0f}, {}, 64.0f);
-    Button* closeVideo = UIFactory::AddButton(videoTransform, "CloseVideoButton", "CLOSE", Palette::c_Red, {0.5f, 0.5f}, {0.0f, -500.0f},
+    Button* closeVideo = UIFactory::AddButton(videoTransform, "CloseVideoButton", Tr("CLOSE"), Palette::c_Red, {0.5f, 0.5f}, {0.0f, -500.0f},
                                               {480.0f, 140.0f}, {}, 60.0f);
     watch->onClick.Add([self] {
         if (HostStandInScreens* screens = self.Get())
