@@ -19,7 +19,7 @@ Skeleton Build(Transform& _Canvas, const std::string& _Name, const std::string& 
     dim->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     // Taps on the dimmed pitch behind the screen stop here.
     dim->m_RaycastTarget = true;
-    UIFactory::AddImage(transform, "Ribbon", _Ribbon, Palette::c_White, {0.5f, 1.0f}, {0.0f, -220.0f}, {920.0f, 220.0f});
+    UIFactory::AddRibbon(transform, "Ribbon", _Ribbon, {0.5f, 1.0f}, {0.0f, -220.0f}, {920.0f, 220.0f});
 
     skeleton.m_Result = GameResultSubView::Build(transform);
     skeleton.m_Result->GetComponent<UIElement>()->SetPosition({0.0f, c_ResultPanelY});

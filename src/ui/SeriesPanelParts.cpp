@@ -37,7 +37,7 @@ std::vector<Ref<GameObject>> BuildLabels(Transform& _Parent, int _Count, float _
 ResultImages BuildResultImages(Transform& _Parent, float _Y)
 {
     const auto ribbon = [&](const char* _Name, const char* _Sprite) -> Ref<GameObject> {
-        Image* image = UIFactory::AddImage(_Parent, _Name, _Sprite, Palette::c_White, {0.5f, 0.5f}, {0.0f, _Y}, {620.0f, 150.0f});
+        Image* image = UIFactory::AddRibbon(_Parent, _Name, _Sprite, {0.5f, 0.5f}, {0.0f, _Y}, {620.0f, 150.0f});
         image->GetGameObject().SetActive(false);
         return &image->GetGameObject();
     };

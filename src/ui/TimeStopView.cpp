@@ -20,7 +20,7 @@ TimeStopView* TimeStopView::Build(Transform& _Canvas)
     GameObject* root = UIFactory::Fill(_Canvas, "TimeStopView", true);
     Transform& transform = root->GetTransform();
 
-    Image* title = UIFactory::AddImage(transform, "Title", "Banner_TouchDown", Palette::c_White, {0.5f, 0.5f}, {0.0f, 330.0f}, {960.0f, 230.0f});
+    Image* title = UIFactory::AddRibbon(transform, "Title", "Banner_TouchDown", {0.5f, 0.5f}, {0.0f, 330.0f}, {960.0f, 230.0f});
 
     GameObject* scorePanel = UIFactory::Node(transform, "ScorePanel", {0.5f, 0.5f}, {0.0f, 90.0f}, {620.0f, 190.0f});
     Transform& panel = scorePanel->GetTransform();
@@ -34,7 +34,7 @@ TimeStopView* TimeStopView::Build(Transform& _Canvas)
     Text* time = UIFactory::AddText(panel, "Time", "0:00", 64.0f, Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 100.0f});
     time->m_Bold = true;
 
-    Button* video = UIFactory::AddButton(transform, "VideoButton", "+ TIME", Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, -120.0f}, {600.0f, 170.0f}, {}, 70.0f);
+    Button* video = UIFactory::AddButton(transform, "VideoButton", Tr("MORE_TIME_BUTTON"), Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, -120.0f}, {600.0f, 170.0f}, {}, 70.0f);
     // The label makes room for the countdown ring on the button's left.
     for (Transform* child : video->GetTransform().Children())
         if (child->GetGameObject().Name() == "Label")
@@ -113,7 +113,7 @@ void TimeStopView::Show(const std::string& _Image)
     if (Image* title = m_Title.Get())
     {
         title->GetGameObject().SetActive(true);
-        title->m_Sprite = _Image;
+        UIFactory::SetRibbon(*title, _Image);
     }
     if (GameObject* panel = m_ScorePanel.Get())
         panel->SetActive(true);
