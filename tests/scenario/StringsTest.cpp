@@ -42,15 +42,9 @@ protected:
         PreferenceStore::SetString(Localization::c_LanguagePrefKey, std::string(Localization::Code(_Language)));
     }
     // A new process before it boots: a fresh engine, nothing bound.
-    void NewEngine()
+    void NewProcess()
     {
-        m_Engine.reset();
-        auto clock = std::make_unique<ManualClock>(1.0 / 60.0);
-        m_ManualClock = clock.get();
-        EngineOptions options;
-        options.m_Clock = std::move(clock);
-        options.m_Seed = 1;
-        m_Engine = std::make_unique<Engine>(std::move(options));
+        NewEngine();
         m_Window = nullptr;
         ReleaseSave();
     }
@@ -72,7 +66,7 @@ TEST_F(Strings, EveryScreenBuildsInBothLanguagesWithoutAMissingKey)
         EXPECT_EQ(Localization::MissingKeys().size(), missingBefore)
             << "no text for " << Localization::MissingKeys().back() << " in " << Localization::Code(language);
         EXPECT_TRUE(Resources::ReportedErrors().empty()) << Resources::ReportedErrors().front();
-        NewEngine();
+        NewProcess();
     }
 }
 
@@ -125,7 +119,7 @@ TEST_F(Strings, AnOldRecordLoadsWithItsNicknameAndTheHudShowsIt)
         const std::string after = PreferenceStore::GetString(SaveManager::RecordKey());
         EXPECT_EQ(after.find("\"userName\"") != std::string::npos, std::string(c.m_Record).find("userName") != std::string::npos)
             << "showing the name writes no profile name: " << after;
-        NewEngine();
+        NewProcess();
         PreferenceStore::DeleteAll();
     }
 }
@@ -209,7 +203,7 @@ TEST_F(Strings, EveryTextFitsItsBoxAtTheSmallestWindow)
             EXPECT_GT(boxes, 0) << "no box " << shown.m_Parent << "/" << shown.m_Widget;
         }
         EXPECT_GT(measured, 100);
-        NewEngine();
+        NewProcess();
     }
 }
 } // namespace

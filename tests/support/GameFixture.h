@@ -73,13 +73,7 @@ protected:
     // A new process on the same save: a fresh engine, every persistent binding forgotten.
     void Restart()
     {
-        m_Engine.reset();
-        auto clock = std::make_unique<ManualClock>(1.0 / 60.0);
-        m_ManualClock = clock.get();
-        EngineOptions options;
-        options.m_Clock = std::move(clock);
-        options.m_Seed = 1;
-        m_Engine = std::make_unique<Engine>(std::move(options));
+        NewEngine();
         Boot();
     }
 
