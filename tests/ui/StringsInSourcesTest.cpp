@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,12 +84,48 @@ std::vector<std::string> Arguments(const std::string& _Source, size_t _Open)
     return arguments;
 }
 
+// The call that the text at _At is an argument of, or "" (walks back over the arguments before it).
+std::string CallerOf(const std::string& _Code, size_t _At)
+{
+    int depth = 0;
+    for (size_t i = _At; i-- > 0;)
+    {
+        const char c = _Code[i];
+        if (c == ')' || c == '}' || c == ']')
+            ++depth;
+        else if ((c == '(' || c == '{' || c == '[') && depth-- == 0)
+        {
+            if (c != '(')
+                return {};
+            size_t begin = i;
+            while (begin > 0 && (std::isalnum(static_cast<unsigned char>(_Code[begin - 1])) || _Code[begin - 1] == '_' || _Code[begin - 1] == ':'))
+                --begin;
+            return _Code.substr(begin, i - begin);
+        }
+    }
+    return {};
+}
+
+// The quoted texts of _Code, but for keys handed to the tables: Tr("PLAY"), Localization::Text(_L, "PLAY").
 std::vector<std::string> LiteralsIn(const std::string& _Code)
 {
     std::vector<std::string> literals;
-    static const std::regex c_Literal(R"re("((?:[^"\\]|\\.)*)")re");
-    for (auto it = std::sregex_iterator(_Code.begin(), _Code.end(), c_Literal); it != std::sregex_iterator(); ++it)
-        literals.push_back((*it)[1]);
+    for (size_t i = 0; i < _Code.size(); ++i)
+    {
+        if (_Code[i] != '"')
+            continue;
+        const size_t start = i;
+        std::string literal;
+        for (++i; i < _Code.size() && _Code[i] != '"'; ++i)
+        {
+            if (_Code[i] == '\\' && i + 1 < _Code.size())
+                literal += _Code[i++];
+            literal += _Code[i];
+        }
+        const std::string caller = CallerOf(_Code, start);
+        if (caller != "Tr" && caller.rfind("Localization::", 0) != 0)
+            literals.push_back(literal);
+    }
     return literals;
 }
 
@@ -106,9 +141,6 @@ const std::vector<Sink> c_Sinks = {
     {"AddText(", {2}}, {"AddButton(", {2}}, {"Caption(", {1}}, {"Page(", {2, 3}}, {" Ribbon(", {1}}, {"SetText(", {0}},
     {"SetTextWithoutNotify(", {0}}, {"m_Text =", {}}, {"m_Placeholder =", {}}, {"m_Message =", {}}, {"m_Counter =", {}}, {"m_Description =", {}},
 };
-
-// A key handed to the tables is no text: Tr("PLAY"), Localization::Text(_Language, "PLAY").
-const std::regex c_TableLookup(R"re((\bTr|Localization::\w+)\(([^()"]*,\s*)?"[A-Z0-9_]*")re");
 
 std::vector<std::string> ShownLiterals(const std::string& _Source)
 {
@@ -127,7 +159,7 @@ std::vector<std::string> ShownLiterals(const std::string& _Source)
                         shown.push_back(arguments[static_cast<size_t>(index)]);
             }
             for (const std::string& code : shown)
-                for (const std::string& literal : LiteralsIn(std::regex_replace(code, c_TableLookup, "")))
+                for (const std::string& literal : LiteralsIn(code))
                     if (HasWords(literal))
                         found.push_back(literal);
         }
