@@ -1,8 +1,11 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Refusal.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -11,6 +14,9 @@
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Sidestep::Testing
 {
@@ -95,6 +101,31 @@ TEST_F(UIToolkit, TheTopmostWidgetTakesTheTapAndGroupsDecideWhoMayTakeIt)
     EXPECT_EQ(below, 1);
 }
 
+// With no window the frame loop lays no row out; a tap must still meet the children where the row
+// puts them, also right after the row changed.
+TEST_F(UIToolkit, ARowIsLaidOutForATapWithoutAWindow)
+{
+    GameObject* row = GameObject::Create("Row", &m_Canvas->GetTransform());
+    row->AddComponent<Image>()->SetAnchor({0.5f, 0.5f}).SetSize({1000.0f, 100.0f});
+    row->AddComponent<HorizontalLayout>()->m_Spacing = 0.0f;
+    int left = 0;
+    int right = 0;
+    Button* first = MakeButton(row->GetTransform(), "Left", {0.0f, 0.0f}, left);
+    MakeButton(row->GetTransform(), "Right", {0.0f, 0.0f}, right);
+    const glm::vec2 centre(540.0f, 960.0f);
+
+    // Two 200-wide buttons side by side, centred: the left one ends where the right one starts.
+    Tap(centre + glm::vec2(-100.0f, 0.0f));
+    Tap(centre + glm::vec2(100.0f, 0.0f));
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(right, 1);
+
+    // The left one hidden: the right one closes up to the centre at once.
+    first->GetGameObject().SetActive(false);
+    Tap(centre);
+    EXPECT_EQ(right, 2);
+}
+
 TEST_F(UIToolkit, AClickNeedsPressAndReleaseInsideAndThePressShowsWhileHeld)
 {
     int clicks = 0;
@@ -115,6 +146,24 @@ TEST_F(UIToolkit, AClickNeedsPressAndReleaseInsideAndThePressShowsWhileHeld)
     Input::PointerUp(inside);
     Frames(1);
     EXPECT_EQ(clicks, 0) << "pressed elsewhere";
+}
+
+// A finger still on a button when its scene is unloaded (Return pressed the screen's main button, say):
+// the button lets go of its press look without making a new element on the object being freed.
+TEST_F(UIToolkit, AButtonHeldWhileItsSceneGoesLeavesNothingBehind)
+{
+    std::vector<std::string> refused;
+    Refusal::Handler previous = Refusal::SetHandler([&refused](std::string_view _What) { refused.emplace_back(_What); });
+    int clicks = 0;
+    Button* button = MakeButton(m_Canvas->GetTransform(), "Button", {0.0f, 0.0f}, clicks);
+    Input::PointerDown(ReferenceToScreen(button->Rect().Center()));
+    Frames(1);
+    ASSERT_TRUE(button->IsPressed());
+    Scene::Current().Unload(false);
+    Refusal::SetHandler(std::move(previous));
+    EXPECT_EQ(refused, std::vector<std::string>{});
+    EXPECT_TRUE(Scene::Current().FindObjectsOfType<UIElement>().empty());
+    Frames(2);
 }
 
 TEST_F(UIToolkit, TypedTextIsSanitisedAndBackspaceRemovesWholeCharacters)
