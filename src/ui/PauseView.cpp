@@ -33,7 +33,7 @@ PauseView* PauseView::Build(Transform& _Canvas)
     GameObject* root = UIFactory::Fill(_Canvas, "PauseView");
     Transform& transform = root->GetTransform();
     // Top left, beside the score bar: clear of the clock, the scores and the banners under them.
-    Button* pause = UIFactory::AddButton(transform, "PauseButton", "II", Palette::c_PanelLight, {0.0f, 1.0f}, {30.0f, -30.0f}, {120.0f, 120.0f}, {},
+    Button* pause = UIFactory::AddButton(transform, "PauseButton", Tr("PAUSE_BUTTON"), Palette::c_PanelLight, {0.0f, 1.0f}, {30.0f, -30.0f}, {120.0f, 120.0f}, {},
                                          56.0f);
 
     GameObject* panel = UIFactory::Fill(transform, "PausePanel");

@@ -1,5 +1,6 @@
 #include "ui/SaveFailureNotice.h"
 
+#include "core/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -38,7 +39,7 @@ void SaveFailureNotice::Refresh(const std::string& _Error)
         return;
     m_Error = _Error;
     m_Shown = !_Error.empty();
-    m_Message = m_Shown ? "progress cannot be saved: " + _Error : std::string();
+    m_Message = m_Shown ? Tr("SAVE_FAILED", _Error) : std::string();
     if (Text* text = m_Text.Get())
         text->SetText(Wrap(m_Message, c_LineWidth));
     m_Banner->SetActive(m_Shown);

@@ -27,6 +27,14 @@ std::string ShopTooltip::Whole(float _Value)
 
 int ShopTooltip::Charge(float _Price) { return Wallet::Charge(_Price); }
 
+std::string ShopTooltip::Description(const UnlockableData& _Item)
+{
+    // The item names its text by key; the figure in it is the goal, in the unit the text counts
+    // (possession is kept in seconds and read in minutes).
+    const bool minutes = _Item.m_UnlockingMethod == UnlockableData::EUnlockingMethod::BALL_POSSESSION;
+    return Localization::Format(Tr(_Item.m_UnlockDescription), {Whole(minutes ? _Item.m_UnlockingGoal / 60.0f : _Item.m_UnlockingGoal)});
+}
+
 ShopTooltip ShopTooltip::For(const UnlockableData* _Item, bool _Equipped, bool _NoPurchase, bool _SaveFailing)
 {
     ShopTooltip tip;
@@ -49,7 +57,7 @@ ShopTooltip ShopTooltip::For(const UnlockableData* _Item, bool _Equipped, bool _
     tip.m_Panel = bought ? EPanel::LockedCTA : EPanel::Locked;
     tip.m_Fill = Fraction(_Item->Progress(), _Item->m_UnlockingGoal);
     tip.m_Counter = Whole(_Item->Progress()) + c_CounterSeparator + Whole(_Item->m_UnlockingGoal);
-    tip.m_Description = bought && _SaveFailing ? c_NotSavedText : _Item->m_UnlockDescription;
+    tip.m_Description = bought && _SaveFailing ? Tr("SHOP_CANNOT_BUY_NOT_SAVED") : Description(*_Item);
     if (bought)
         tip.m_Cost = Whole(_Item->m_UnlockingGoal);
     return tip;

@@ -20,7 +20,6 @@ struct ShopTooltip
     };
 
     static constexpr const char* c_CounterSeparator = "/";
-    static constexpr const char* c_NotSavedText = "Cannot buy: progress cannot be saved";
 
     EPanel m_Panel = EPanel::ComingSoon;
     bool m_Equipped = false;  // Unlocked: the category's equipped item
@@ -32,6 +31,8 @@ struct ShopTooltip
     // _Item none: the tab has no items. _NoPurchase: the cohort that cannot buy. _SaveFailing: the save
     // cannot be written, so nothing can be bought (the description of an item for sale says so).
     static ShopTooltip For(const UnlockableData* _Item, bool _Equipped, bool _NoPurchase, bool _SaveFailing = false);
+    // The item's unlock text (its m_UnlockDescription is a key of the string tables) with the goal in it.
+    static std::string Description(const UnlockableData& _Item);
     // Progress over the goal (a goal below 1 counts as 1), kept inside 0 ... 1.
     static float Fraction(float _Progress, float _Goal);
     // A value shown as a whole number: rounded half away from zero (12.7 reads 13, 2.5 reads 3).

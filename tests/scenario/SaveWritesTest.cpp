@@ -5,6 +5,7 @@
 #include "scenario/UiGameFixture.h"
 
 #include "app/SeriesSimulation.h"
+#include "core/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/FileOperations.h"
 #include "platform/ui/Text.h"
@@ -120,7 +121,7 @@ TEST_F(SaveWritesShop, WhileTheSaveCannotBeWrittenNothingIsBoughtAndTheShopSaysW
     EXPECT_EQ(UserInfo::Instance()->Currency(), 200);
     EXPECT_EQ(InventoryManager::Instance()->GetEquippedID(EShopCategory::BALL), 0);
     EXPECT_NE(UnlockPopupView::Instance()->m_UnlockItemPopup->CurrentState(), UnlockPopupView::c_UnlockTrigger);
-    EXPECT_EQ(ShopView::Instance()->m_CTAProgressDescription->m_Text, ShopTooltip::c_NotSavedText);
+    EXPECT_EQ(ShopView::Instance()->m_CTAProgressDescription->m_Text, Tr("SHOP_CANNOT_BUY_NOT_SAVED"));
 
     // Once the disk takes writes again, the same tap buys.
     failing = false;
