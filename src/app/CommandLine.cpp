@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Autopilot.h"
 #include "platform/log/PrintableText.h"
 
 #include <CLI/CLI.hpp>
@@ -114,6 +115,10 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
     sim->add_option("--data-dir", options.m_DataDir, "Keep the save in DIR (default: a fresh save in memory)")->type_name("DIR");
     sim->add_option("--video-answer", videoAnswer, "Answer to the extra-time video offer: 1 watched, 0 closed")->type_name("1|0");
     sim->add_flag("--json", options.m_Json, "Print the results as JSON");
+    sim->add_option("--pilot", options.m_Pilot,
+                    "Who steers your runner: autopilot (steers and dodges), straight (to the ball, then the end zone, never cutting), "
+                    "hold (one drag towards the far end zone all match), idle (no input)")
+        ->type_name("NAME");
 
     if (FindEmptyAssignment(_Argc, _Argv, result.m_Error))
         return result;
@@ -191,6 +196,11 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
         if (isHeadless || isScreenshot || frames->count() > 0)
         {
             result.m_Error = "sim runs on its own; it takes no --headless, --screenshot or --frames";
+            return result;
+        }
+        if (!ParsePilot(options.m_Pilot))
+        {
+            result.m_Error = "--pilot must be one of " + std::string(PilotNames()) + ", not '" + options.m_Pilot + "'";
             return result;
         }
         options.m_Mode = CommandLineOptions::Mode::Simulation;
