@@ -14,6 +14,7 @@
 #include "progression/RankingManager.h"
 #include "progression/UserInfo.h"
 #include "services/PublisherServices.h"
+#include "simulation/DodgeDetector.h"
 #include "simulation/MoveSystem.h"
 #include "simulation/PhysicBody.h"
 #include "simulation/Player.h"
@@ -85,6 +86,10 @@ Player* PlayerManager::CreatePlayer(Team _Team, PlayerType _Type, int _Index, co
         move->ConnectAutoRun(m_AutoRun.Get("PlayerManager", "AutoRun"));
     player->SetTeam(_Team);
     player->SetPlayerType(_Type);
+    // A match's dodges are beaten tacklers: what the result screen counts, what unlocks the juke
+    // items and what gives a carrier his burst.
+    if (DodgeDetector* detector = player->GetGameObject().GetComponent<DodgeDetector>())
+        detector->SetBeatenOpponentsOnly(true);
     if (SkinController* looks = player->GetSkinController())
         if (const TeamColorData* color = _Team == Team::A ? m_TeamAMaterial : m_TeamBMaterial)
             looks->SetMaterial(color->m_TeamMat);
