@@ -49,6 +49,14 @@ struct BumpNearestToBallCaracs
     void Read(FieldReader& _Reader) { CaracRange::Read(_Reader, "m_ReactionTime", m_ReactionTime, 0.0f, 1.0f); }
 };
 
+struct DefendBallHolderCaracs
+{
+    // Block for the carrier (BlockForBallHolder) instead of escorting him.
+    bool m_Block = false;
+
+    void Read(FieldReader& _Reader) { _Reader.ReadOptional("m_Block", m_Block); }
+};
+
 struct PredictRushBallHolderCaracs
 {
     // How far beyond the intercept point a rush aims.
@@ -89,6 +97,7 @@ struct BehaviourCaracsData
     BumpNearestToBallCaracs m_BumpNearestToBall;
     PredictRushBallHolderCaracs m_PredictRushBallHolder;
     DodgeNearestToSelfCaracs m_DodgeNearestToSelf;
+    DefendBallHolderCaracs m_DefendBallHolder;
 
     void Read(FieldReader& _Reader)
     {
@@ -97,6 +106,7 @@ struct BehaviourCaracsData
         _Reader.ReadOptional("m_BumpNearestToBall", m_BumpNearestToBall);
         _Reader.ReadOptional("m_PredictRushBallHolder", m_PredictRushBallHolder);
         _Reader.ReadOptional("m_DodgeNearestToSelf", m_DodgeNearestToSelf);
+        _Reader.ReadOptional("m_DefendBallHolder", m_DefendBallHolder);
     }
 };
 } // namespace Sidestep
