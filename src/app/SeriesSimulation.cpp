@@ -85,6 +85,9 @@ struct SeriesRecord
     int m_DodgesA = 0; // dodges by carriers of each team
     int m_DodgesB = 0;
     int m_DodgesUser = 0; // those of team A's by the user's runner
+    // The user's runner losing the ball in a contact: met from the front, or caught from behind.
+    int m_UserTackledFront = 0;
+    int m_UserTackledBehind = 0;
     int m_ExtraTimes = 0;
     std::vector<std::string> m_Unlocked; // "key (METHOD)" of each item unlocked during the series
     std::vector<std::string> m_Opponents; // team B's data at each kick-off, when it changed
@@ -149,8 +152,10 @@ private:
         m_TackleWatched = true;
         for (const Ref<Player>& player : players->GetPlayers())
             if (PhysicBody* body = player ? player->GetPhysicBody() : nullptr)
-                body->OnTackleResult.Add([this](const CollisionData&, TackleResult _Result) {
+                body->OnTackleResult.Add([this, user = player->IsHuman()](const CollisionData& _Data, TackleResult _Result) {
                     m_Record.m_Tackles += _Result == TackleResult::Success ? 1 : 0;
+                    if (user && _Result == TackleResult::Failure && _Data.m_ThisPlayer.m_IsBallHolder && !_Data.m_IsAllyCollision)
+                        (_Data.m_ThisPlayer.m_IsPlayerAttacking ? m_Record.m_UserTackledFront : m_Record.m_UserTackledBehind) += 1;
                 });
         for (const Ref<Player>& player : players->GetPlayers())
             if (DodgeDetector* detector = player ? player->GetGameObject().GetComponent<DodgeDetector>() : nullptr)
@@ -249,6 +254,8 @@ struct Band
     int m_TouchdownsB = 0;
     int m_UserTouchdowns = 0;
     int m_DodgesUser = 0;
+    int m_UserTackledFront = 0;
+    int m_UserTackledBehind = 0;
     double m_PossessionA = 0.0;
     double m_PossessionUser = 0.0;
 
@@ -267,6 +274,8 @@ struct Band
         m_TouchdownsB += _Record.m_TouchdownsB;
         m_UserTouchdowns += _Record.m_UserTouchdowns;
         m_DodgesUser += _Record.m_DodgesUser;
+        m_UserTackledFront += _Record.m_UserTackledFront;
+        m_UserTackledBehind += _Record.m_UserTackledBehind;
         m_PossessionA += _Record.m_PossessionA;
         m_PossessionUser += _Record.m_PossessionUser;
     }
@@ -461,7 +470,9 @@ void PrintText(std::ostream& _Out, const SimulationOptions& _Options, const std:
              << Fixed(Summary::Share(touchdowns, band.m_Matches)) << ", B " << Fixed(Summary::Share(band.m_TouchdownsB, touchdowns) * 100.0, 1)
              << "% | user possession " << Fixed(Summary::Share(band.m_PossessionUser, band.m_PossessionA) * 100.0, 1)
              << "% of A's, user touchdowns " << Fixed(Summary::Share(band.m_UserTouchdowns, band.m_TouchdownsA) * 100.0, 1)
-             << "% of A's | user dodges per match " << Fixed(Summary::Share(band.m_DodgesUser, band.m_Matches)) << "\n";
+             << "% of A's | user dodges per match " << Fixed(Summary::Share(band.m_DodgesUser, band.m_Matches))
+             << ", tackled from the front " << Fixed(Summary::Share(band.m_UserTackledFront, band.m_Matches)) << ", from behind "
+             << Fixed(Summary::Share(band.m_UserTackledBehind, band.m_Matches)) << "\n";
     }
 }
 
@@ -495,6 +506,8 @@ void PrintJson(std::ostream& _Out, const SimulationOptions& _Options, const std:
         series["dodgesA"] = record.m_DodgesA;
         series["dodgesB"] = record.m_DodgesB;
         series["dodgesUser"] = record.m_DodgesUser;
+        series["userTackledFront"] = record.m_UserTackledFront;
+        series["userTackledBehind"] = record.m_UserTackledBehind;
         series["userTouchdowns"] = record.m_UserTouchdowns;
         series["possessionA"] = record.m_PossessionA;
         series["possessionUser"] = record.m_PossessionUser;
@@ -556,6 +569,8 @@ void PrintJson(std::ostream& _Out, const SimulationOptions& _Options, const std:
         entry["userPossessionShare"] = Summary::Share(band.m_PossessionUser, band.m_PossessionA);
         entry["userTouchdownShare"] = Summary::Share(band.m_UserTouchdowns, band.m_TouchdownsA);
         entry["userDodgesPerMatch"] = Summary::Share(band.m_DodgesUser, band.m_Matches);
+        entry["userTackledFrontPerMatch"] = Summary::Share(band.m_UserTackledFront, band.m_Matches);
+        entry["userTackledBehindPerMatch"] = Summary::Share(band.m_UserTackledBehind, band.m_Matches);
         summary["bands"].push_back(std::move(entry));
     }
     root["summary"] = std::move(summary);
