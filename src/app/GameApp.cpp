@@ -3,6 +3,7 @@
 #include "app/parts/RequiredParts.h"
 #include "app/parts/SceneParts.h"
 #include "app/DebugEntries.h"
+#include "core/Localization.h"
 #include "core/Preload.h"
 #include "platform/debug/DebugPanel.h"
 #include "platform/host/StandInHost.h"
@@ -29,6 +30,16 @@ void GameApp::Boot(Engine& _Engine)
     if (!_Engine.GetSystem<PreferenceFlusher>())
         _Engine.AddSystem<PreferenceFlusher>();
     PreferenceStore::SetDeferredWrites(true);
+    // After the store is open: the stored language choice decides over the system's.
+    Localization::Load();
+    // A new language relabels everything by building the screens again: every text is taken from the
+    // table when its screen is built, so no label can stay in the old language. The switch sits in the
+    // main menu, where a fresh game scene loses nothing. Once per process: the event outlives engines.
+    static const EventHandle s_Relabel = Localization::OnLanguageChanged().Add([](Language) {
+        if (Engine::HasCurrent() && SceneManager::ActiveSceneName() == c_GameScene)
+            SceneManager::LoadScene(c_GameScene);
+    });
+    (void)s_Relabel;
     if (!_Engine.GetSystem<DebugPanel>())
     {
         DebugPanel* panel = _Engine.AddSystem<DebugPanel>();

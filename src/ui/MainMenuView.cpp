@@ -1,5 +1,6 @@
 #include "ui/MainMenuView.h"
 
+#include "core/Localization.h"
 #include "match/GameManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -22,11 +23,11 @@ MainMenuView* MainMenuView::Build(Transform& _Canvas)
     Image* dim = UIFactory::AddImage(transform, "Dim", {}, {0.02f, 0.04f, 0.12f, 0.45f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     dim->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
 
-    Text* title = UIFactory::AddText(transform, "Title", "SIDESTEP", 150.0f, Palette::c_White, {0.5f, 1.0f}, {0.0f, -180.0f}, {1000.0f, 180.0f});
+    Text* title = UIFactory::AddText(transform, "Title", Tr("GAME_TITLE"), 150.0f, Palette::c_White, {0.5f, 1.0f}, {0.0f, -180.0f}, {1000.0f, 180.0f});
     title->m_Bold = true;
     title->m_Outline = true;
     title->m_OutlineColor = {0.05f, 0.1f, 0.3f, 0.9f};
-    Text* strap = UIFactory::AddText(transform, "Strapline", "ARCADE FOOTBALL", 46.0f, Palette::c_Yellow, {0.5f, 1.0f}, {0.0f, -350.0f}, {900.0f, 60.0f});
+    Text* strap = UIFactory::AddText(transform, "Strapline", Tr("STRAPLINE"), 46.0f, Palette::c_Yellow, {0.5f, 1.0f}, {0.0f, -350.0f}, {900.0f, 60.0f});
     strap->m_Outline = true;
 
     Image* card = UIFactory::AddPanel(transform, "RankCard", Palette::c_Panel, {0.5f, 1.0f}, {0.0f, -440.0f}, {820.0f, 500.0f}, 44.0f);
@@ -43,16 +44,16 @@ MainMenuView* MainMenuView::Build(Transform& _Canvas)
     Text* xp = UIFactory::AddText(cardTransform, "XpText", "0/0", 42.0f, Palette::c_White, {0.5f, 0.0f}, {0.0f, 96.0f}, {640.0f, 50.0f});
     xp->m_Bold = true;
 
-    Text* nicknameLabel = UIFactory::AddText(transform, "NicknameLabel", "NICKNAME", 38.0f, Palette::c_Muted, {0.5f, 0.5f}, {0.0f, -40.0f}, {640.0f, 50.0f});
+    Text* nicknameLabel = UIFactory::AddText(transform, "NicknameLabel", Tr("NICKNAME"), 38.0f, Palette::c_Muted, {0.5f, 0.5f}, {0.0f, -40.0f}, {640.0f, 50.0f});
     nicknameLabel->m_Outline = true;
     GameObject* fieldNode = GameObject::Create("NicknameField", &transform);
     InputField* field = fieldNode->AddComponent<InputField>();
     field->SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetPosition({0.0f, -135.0f}).SetSize({640.0f, 120.0f});
-    field->m_Placeholder = NicknameInputField::c_DefaultNickname;
+    field->m_Placeholder = Tr("YOU");
     fieldNode->AddComponent<NicknameInputField>();
 
-    Button* play = UIFactory::AddButton(transform, "PlayButton", "PLAY", Palette::c_Green, {0.5f, 0.0f}, {0.0f, 420.0f}, {660.0f, 210.0f}, "Icon_Play", 96.0f);
-    Button* shop = UIFactory::AddButton(transform, "ShopButton", "SHOP", Palette::c_Blue, {0.5f, 0.0f}, {0.0f, 210.0f}, {460.0f, 140.0f}, "Icon_Shop", 64.0f);
+    Button* play = UIFactory::AddButton(transform, "PlayButton", Tr("PLAY"), Palette::c_Green, {0.5f, 0.0f}, {0.0f, 420.0f}, {660.0f, 210.0f}, "Icon_Play", 96.0f);
+    Button* shop = UIFactory::AddButton(transform, "ShopButton", Tr("SHOP"), Palette::c_Blue, {0.5f, 0.0f}, {0.0f, 210.0f}, {460.0f, 140.0f}, "Icon_Shop", 64.0f);
     Image* novelty = UIFactory::AddImage(shop->GetTransform(), "Novelty", "Circle", Palette::c_Red, {1.0f, 1.0f}, {18.0f, 18.0f}, {64.0f, 64.0f});
     Text* bang = UIFactory::AddText(novelty->GetTransform(), "Mark", "!", 48.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});
     bang->m_Bold = true;

@@ -1,5 +1,6 @@
 #include "ui/ShopTooltip.h"
 
+#include "core/Localization.h"
 #include "progression/UnlockableData.h"
 
 #include <algorithm>
@@ -46,8 +47,8 @@ ShopTooltip ShopTooltip::For(const UnlockableData* _Item, bool _Equipped, bool _
     if (bought && _NoPurchase)
     {
         tip.m_Panel = EPanel::Locked;
-        tip.m_Counter = c_LockedText;
-        tip.m_Description = c_ComingSoonText;
+        tip.m_Counter = Tr("LOCKED");
+        tip.m_Description = Tr("COMING_SOON");
         return tip;
     }
     tip.m_Panel = bought ? EPanel::LockedCTA : EPanel::Locked;

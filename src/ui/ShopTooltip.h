@@ -19,8 +19,6 @@ struct ShopTooltip
         LockedCTA,  // can be bought: the price and the buy button
     };
 
-    static constexpr const char* c_LockedText = "锁定";
-    static constexpr const char* c_ComingSoonText = "即将开放";
     static constexpr const char* c_CounterSeparator = "/";
 
     EPanel m_Panel = EPanel::ComingSoon;

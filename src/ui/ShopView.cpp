@@ -1,6 +1,7 @@
 #include "ui/ShopView.h"
 
 #include "core/FSMManager.h"
+#include "core/Localization.h"
 #include "core/Wiring.h"
 #include "match/GameManager.h"
 #include "platform/log/Log.h"
@@ -84,7 +85,7 @@ ShopView* ShopView::Build(Transform& _Canvas)
     GameObject* root = UIFactory::Fill(_Canvas, "ShopView", true);
     Transform& transform = root->GetTransform();
     // The upper part stays clear: the shop stage (the puppet, team A) shows through it.
-    Text* title = UIFactory::AddText(transform, "Title", "SHOP", 96.0f, Palette::c_White, {0.0f, 1.0f}, {40.0f, -30.0f}, {500.0f, 120.0f});
+    Text* title = UIFactory::AddText(transform, "Title", Tr("SHOP"), 96.0f, Palette::c_White, {0.0f, 1.0f}, {40.0f, -30.0f}, {500.0f, 120.0f});
     title->m_Bold = true;
     title->m_Outline = true;
     title->m_Align = TextAlign::Left;
@@ -116,7 +117,7 @@ ShopView* ShopView::Build(Transform& _Canvas)
         AddBar(t, {-160.0f, -46.0f}, {620.0f, 70.0f}, view->m_CTAProgressFillBar, view->m_CTAProgressBarText);
         Button* buy = UIFactory::AddButton(t, "BuyButton", "", Palette::c_Green, {1.0f, 0.5f}, {-30.0f, 0.0f}, {300.0f, 190.0f});
         Transform& buyTransform = buy->GetTransform();
-        Text* label = UIFactory::AddText(buyTransform, "BuyLabel", "BUY", 44.0f, Palette::c_White, {0.5f, 1.0f}, {0.0f, -14.0f}, {280.0f, 56.0f});
+        Text* label = UIFactory::AddText(buyTransform, "BuyLabel", Tr("BUY"), 44.0f, Palette::c_White, {0.5f, 1.0f}, {0.0f, -14.0f}, {280.0f, 56.0f});
         label->m_Bold = true;
         GameObject* cost = UIFactory::Node(buyTransform, "Cost", {0.5f, 0.0f}, {0.0f, 22.0f}, {280.0f, 96.0f});
         HorizontalLayout* layout = cost->AddComponent<HorizontalLayout>();
@@ -141,10 +142,10 @@ ShopView* ShopView::Build(Transform& _Canvas)
         Transform& t = panel->GetTransform();
         GameObject* equipped = UIFactory::Node(t, "EquippedLabel", {0.5f, 0.5f}, {0.0f, 0.0f}, c_TooltipSize);
         UIFactory::AddImage(equipped->GetTransform(), "Check", "Check", Palette::c_Green, {0.5f, 0.5f}, {-250.0f, 0.0f}, {130.0f, 130.0f});
-        Text* on = UIFactory::AddText(equipped->GetTransform(), "Text", "EQUIPPED", 76.0f, Palette::c_Green, {0.5f, 0.5f}, {70.0f, 0.0f}, {520.0f, 110.0f});
+        Text* on = UIFactory::AddText(equipped->GetTransform(), "Text", Tr("EQUIPPED"), 76.0f, Palette::c_Green, {0.5f, 0.5f}, {70.0f, 0.0f}, {520.0f, 110.0f});
         on->m_Bold = true;
         GameObject* owned = UIFactory::Node(t, "NonEquippedLabel", {0.5f, 0.5f}, {0.0f, 0.0f}, c_TooltipSize);
-        Text* off = UIFactory::AddText(owned->GetTransform(), "Text", "OWNED - TAP TO EQUIP", 58.0f, Palette::c_Muted, {0.5f, 0.5f}, {0.0f, 0.0f},
+        Text* off = UIFactory::AddText(owned->GetTransform(), "Text", Tr("OWNED_TAP_TO_EQUIP"), 58.0f, Palette::c_Muted, {0.5f, 0.5f}, {0.0f, 0.0f},
                                        {900.0f, 100.0f});
         off->m_Bold = true;
         view->m_EquippedLabel = equipped;
@@ -163,15 +164,14 @@ ShopView* ShopView::Build(Transform& _Canvas)
     Image* grid = UIFactory::AddPanel(transform, "Items", c_TooltipColor, {0.5f, 0.0f}, {0.0f, c_GridBottom}, c_GridSize, 40.0f);
     GameObject* parent = UIFactory::Node(grid->GetTransform(), "ItemButtons", {0.5f, 0.5f}, {0.0f, 0.0f}, c_GridSize);
     GameObject* soon = UIFactory::Node(grid->GetTransform(), "ComingSoon", {0.5f, 0.5f}, {0.0f, 0.0f}, c_GridSize);
-    Text* soonText = UIFactory::AddText(soon->GetTransform(), "Text", ShopTooltip::c_ComingSoonText, 120.0f, Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, 60.0f},
+    Text* soonText = UIFactory::AddText(soon->GetTransform(), "Text", Tr("COMING_SOON"), 120.0f, Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, 0.0f},
                                         {900.0f, 160.0f});
     soonText->m_Bold = true;
-    UIFactory::AddText(soon->GetTransform(), "Latin", "COMING SOON", 56.0f, Palette::c_Muted, {0.5f, 0.5f}, {0.0f, -70.0f}, {900.0f, 80.0f});
     view->m_ButtonsParent = parent;
     view->m_ComingSoonLabel = soon;
 
-    Button* back = UIFactory::AddButton(transform, "BackButton", "BACK", Palette::c_Blue, {0.0f, 0.0f}, {40.0f, c_ButtonsBottom}, {380.0f, 130.0f});
-    Button* play = UIFactory::AddButton(transform, "ShopPlayButton", "PLAY", Palette::c_Green, {1.0f, 0.0f}, {-40.0f, c_ButtonsBottom}, {580.0f, 130.0f}, "Icon_Play",
+    Button* back = UIFactory::AddButton(transform, "BackButton", Tr("BACK"), Palette::c_Blue, {0.0f, 0.0f}, {40.0f, c_ButtonsBottom}, {380.0f, 130.0f});
+    Button* play = UIFactory::AddButton(transform, "ShopPlayButton", Tr("PLAY"), Palette::c_Green, {1.0f, 0.0f}, {-40.0f, c_ButtonsBottom}, {580.0f, 130.0f}, "Icon_Play",
                                         72.0f);
     view->m_BackButton = back;
     view->m_PlayButton = play;

@@ -2,6 +2,7 @@
 
 #include "scenario/UiGameFixture.h"
 
+#include "core/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/InventoryManager.h"
@@ -212,8 +213,8 @@ TEST_F(UiShop, WithoutPurchasesACurrencyItemIsLockedAndComingSoon)
     TapItem(c_GoldBall);
     EXPECT_FALSE(Shown(Shop().m_LockedCTATooltip));
     ASSERT_TRUE(Shown(Shop().m_LockedTooltip));
-    EXPECT_EQ(Shop().m_ProgressBarText->m_Text, "锁定");
-    EXPECT_EQ(Shop().m_ProgressDescription->m_Text, "即将开放");
+    EXPECT_EQ(Shop().m_ProgressBarText->m_Text, Tr("LOCKED"));
+    EXPECT_EQ(Shop().m_ProgressDescription->m_Text, Tr("COMING_SOON"));
     EXPECT_FLOAT_EQ(Fill(Shop().m_ProgressFillBar), 0.0f);
 }
 

@@ -1,5 +1,6 @@
 // What the shop's tooltip says about an item: the panel, the bar, the counter and the price.
 
+#include "core/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "progression/BallSkinData.h"
 #include "progression/SaveManager.h"
@@ -67,7 +68,7 @@ TEST_F(ShopTooltipTest, PanelAndContentFollowTheItemAndTheCohort)
         {"buyable, short", Method::CURRENCY, 200.0f, 150.0f, false, false, false, Panel::LockedCTA, 0.75f, "150/200", "Do it", "200"},
         {"buyable, the bar stops full", Method::CURRENCY, 200.0f, 900.0f, false, false, false, Panel::LockedCTA, 1.0f, "900/200", "Do it", "200"},
         {"a price of 12.7 reads 13", Method::CURRENCY, 12.7f, 12.0f, false, false, false, Panel::LockedCTA, 12.0f / 12.7f, "12/13", "Do it", "13"},
-        {"no purchases: locked, coming soon", Method::CURRENCY, 200.0f, 150.0f, false, false, true, Panel::Locked, 0.0f, "锁定", "即将开放", ""},
+        {"no purchases: locked, coming soon", Method::CURRENCY, 200.0f, 150.0f, false, false, true, Panel::Locked, 0.0f, Tr("LOCKED").c_str(), Tr("COMING_SOON").c_str(), ""},
     };
     for (const Case& c : cases)
     {

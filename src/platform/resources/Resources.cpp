@@ -266,6 +266,29 @@ bool Resources::ReadOne(std::string_view _Path, RawAsset& _Raw, bool& _Found, st
     return ParseJson(text, _Raw, _Errors);
 }
 
+bool Resources::ReadJsonFile(std::string_view _Path, nlohmann::json& _Json, std::vector<std::string>& _Errors)
+{
+    RawAsset raw;
+    raw.m_File = std::string(_Path);
+    const fs::path file = fs::path(Root()) / fs::path(_Path);
+    if (!FileExists(file))
+    {
+        _Errors.push_back(raw.m_File + ": missing");
+        return false;
+    }
+    std::string text;
+    std::string readError;
+    if (!ReadText(file, text, readError))
+    {
+        _Errors.push_back(raw.m_File + ": " + readError);
+        return false;
+    }
+    if (!ParseJson(text, raw, _Errors))
+        return false;
+    _Json = std::move(raw.m_Json);
+    return true;
+}
+
 void Resources::Report(const std::vector<std::string>& _Errors, const std::vector<std::string>& _Warnings)
 {
     for (const std::string& warning : _Warnings)

@@ -114,6 +114,11 @@ public:
         return result;
     }
 
+    // Reads one JSON object from <root>/<_Path>, a file beside the data folder (the string tables in
+    // "strings/"). A missing or unreadable file, bad JSON, a key given twice or a top that is no object
+    // is an error line naming _Path; nothing is logged or kept (the caller decides).
+    static bool ReadJsonFile(std::string_view _Path, nlohmann::json& _Json, std::vector<std::string>& _Errors);
+
     // Every error reported by LoadAll / Load since start (or the last clear), in order.
     static const std::vector<std::string>& ReportedErrors();
     static void ClearReportedErrors();

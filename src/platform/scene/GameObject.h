@@ -6,9 +6,11 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/TypeName.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Sidestep
@@ -44,11 +46,22 @@ public:
     bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
     void SetActive(bool _Active);
     bool IsDestroying() const { return m_Destroying; }
+    // Its destruction is under way: its children's and its components' OnDisable and OnDestroy are
+    // running, and it is freed when they are done. Such an object takes no new component and no new
+    // child, since its teardown has already walked its lists and would free them with it while the
+    // scene still held them.
+    bool IsTearingDown() const { return m_TearingDown; }
     bool SurvivesSceneLoad() const;
 
+    // Null, and a refusal (Refusal.h), when the object is being torn down.
     template <typename T, typename... Args>
     T* AddComponent(Args&&... _Args)
     {
+        if (m_TearingDown)
+        {
+            RefuseComponent(TypeName<T>());
+            return nullptr;
+        }
         auto component = std::make_unique<T>(std::forward<Args>(_Args)...);
         T* raw = component.get();
         static_cast<Component*>(raw)->m_TypeIndex = ComponentCastDetail::TypeIndexOf<T>();
@@ -131,6 +144,7 @@ private:
     }
 
     void Attach(std::unique_ptr<Component> _Component);
+    void RefuseComponent(std::string_view _Type) const;
 
     Scene* m_Scene;
     std::string m_Name;
@@ -139,6 +153,7 @@ private:
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
     bool m_Destroying = false;
+    bool m_TearingDown = false;
     bool m_DontDestroyOnLoad = false;
     uint32_t m_SceneSlot = UINT32_MAX; // index in the scene's object list
     Transform m_Transform;

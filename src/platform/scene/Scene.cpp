@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/scene/Refusal.h"
 #include "platform/tasks/TaskScheduler.h"
 
 #include <algorithm>
@@ -70,6 +71,11 @@ void GameObject::Attach(std::unique_ptr<Component> _Component)
     m_Scene->Register(component);
 }
 
+void GameObject::RefuseComponent(std::string_view _Type) const
+{
+    Refusal::Report("AddComponent<" + std::string(_Type) + "> on '" + m_Name + "', which is being destroyed");
+}
+
 Transform& Component::GetTransform() const { return m_GameObject->GetTransform(); }
 
 bool Component::IsActiveAndEnabled() const { return m_Enabled && !m_Destroying && !m_GameObject->IsDestroying() && m_GameObject->ActiveInHierarchy(); }
@@ -78,7 +84,8 @@ void Component::SetEnabled(bool _Enabled)
 {
     if (m_Enabled == _Enabled)
         return;
-    const bool active = m_GameObject->ActiveInHierarchy() && m_Awoken && !m_Destroying;
+    // An object being torn down enables nothing: what OnEnable would start, nothing would stop.
+    const bool active = m_GameObject->ActiveInHierarchy() && m_Awoken && !m_Destroying && !m_GameObject->IsTearingDown();
     if (!_Enabled && active && m_EnableCalled)
     {
         m_Enabled = false;
@@ -101,14 +108,18 @@ namespace
 TaskScheduler& Tasks() { return Engine::Current().Tasks(); }
 } // namespace
 
+// A component on its way out starts no timer, as it starts no coroutine: its teardown cancels what it
+// has, and a timer started later (by a neighbour's OnDestroy, say) would fire on a freed owner.
 void Component::Invoke(std::string _Name, float _Delay, std::function<void()> _Action)
 {
-    Tasks().Invoke(this, std::move(_Name), _Delay, -1.0f, std::move(_Action));
+    if (!m_Destroying)
+        Tasks().Invoke(this, std::move(_Name), _Delay, -1.0f, std::move(_Action));
 }
 
 void Component::InvokeRepeating(std::string _Name, float _FirstDelay, float _RepeatEvery, std::function<void()> _Action)
 {
-    Tasks().Invoke(this, std::move(_Name), _FirstDelay, _RepeatEvery, std::move(_Action));
+    if (!m_Destroying)
+        Tasks().Invoke(this, std::move(_Name), _FirstDelay, _RepeatEvery, std::move(_Action));
 }
 
 void Component::CancelInvoke(std::string_view _Name) { Tasks().CancelInvoke(this, _Name); }
@@ -182,6 +193,10 @@ void Scene::ActivationChanged(GameObject& _Object, bool _WasActive)
 {
     const bool active = _Object.ActiveInHierarchy();
     if (active == _WasActive)
+        return;
+    // Activated while it is torn down (by a teardown callback): nothing wakes, since nothing it would
+    // add or register could outlive the teardown.
+    if (active && _Object.m_TearingDown)
         return;
     m_StartsMayBeDue = true;
     // Components may be added by the callbacks, so take the list first.
@@ -326,13 +341,21 @@ void Scene::DestroyNow(Component& _Component)
 
 void Scene::DestroyNow(GameObject& _Object)
 {
-    // Children first, as their OnDestroy may still look at their parent.
-    std::vector<Transform*> children = _Object.GetTransform().Children();
-    for (Transform* child : children)
-        DestroyNow(child->GetGameObject());
+    // From here on the object takes no component and no child (GameObject::AddComponent,
+    // Transform::SetParent refuse them), so the two walks below see every one it will ever have.
+    _Object.m_TearingDown = true;
     _Object.m_Destroying = true;
+    // Children first, as their OnDestroy may still look at their parent. Held by handle: a teardown
+    // callback may move a later child under an earlier sibling, which then frees it.
+    std::vector<Ref<GameObject>> children;
+    for (Transform* child : _Object.GetTransform().Children())
+        children.emplace_back(&child->GetGameObject());
+    for (const Ref<GameObject>& child : children)
+        if (GameObject* alive = child.Get())
+            DestroyNow(*alive);
     for (const auto& component : _Object.m_Components)
         DestroyNow(*component);
+    assert(_Object.GetTransform().Children().empty());
     _Object.GetTransform().DetachFromParent();
     assert(_Object.m_SceneSlot < m_Objects.size() && m_Objects[_Object.m_SceneSlot].get() == &_Object);
     std::unique_ptr<GameObject> owned = std::move(m_Objects[_Object.m_SceneSlot]);
@@ -385,9 +408,23 @@ void Scene::CloseHoles()
 
 void Scene::Unload(bool _Everything)
 {
-    for (GameObject* root : RootObjects())
-        if (_Everything || !root->m_DontDestroyOnLoad)
-            Destroy(root);
-    FlushDestroys();
+    // An object a teardown callback creates belongs to the scene that is going, not to the next one:
+    // go again until a pass finds nothing more to destroy. A teardown that keeps creating objects
+    // is a fault; after a few passes it is refused and the rest stays.
+    constexpr int c_MaxPasses = 8;
+    const auto goes = [_Everything](const GameObject* _Root) { return _Everything || !_Root->m_DontDestroyOnLoad; };
+    for (int pass = 0; pass < c_MaxPasses; ++pass)
+    {
+        const std::vector<GameObject*> roots = RootObjects();
+        if (std::none_of(roots.begin(), roots.end(), goes))
+            return;
+        for (GameObject* root : roots)
+            if (goes(root))
+                Destroy(root);
+        FlushDestroys();
+    }
+    const std::vector<GameObject*> roots = RootObjects();
+    Refusal::Report("unloading the scene: its teardown kept creating objects, " +
+                    std::to_string(std::count_if(roots.begin(), roots.end(), goes)) + " of them stay");
 }
 } // namespace Sidestep

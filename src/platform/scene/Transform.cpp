@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Refusal.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -14,6 +15,13 @@ void Transform::SetParent(Transform* _Parent, bool _WorldPositionStays)
 {
     if (_Parent == m_Parent || _Parent == this || (_Parent && _Parent->IsChildOf(*this)))
         return;
+    // A parent being torn down has already walked its children: a new one would keep a pointer to it
+    // once it is freed.
+    if (_Parent && _Parent->m_GameObject->IsTearingDown())
+    {
+        Refusal::Report("'" + m_GameObject->Name() + "' as a child of '" + _Parent->m_GameObject->Name() + "', which is being destroyed");
+        return;
+    }
     const glm::vec3 position = Position();
     const glm::quat rotation = Rotation();
     DetachFromParent();

@@ -22,6 +22,7 @@ UIElement& Button::Element()
         element->SetRect({{390.0f, 120.0f}, {300.0f, 140.0f}});
     }
     element->m_RaycastTarget = true;
+    m_Element = element;
     return *element;
 }
 
@@ -38,7 +39,9 @@ void Button::SetPressed(bool _Pressed)
     if (m_Pressed == _Pressed)
         return;
     m_Pressed = _Pressed;
-    Element().m_Scale = glm::vec2(_Pressed ? c_PressedScale : 1.0f);
+    // Also called from OnDisable: touches the element it has, and makes none.
+    if (UIElement* element = m_Element.Get())
+        element->m_Scale = glm::vec2(_Pressed ? c_PressedScale : 1.0f);
 }
 
 void Button::OnDisable() { SetPressed(false); }

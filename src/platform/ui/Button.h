@@ -4,7 +4,9 @@
 // and its object active. Interactable means its own flag and every canvas group above it. While held
 // down the branch shrinks a little and its pictures darken, so a finger sees its press.
 //
-// An object with no element gets a plain one, so a bare Button still has a rectangle to hit.
+// An object with no element gets a plain one when the button wakes (or is first placed), so a bare
+// Button still has a rectangle to hit. Never later: OnDisable also runs while the object is torn down,
+// when its element may already be gone and nothing may be added to it.
 
 #include "platform/events/Event.h"
 #include "platform/scene/Component.h"
@@ -39,6 +41,8 @@ protected:
 private:
     void SetPressed(bool _Pressed);
 
+    // The element Element() found or made; the press look goes only through it.
+    Ref<UIElement> m_Element;
     bool m_Interactable = true;
     bool m_Pressed = false;
 };
