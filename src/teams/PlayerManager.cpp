@@ -10,10 +10,12 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "progression/InventoryManager.h"
 #include "progression/RankingManager.h"
 #include "progression/UserInfo.h"
 #include "services/PublisherServices.h"
+#include "simulation/Ball.h"
 #include "simulation/DodgeDetector.h"
 #include "simulation/MoveSystem.h"
 #include "simulation/PhysicBody.h"
@@ -321,14 +323,28 @@ void PlayerManager::OnGameStart()
     CreateBanners();
 }
 
+void PlayerManager::Update()
+{
+    if (!m_NewcomerGrace.IsActive())
+        return;
+    const Ball* ball = Ball::Instance();
+    m_NewcomerGrace.Update(Time::GameTime(), m_User.Get(), ball && ball->Holder());
+}
+
 void PlayerManager::OnGamePhaseChanged(GamePhase _Phase)
 {
+    if (_Phase != GamePhase::KICKOFF)
+        m_NewcomerGrace.Stop();
     switch (_Phase)
     {
     case GamePhase::KICKOFF:
+    {
         DisplayNames(ShowNames());
         AllowPlayersCollision(true);
+        const UserInfo* user = UserInfo::Instance();
+        m_NewcomerGrace.OnKickOff(user && user->NbMatchPlayed() == 0, Time::GameTime(), GetPlayersFrom(Team::B));
         break;
+    }
     case GamePhase::TOUCHDOWN:
         AllowPlayersCollision(false);
         break;

@@ -16,6 +16,7 @@
 #include "simulation/IRoster.h"
 #include "simulation/MoveSlots.h"
 #include "simulation/PlayerTypes.h"
+#include "teams/NewcomerGrace.h"
 #include "teams/StringPool.h"
 #include "teams/TeamData.h"
 #include "teams/TeamSlots.h"
@@ -114,6 +115,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void Initialize();
@@ -134,5 +136,6 @@ private:
     std::string m_TeamBName;
     Connection<const INameDisplay> m_Names;
     Connection<const IAutoRun> m_AutoRun;
+    NewcomerGrace m_NewcomerGrace;
 };
 } // namespace Sidestep
