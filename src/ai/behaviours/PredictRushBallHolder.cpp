@@ -56,9 +56,12 @@ bool PredictRushBallHolder::Lunge(const Player& _Player, const Ball& _Ball, floa
     if (m_IsLunging)
     {
         const bool passed = holder && glm::dot(Flat(holder->Position()) - Flat(_Player.Position()), glm::vec3(m_LungeDirection.x, 0.0f, m_LungeDirection.y)) < 0.0f;
-        if (!holder || passed || now - m_LungeStart >= m_LungeTime)
-            m_IsLunging = false;
-        return m_IsLunging;
+        if (holder && !passed && now - m_LungeStart < m_LungeTime)
+            return true;
+        m_IsLunging = false;
+        // A carrier behind the diver is for the chase; a dive run out of time looks again at once.
+        if (!holder || passed)
+            return false;
     }
     if (m_LungeDistance <= 0.0f || !holder || _Distance >= m_LungeDistance)
         return false;
