@@ -376,6 +376,8 @@ void PlayerManager::ChooseOpponentTeamType()
     else if (IsBetweenGame2And4() || PublisherServices::IsCohort(Cohorts::c_ControlV4))
     {
         Log::Info("CONTROL V4 / Control V5 games 2 to 4");
+        if (!PublisherServices::IsCohort(Cohorts::c_ControlV4))
+            ApplyDrive();
         return;
     }
     else
@@ -385,6 +387,29 @@ void PlayerManager::ChooseOpponentTeamType()
     }
     if (chosen)
         ApplyTeamB(*chosen);
+    // The cohorts of adapted difficulty keep their own rule alone.
+    if (!PublisherServices::IsCohort(Cohorts::c_AdaptedDifficultyEasy) && !PublisherServices::IsCohort(Cohorts::c_AdaptedDifficultyMedium))
+        ApplyDrive();
+}
+
+void PlayerManager::ApplyDrive()
+{
+    TeamGenerator* generator = m_TeamGenerator.Get();
+    const float factor = generator ? generator->DriveFactor() : 1.0f;
+    if (factor == 1.0f && m_DriveFactor == 1.0f)
+        return; // the bodies already have the team's own data
+    m_DriveFactor = factor;
+    const auto records = m_Setup.m_TeamB.Players();
+    size_t index = 0;
+    for (Player* player : GetPlayersFrom(Team::B))
+    {
+        if (index >= records.size())
+            break;
+        CharacterData character = records[index++].m_MoveCaracs;
+        character.m_MovementCaracs.m_MaxSpeed *= factor;
+        character.m_MovementCaracs.m_MaxSpeedWithBall *= factor;
+        player->GetMoveSystem()->Initialize(player->GetPlayerType(), character);
+    }
 }
 
 void PlayerManager::ApplyTeamB(const TeamData& _Team)

@@ -126,6 +126,8 @@ private:
     void CreateBanners();
     void OnGamePhaseChanged(GamePhase _Phase);
     void ApplyTeamB(const TeamData& _Team);
+    // Team B's data again, its speeds times the kick-off's drive (TeamGenerator::DriveFactor).
+    void ApplyDrive();
     bool ShowNames() const;
 
     Setup m_Setup;
@@ -137,5 +139,6 @@ private:
     Connection<const INameDisplay> m_Names;
     Connection<const IAutoRun> m_AutoRun;
     NewcomerGrace m_NewcomerGrace;
+    float m_DriveFactor = 1.0f; // the one team B's bodies were last given
 };
 } // namespace Sidestep
