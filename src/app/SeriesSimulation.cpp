@@ -7,25 +7,19 @@
 
 #include "app/Autopilot.h"
 #include "app/DataCheck.h"
+#include "app/FreshRun.h"
 #include "app/GameApp.h"
 #include "core/FSMManager.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
-#include "platform/host/HostActivity.h"
-#include "platform/host/StandInHost.h"
-#include "platform/publisher/StandInPublisherSdk.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
-#include "progression/ItemCatalogue.h"
 #include "progression/RankingManager.h"
-#include "progression/SaveManager.h"
 #include "progression/UnlockableData.h"
-#include "progression/UserInfo.h"
-#include "services/PublisherServices.h"
 #include "simulation/Ball.h"
 #include "simulation/DodgeDetector.h"
 #include "simulation/PhysicBody.h"
@@ -589,31 +583,12 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
         _Err << "sidestep: --series must be at least 1\n";
         return 2;
     }
-    if (_Options.m_DataDir.empty())
-        PreferenceStore::OpenInMemory();
-    else
+    std::string error;
+    if (!PrepareFreshRun({_Options.m_DataDir, _Options.m_Cohort, _Options.m_VideoAnswer}, error))
     {
-        std::string error;
-        if (!PreferenceStore::Open(_Options.m_DataDir, error))
-        {
-            _Err << "sidestep: " << error << "\n";
-            return 2;
-        }
+        _Err << "sidestep: " << error << "\n";
+        return 2;
     }
-    if (_Options.m_Cohort)
-        PreferenceStore::SetString(c_CohortPreferenceKey, *_Options.m_Cohort);
-    // The save record and its handles live for the process; a run starts from the store as it is now.
-    SaveManager::ResetInstance();
-    UserInfo::ReleasePersistentValues();
-    RankingManager::ReleasePersistentValues();
-    // The items too, or a second run in the same process would start with the first run's unlocks.
-    ItemCatalogue::Instance().ReleaseItems();
-    HostActivity::Install(std::make_unique<StandInHost>(_Options.m_VideoAnswer ? "1" : "0"));
-    // A run on a real save keeps its analytics beside it; an in-memory run sends them nowhere.
-    auto publisher = std::make_unique<StandInPublisherSdk>();
-    if (!_Options.m_DataDir.empty())
-        publisher->SetAnalyticsFile(_Options.m_DataDir + "/" + AnalyticsFile::c_FileName);
-    PublisherSdk::Install(std::move(publisher));
 
     EngineOptions engineOptions;
     engineOptions.m_Clock = std::make_unique<ManualClock>(c_FrameStep);

@@ -415,16 +415,16 @@ void Scene::Unload(bool _Everything)
     const auto goes = [_Everything](const GameObject* _Root) { return _Everything || !_Root->m_DontDestroyOnLoad; };
     for (int pass = 0; pass < c_MaxPasses; ++pass)
     {
-        const std::vector<GameObject*> roots = RootObjects();
-        if (std::none_of(roots.begin(), roots.end(), goes))
-            return;
-        for (GameObject* root : roots)
+        for (GameObject* root : RootObjects())
             if (goes(root))
                 Destroy(root);
         FlushDestroys();
+        const std::vector<GameObject*> roots = RootObjects();
+        const auto left = std::count_if(roots.begin(), roots.end(), goes);
+        if (left == 0)
+            return;
+        if (pass + 1 == c_MaxPasses)
+            Refusal::Report("unloading the scene: its teardown kept creating objects, " + std::to_string(left) + " of them stay");
     }
-    const std::vector<GameObject*> roots = RootObjects();
-    Refusal::Report("unloading the scene: its teardown kept creating objects, " +
-                    std::to_string(std::count_if(roots.begin(), roots.end(), goes)) + " of them stay");
 }
 } // namespace Sidestep

@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Refusal.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -11,6 +13,9 @@
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Sidestep::Testing
 {
@@ -115,6 +120,24 @@ TEST_F(UIToolkit, AClickNeedsPressAndReleaseInsideAndThePressShowsWhileHeld)
     Input::PointerUp(inside);
     Frames(1);
     EXPECT_EQ(clicks, 0) << "pressed elsewhere";
+}
+
+// A finger still on a button when its scene is unloaded (Return pressed the screen's main button, say):
+// the button lets go of its press look without making a new element on the object being freed.
+TEST_F(UIToolkit, AButtonHeldWhileItsSceneGoesLeavesNothingBehind)
+{
+    std::vector<std::string> refused;
+    Refusal::Handler previous = Refusal::SetHandler([&refused](std::string_view _What) { refused.emplace_back(_What); });
+    int clicks = 0;
+    Button* button = MakeButton(m_Canvas->GetTransform(), "Button", {0.0f, 0.0f}, clicks);
+    Input::PointerDown(ReferenceToScreen(button->Rect().Center()));
+    Frames(1);
+    ASSERT_TRUE(button->IsPressed());
+    Scene::Current().Unload(false);
+    Refusal::SetHandler(std::move(previous));
+    EXPECT_EQ(refused, std::vector<std::string>{});
+    EXPECT_TRUE(Scene::Current().FindObjectsOfType<UIElement>().empty());
+    Frames(2);
 }
 
 TEST_F(UIToolkit, TypedTextIsSanitisedAndBackspaceRemovesWholeCharacters)
