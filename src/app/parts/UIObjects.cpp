@@ -1,9 +1,13 @@
 #include "app/parts/SceneParts.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UICanvas.h"
+#include "platform/ui/UISystem.h"
+#include "platform/window/Window.h"
 #include "ui/BallHUD.h"
 #include "ui/FirstMatchHint.h"
+#include "ui/GameGlyphs.h"
 #include "ui/GameModeView.h"
 #include "ui/HandsLoop.h"
 #include "ui/HostPageButtons.h"
@@ -23,6 +27,9 @@ void AddUIObjects()
     // Screens later in this list draw over earlier ones and take taps first.
     GameObject* canvas = GameObject::Create("UI");
     canvas->AddComponent<UICanvas>();
+    // Only a window draws text: headless runs neither read the tables for glyphs nor bake fonts.
+    if (Engine::Current().GetSystem<Window>())
+        UISystem::Ensure().SetGlyphs(GameGlyphs::All());
     Transform& root = canvas->GetTransform();
     // The ball's screen-edge sign lies under every screen.
     BallHUD::Build(root);
