@@ -7,6 +7,8 @@
 #include "platform/scene/GameObject.h"
 #include "services/PublisherServices.h"
 
+#include <atomic>
+
 namespace Sidestep
 {
 namespace
@@ -15,6 +17,17 @@ constexpr float c_AutoCustomFirst = 5.0f;
 constexpr float c_AutoCustomEvery = 40.0f;
 } // namespace
 
+ADManager* ADManager::Optional()
+{
+    static std::atomic<bool> s_AbsenceLogged{false};
+    ADManager* bridge = Instance();
+    if (bridge)
+        s_AbsenceLogged = false;
+    else if (!s_AbsenceLogged.exchange(true))
+        Log::Warning("Part absent: ADManager (skipped)");
+    return bridge;
+}
+
 void ADManager::Awake()
 {
     if (!s_KeepLog)
@@ -22,12 +35,12 @@ void ADManager::Awake()
     s_Instance = this;
     GameObject::DontDestroyOnLoad(&GetGameObject());
     HostActivity::Current().SetAnswerHandler([](const std::string& _Answer) {
-        if (ADManager* bridge = ADManager::Instance())
+        if (ADManager* bridge = ADManager::Optional())
             bridge->Video_CallBack(_Answer);
     });
     // The publisher's rewarded video is served by this bridge.
     PublisherServices::SetRewardedVideoProvider([](std::function<void(bool)> _OnComplete) {
-        ADManager* bridge = ADManager::Instance();
+        ADManager* bridge = ADManager::Optional();
         if (!bridge)
         {
             _OnComplete(false);

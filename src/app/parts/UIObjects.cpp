@@ -5,6 +5,7 @@
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UISystem.h"
 #include "platform/window/Window.h"
+#include "progression/ItemCatalogue.h"
 #include "ui/BallHUD.h"
 #include "ui/FirstMatchHint.h"
 #include "ui/GameGlyphs.h"
@@ -16,6 +17,7 @@
 #include "ui/SaveFailureNotice.h"
 #include "ui/SettingsView.h"
 #include "ui/ShopView.h"
+#include "ui/SpriteArt.h"
 #include "ui/TimeStopView.h"
 #include "ui/ScreenKeys.h"
 #include "ui/UIEvents.h"
@@ -24,6 +26,8 @@ namespace Sidestep::SceneParts
 {
 void AddUIObjects()
 {
+    SpriteArt::Register();
+    SpriteArt::RegisterItems(ItemCatalogue::Instance());
     // Screens later in this list draw over earlier ones and take taps first.
     GameObject* canvas = GameObject::Create("UI");
     canvas->AddComponent<UICanvas>();
