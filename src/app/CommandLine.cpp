@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <limits>
@@ -200,7 +201,9 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
         }
         if (!ParsePilot(options.m_Pilot))
         {
-            result.m_Error = "--pilot must be one of " + std::string(PilotNames()) + ", not '" + options.m_Pilot + "'";
+            // A name is echoed only when short and printable: the error stays one readable line.
+            const bool echo = options.m_Pilot.size() <= 32 && std::all_of(options.m_Pilot.begin(), options.m_Pilot.end(), [](unsigned char _C) { return _C >= 0x20 && _C < 0x7F; });
+            result.m_Error = "--pilot must be one of " + std::string(PilotNames()) + (echo ? ", not '" + options.m_Pilot + "'" : std::string());
             return result;
         }
         options.m_Mode = CommandLineOptions::Mode::Simulation;
