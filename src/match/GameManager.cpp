@@ -14,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "progression/RankingManager.h"
 #include "progression/UserInfo.h"
+#include "progression/Wallet.h"
 #include "services/PublisherServices.h"
 #include "simulation/Ball.h"
 #include "teams/PlayerManager.h"
@@ -90,8 +91,7 @@ void GameManager::OnGamePhaseChange(GamePhase _Gamephase)
     case GamePhase::SUCCESS:
     case GamePhase::FAILURE:
     {
-        UserInfo& user = UserInfo::Required();
-        user.SetNbMatchPlayed(user.NbMatchPlayed() + 1);
+        UserInfo::Required().CountMatchPlayed();
         break;
     }
     case GamePhase::GAME:
@@ -295,8 +295,7 @@ void GameManager::ChangeGameTime(int _RealTime, int _GameTime)
 
 void GameManager::AddCurrency(int _Value)
 {
-    UserInfo& user = UserInfo::Required();
-    user.SetCurrency(user.Currency() + _Value);
+    Wallet(UserInfo::Required()).Credit(_Value, Wallet::EReason::VideoBonus);
 }
 
 void GameManager::GetGameProgress(int& _ScoreA, int& _ScoreB) const

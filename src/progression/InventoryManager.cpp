@@ -126,6 +126,8 @@ void InventoryManager::Equip(EShopCategory _Category, int _ID)
     }
     m_EquipAnalytics.Get("InventoryManager", "EquipAnalytics").TrackEquipItem(*item);
     Slot(_Category).SetValue(_ID);
+    // The user's choice is saved at once, and its report leaves with that write.
+    SaveManager::Commit();
     Preview(_Category, _ID);
 }
 

@@ -54,6 +54,7 @@ public:
     InventoryTracker& Tracker() { return *m_Tracker; }
 
     // An ID outside the category's items (TERRAIN has none) is ignored: nothing is stored or announced.
+    // An equip is saved at once (one write of the store).
     void Equip(EShopCategory _Category, int _ID);
     void Preview(EShopCategory _Category, int _ID);
     void ResetPreview(EShopCategory _Category);

@@ -1,5 +1,8 @@
 #include "progression/UserInfo.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace Sidestep
 {
 namespace
@@ -27,15 +30,21 @@ void UserInfo::SetName(const std::string& _Name) { PersistentNickname().SetValue
 bool UserInfo::IsVibration() const { return PersistentVibration().Value(); }
 void UserInfo::SetIsVibration(bool _IsVibration) { PersistentVibration().SetValue(_IsVibration); }
 
-int UserInfo::Currency() const { return PersistentCurrency().Value(); }
+int UserInfo::Currency() const { return std::max(PersistentCurrency().Value(), 0); }
 void UserInfo::SetCurrency(int _Currency)
 {
     PersistentCurrency().SetValue(_Currency);
     OnCurrencyChange.Invoke(_Currency);
 }
 
-int UserInfo::NbMatchPlayed() const { return PersistentNbMatchPlayed().Value(); }
+int UserInfo::NbMatchPlayed() const { return std::max(PersistentNbMatchPlayed().Value(), 0); }
 void UserInfo::SetNbMatchPlayed(int _NbMatchPlayed) { PersistentNbMatchPlayed().SetValue(_NbMatchPlayed); }
+void UserInfo::CountMatchPlayed()
+{
+    const int played = NbMatchPlayed();
+    SetNbMatchPlayed(played == INT_MAX ? played : played + 1);
+}
+
 void UserInfo::ResetNbMatch() { SetNbMatchPlayed(0); }
 
 void UserInfo::ReleasePersistentValues()

@@ -28,12 +28,15 @@ public:
     void SetName(const std::string& _Name);
     bool IsVibration() const;
     void SetIsVibration(bool _IsVibration);
+    // A negative stored balance or count (a hand-edited save) reads as 0.
     int Currency() const;
-    // Stores first, then raises OnCurrencyChange, even when the balance does not change. No bound
-    // is applied: callers never take the balance below zero.
+    // Stores first, then raises OnCurrencyChange, even when the balance does not change. The rules
+    // of the balance (what is paid, what is taken, its bounds) are the wallet's (Wallet).
     void SetCurrency(int _Currency);
     int NbMatchPlayed() const;
     void SetNbMatchPlayed(int _NbMatchPlayed);
+    // One more match played; the count stops at the largest int.
+    void CountMatchPlayed();
     // A development command.
     void ResetNbMatch();
 

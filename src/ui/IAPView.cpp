@@ -1,9 +1,9 @@
 #include "ui/IAPView.h"
 
-#include "match/GameManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progression/UserInfo.h"
 #include "services/ADManager.h"
 #include "ui/ResultPalette.h"
 #include "ui/UIFactory.h"
@@ -54,11 +54,11 @@ void IAPView::onAdShowAdd()
     ADManager* bridge = ADManager::Instance();
     if (!bridge)
         return;
-    // The answer may arrive after a scene reload: the match manager is looked up when it comes.
+    // The answer may arrive after a scene reload: the profile is looked up when it comes.
     bridge->ShowVideo(
         [] {
-            if (GameManager* match = GameManager::Optional())
-                match->AddCurrency(c_VideoReward);
+            if (UserInfo* user = UserInfo::Optional())
+                Wallet(*user).PayVideoBonus();
         },
         nullptr, false);
 }

@@ -19,6 +19,7 @@
 #include "progression/SaveManager.h"
 #include "progression/UserInfo.h"
 #include "services/ADManager.h"
+#include "services/AnalyticsOutbox.h"
 #include "services/PublisherServices.h"
 #include "support/EngineFixture.h"
 #include "support/OffscreenWindow.h"
@@ -86,6 +87,7 @@ protected:
         m_Host = nullptr;
         HostActivity::Install(nullptr);
         PreferenceStore::SetDeferredWrites(false);
+        AnalyticsOutbox::Disable();
         PreferenceStore::OpenInMemory();
         ReleaseSave();
         Input::Reset();

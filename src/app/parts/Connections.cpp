@@ -13,6 +13,7 @@
 #include "match/GameManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeName.h"
@@ -74,6 +75,22 @@ void CountUserDodges(Player& _User)
         });
 }
 
+// The phases of a series in play, from the game's start to its result: their changes to the save (each
+// tackle moves several items) wait for the series' end, which writes them all at once.
+bool IsPlay(GamePhase _Phase)
+{
+    switch (_Phase)
+    {
+    case GamePhase::MAIN_MENU:
+    case GamePhase::SHOP:
+    case GamePhase::SUCCESS:
+    case GamePhase::FAILURE:
+        return false;
+    default:
+        return true;
+    }
+}
+
 void DisplayStats(GamePhase _Result, Player& _User)
 {
     const StatsRecorder* recorder = _User.GetGameObject().GetComponent<StatsRecorder>();
@@ -107,6 +124,10 @@ void ConnectParts()
     PublisherPhaseEffects& publisher = Required<PublisherPhaseEffects>(phases.GetGameObject());
     publisher.ConnectScore(match);
     publisher.ConnectAnalytics(*analytics);
+
+    // Saving: a new scene starts in the menu, where every change is written at the end of its frame.
+    PreferenceStore::HoldFrameFlushes(false);
+    phases.onGamePhaseChanged.Add([](GamePhase _Phase) { PreferenceStore::HoldFrameFlushes(IsPlay(_Phase)); });
 
     // The teams: named and auto-run per the debug panel, the next opponent picked from the series,
     // rebuilt banners at each game start.

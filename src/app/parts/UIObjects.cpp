@@ -24,6 +24,12 @@
 
 namespace Sidestep::SceneParts
 {
+namespace
+{
+// Above every other canvas of the game scene (the result screens' is 10).
+constexpr int c_NoticeCanvasOrder = 100;
+} // namespace
+
 void AddUIObjects()
 {
     SpriteArt::Register();
@@ -47,8 +53,11 @@ void AddUIObjects()
     // The host application's own pages (privacy policy, more games, exit) from the menu and settings.
     HostPageButtons::Build(menu->GetGameObject().GetTransform(), settings->GetGameObject().GetTransform());
     ShopView::Build(root);
-    // Over every screen: the player must see when progress is not being kept.
-    SaveFailureNotice::Build(root);
+    // Over everything, the result screens and the host's adverts and pages included: the player must
+    // see when progress is not being kept.
+    GameObject* noticeCanvas = GameObject::Create("SaveNoticeUI");
+    noticeCanvas->AddComponent<UICanvas>()->m_SortOrder = c_NoticeCanvasOrder;
+    SaveFailureNotice::Build(noticeCanvas->GetTransform());
     // Last: it hooks every button built above.
     canvas->AddComponent<UIEvents>();
     canvas->AddComponent<ScreenKeys>();
