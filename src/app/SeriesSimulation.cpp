@@ -616,6 +616,13 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
         if (current && _Item.Unlocked())
             current->m_Unlocked.push_back(_Item.m_Key + " (" + std::string(ToString(_Item.m_UnlockingMethod)) + ")");
     });
+    // The event is process-wide and the handler points into this call: it must go on every way out,
+    // the early ones included, or a later run's unlock writes through a dead frame.
+    struct UnlockListener
+    {
+        EventHandle m_Handle;
+        ~UnlockListener() { UnlockableData::OnDataUnlocked.Remove(m_Handle); }
+    } const unlockListener{unlockHandle};
     const auto wallStart = std::chrono::steady_clock::now();
     bool allEnded = true;
     for (int index = 1; index <= _Options.m_Series; ++index)
@@ -671,7 +678,6 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
         summary.Add(record);
         records.push_back(std::move(record));
     }
-    UnlockableData::OnDataUnlocked.Remove(unlockHandle);
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     if (_Options.m_Json)
