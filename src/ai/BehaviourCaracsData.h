@@ -49,12 +49,33 @@ struct BumpNearestToBallCaracs
     void Read(FieldReader& _Reader) { CaracRange::Read(_Reader, "m_ReactionTime", m_ReactionTime, 0.0f, 1.0f); }
 };
 
+struct DefendBallHolderCaracs
+{
+    // Block for the carrier (BlockForBallHolder) instead of escorting him.
+    bool m_Block = false;
+
+    void Read(FieldReader& _Reader) { _Reader.ReadOptional("m_Block", m_Block); }
+};
+
 struct PredictRushBallHolderCaracs
 {
     // How far beyond the intercept point a rush aims.
     float m_RushStopDistance = 80.0f;
+    // The tackle itself: within this distance of the carrier the player dives for where the carrier
+    // will be and holds that line for m_LungeTime seconds (0: no dive, he follows the ball to the end).
+    // A carrier who cuts once the dive has begun slips past him.
+    float m_LungeDistance = 0.0f;
+    float m_LungeTime = 0.5f;
+    // How far ahead the dive reckons with the carrier's motion, in seconds of the time to reach him.
+    float m_LungeLead = 1.0f;
 
-    void Read(FieldReader& _Reader) { CaracRange::Read(_Reader, "m_RushStopDistance", m_RushStopDistance, 0.0f, 100.0f); }
+    void Read(FieldReader& _Reader)
+    {
+        CaracRange::Read(_Reader, "m_RushStopDistance", m_RushStopDistance, 0.0f, 100.0f);
+        CaracRange::Read(_Reader, "m_LungeDistance", m_LungeDistance, 0.0f, 100.0f);
+        CaracRange::Read(_Reader, "m_LungeTime", m_LungeTime, 0.0f, 2.0f);
+        CaracRange::Read(_Reader, "m_LungeLead", m_LungeLead, 0.0f, 2.0f);
+    }
 };
 
 struct DodgeNearestToSelfCaracs
@@ -76,6 +97,7 @@ struct BehaviourCaracsData
     BumpNearestToBallCaracs m_BumpNearestToBall;
     PredictRushBallHolderCaracs m_PredictRushBallHolder;
     DodgeNearestToSelfCaracs m_DodgeNearestToSelf;
+    DefendBallHolderCaracs m_DefendBallHolder;
 
     void Read(FieldReader& _Reader)
     {
@@ -84,6 +106,7 @@ struct BehaviourCaracsData
         _Reader.ReadOptional("m_BumpNearestToBall", m_BumpNearestToBall);
         _Reader.ReadOptional("m_PredictRushBallHolder", m_PredictRushBallHolder);
         _Reader.ReadOptional("m_DodgeNearestToSelf", m_DodgeNearestToSelf);
+        _Reader.ReadOptional("m_DefendBallHolder", m_DefendBallHolder);
     }
 };
 } // namespace Sidestep

@@ -55,7 +55,7 @@ void BehaviourStateFSM::Initialize(Player& _Player, const BehaviourCaracsData& _
     set(BState::StraightToBall, std::make_shared<StraightToBall>(_Player, _CaracsData.m_StraightToBall));
     set(BState::StraightToTouchdown, std::make_shared<StraightToTouchdown>(_Player));
     set(BState::DefendTouchDown, std::make_shared<DefendTouchDown>(_Player, _CaracsData.m_DefendTouchDown));
-    set(BState::DefendBallHolder, std::make_shared<DefendBallHolder>(_Player));
+    set(BState::DefendBallHolder, std::make_shared<DefendBallHolder>(_Player, _CaracsData.m_DefendBallHolder, opponents));
     set(BState::OrbitingBallHolder, std::make_shared<OrbitBallHolder>(_Player, opponents));
 
     for (const std::shared_ptr<BehaviourState>& behaviour : States)

@@ -51,7 +51,7 @@ void IAController::GetInputDirection()
     // than steering with half a machine.
     Player* player = m_Player.Get();
     const Ball* ball = GetBall();
-    if (!m_IsInitialized || !player || !ball)
+    if (!m_IsInitialized || m_Held || !player || !ball)
         return;
 
     const BState situation = BehaviourState::DefineBehaviourState(player->GetTeam(), BallQueries::HolderTeam(*ball),

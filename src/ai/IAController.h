@@ -33,6 +33,10 @@ public:
 
     void GetInputDirection() override;
 
+    // A held controller raises no direction: its player keeps the speed and heading it was last given.
+    void SetHeld(bool _Held) { m_Held = _Held; }
+    bool IsHeld() const { return m_Held; }
+
     // The offending component of _Direction replaced by -1 or +1 when _Position + _Direction would
     // come within c_PitchMargin of an edge; checked x then z, on the same vector, not normalised again.
     static glm::vec2 ClampDirectionInPitch(const glm::vec3& _Position, glm::vec2 _Direction, float _PitchSizeX, float _PitchSizeZ);
@@ -56,5 +60,6 @@ private:
     BehaviourStateFSM m_BehaviourFSM;
     std::string m_CurrentBehaviour;
     bool m_IsInitialized = false;
+    bool m_Held = false;
 };
 } // namespace Sidestep

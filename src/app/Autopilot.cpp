@@ -58,6 +58,45 @@ glm::vec2 EvasionFrom(const Player& _User, const std::vector<Player*>& _Opponent
 }
 } // namespace
 
+std::optional<Pilot> ParsePilot(std::string_view _Name)
+{
+    for (const Pilot pilot : {Pilot::Autopilot, Pilot::Straight, Pilot::Hold, Pilot::Idle})
+        if (_Name == PilotName(pilot))
+            return pilot;
+    return std::nullopt;
+}
+
+const char* PilotName(Pilot _Pilot)
+{
+    switch (_Pilot)
+    {
+    case Pilot::Autopilot: return "autopilot";
+    case Pilot::Straight: return "straight";
+    case Pilot::Hold: return "hold";
+    case Pilot::Idle: return "idle";
+    }
+    return "?";
+}
+
+const char* PilotNames() { return "autopilot, straight, hold, idle"; }
+
+glm::vec2 Autopilot::ChooseDirection(const Player& _User, Pilot _Pilot)
+{
+    switch (_Pilot)
+    {
+    case Pilot::Autopilot: return ChooseDirection(_User);
+    case Pilot::Idle: return glm::vec2(0.0f);
+    case Pilot::Hold: return {0.0f, 1.0f};
+    case Pilot::Straight: break;
+    }
+    Ball* ball = Ball::Instance();
+    if (!ball || ball->Holder() == &_User)
+        return {0.0f, 1.0f};
+    // Wherever the ball is, loose or carried: the shortest way there, nobody avoided.
+    const glm::vec2 towards = Normalized(Flat(ball->GetTransform().Position()) - Flat(_User.Position()));
+    return towards == glm::vec2(0.0f) ? glm::vec2(0.0f, 1.0f) : towards;
+}
+
 glm::vec2 Autopilot::ChooseDirection(const Player& _User)
 {
     Ball* ball = Ball::Instance();
@@ -140,6 +179,11 @@ void Autopilot::Steer()
         Release();
         return;
     }
+    if (m_Pilot == Pilot::Idle)
+    {
+        Release();
+        return;
+    }
     const glm::vec2 center{Input::ScreenWidth() * 0.5f, Input::ScreenHeight() * 0.3f};
     if (!m_Pressed)
     {
@@ -149,7 +193,7 @@ void Autopilot::Steer()
         return;
     }
     const glm::quat rotation = m_Camera ? m_Camera->GetTransform().Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    const glm::vec2 drag = ScreenDragFor(ChooseDirection(*user), rotation);
+    const glm::vec2 drag = ScreenDragFor(ChooseDirection(*user, m_Pilot), rotation);
     Input::PointerMove(m_PressAt + drag * c_DragRadius);
 }
 

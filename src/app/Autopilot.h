@@ -17,10 +17,29 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <optional>
+#include <string_view>
+
 namespace Sidestep
 {
 class Camera;
 class Player;
+
+// The scripted players a series can be played with, from most to least skilled. Every one of them
+// drags through the real input (or, idle, never touches the screen); only the steering differs.
+enum class Pilot
+{
+    Autopilot, // steers towards the ball, bends away from tacklers in the way, keeps off the side lines
+    Straight,  // towards the ball and then the far end zone, never turning away from anybody
+    Hold,      // one drag towards the far end zone for the whole match
+    Idle,      // never touches the screen during play
+};
+
+// "autopilot", "straight", "hold", "idle"; empty for an unknown name.
+std::optional<Pilot> ParsePilot(std::string_view _Name);
+const char* PilotName(Pilot _Pilot);
+// The names, comma-separated, for help and error text.
+const char* PilotNames();
 
 class Autopilot final : public EngineSystem
 {
@@ -34,6 +53,10 @@ public:
 
     void BeginFrame() override;
 
+    // Who steers the user's runner from the next kick-off on (the autopilot by default).
+    void SetPilot(Pilot _Pilot) { m_Pilot = _Pilot; }
+    Pilot GetPilot() const { return m_Pilot; }
+
     // The runner asks for one series at a time; the autopilot presses Play on the next main menu.
     void RequestSeries() { m_PlayRequested = true; }
     // True from the press of Play until the result screen has been left.
@@ -42,6 +65,8 @@ public:
 
     // The world direction (x, z) the user's runner should take this frame.
     static glm::vec2 ChooseDirection(const Player& _User);
+    // The same for another pilot; Idle has none (a zero vector).
+    static glm::vec2 ChooseDirection(const Player& _User, Pilot _Pilot);
     // The unit screen drag that the runner's controller turns into _WorldDirection through the
     // camera's rotation (identity without a camera: straight onto the ground).
     static glm::vec2 ScreenDragFor(glm::vec2 _WorldDirection, const glm::quat& _CameraRotation);
@@ -62,5 +87,6 @@ private:
     bool m_PlayRequested = false;
     bool m_InSeries = false;
     int m_ExtraTimes = 0;
+    Pilot m_Pilot = Pilot::Autopilot;
 };
 } // namespace Sidestep

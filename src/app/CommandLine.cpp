@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 
+#include "app/Autopilot.h"
 #include "platform/log/PrintableText.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <limits>
@@ -114,6 +116,10 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
     sim->add_option("--data-dir", options.m_DataDir, "Keep the save in DIR (default: a fresh save in memory)")->type_name("DIR");
     sim->add_option("--video-answer", videoAnswer, "Answer to the extra-time video offer: 1 watched, 0 closed")->type_name("1|0");
     sim->add_flag("--json", options.m_Json, "Print the results as JSON");
+    sim->add_option("--pilot", options.m_Pilot,
+                    "Who steers your runner: autopilot (steers and dodges), straight (to the ball, then the end zone, never cutting), "
+                    "hold (one drag towards the far end zone all match), idle (no input)")
+        ->type_name("NAME");
 
     if (FindEmptyAssignment(_Argc, _Argv, result.m_Error))
         return result;
@@ -191,6 +197,13 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
         if (isHeadless || isScreenshot || frames->count() > 0)
         {
             result.m_Error = "sim runs on its own; it takes no --headless, --screenshot or --frames";
+            return result;
+        }
+        if (!ParsePilot(options.m_Pilot))
+        {
+            // A name is echoed only when short and printable: the error stays one readable line.
+            const bool echo = options.m_Pilot.size() <= 32 && std::all_of(options.m_Pilot.begin(), options.m_Pilot.end(), [](unsigned char _C) { return _C >= 0x20 && _C < 0x7F; });
+            result.m_Error = "--pilot must be one of " + std::string(PilotNames()) + (echo ? ", not '" + options.m_Pilot + "'" : std::string());
             return result;
         }
         options.m_Mode = CommandLineOptions::Mode::Simulation;

@@ -31,6 +31,7 @@ struct CommandLineOptions
     std::string m_LogFile;
     std::optional<bool> m_VideoAnswer;  // how the headless host answers rewarded videos
     int m_Series = 1;
+    std::string m_Pilot = "autopilot";  // sim: who steers the user's runner (app/Autopilot.h)
     bool m_Json = false;
     bool m_Debug = false;               // the debug panel open from the start, the HUD's debug line, the shake keys
     int m_Width = 540;

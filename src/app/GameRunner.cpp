@@ -186,6 +186,7 @@ int RunGame(const CommandLineOptions& _Options)
         simulation.m_Json = _Options.m_Json;
         simulation.m_VideoAnswer = _Options.m_VideoAnswer.value_or(true);
         simulation.m_DataDir = _Options.m_DataDir;
+        simulation.m_Pilot = ParsePilot(_Options.m_Pilot).value_or(Pilot::Autopilot); // checked by the parser
         return RunSimulation(simulation);
     }
 

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
@@ -77,6 +78,10 @@ struct SeriesRecord
     int m_Tackles = 0;
     int m_DodgesA = 0; // dodges by carriers of each team
     int m_DodgesB = 0;
+    int m_DodgesUser = 0; // those of team A's by the user's runner
+    // The user's runner losing the ball in a contact: met from the front, or caught from behind.
+    int m_UserTackledFront = 0;
+    int m_UserTackledBehind = 0;
     int m_ExtraTimes = 0;
     std::vector<std::string> m_Unlocked; // "key (METHOD)" of each item unlocked during the series
     std::vector<std::string> m_Opponents; // team B's data at each kick-off, when it changed
@@ -140,14 +145,19 @@ private:
         m_TackleWatched = true;
         for (const Ref<Player>& player : players->GetPlayers())
             if (PhysicBody* body = player ? player->GetPhysicBody() : nullptr)
-                body->OnTackleResult.Add([this](const CollisionData&, TackleResult _Result) {
+                body->OnTackleResult.Add([this, user = player->IsHuman()](const CollisionData& _Data, TackleResult _Result) {
                     m_Record.m_Tackles += _Result == TackleResult::Success ? 1 : 0;
+                    if (user && _Result == TackleResult::Failure && _Data.m_ThisPlayer.m_IsBallHolder && !_Data.m_IsAllyCollision)
+                        (_Data.m_ThisPlayer.m_IsPlayerAttacking ? m_Record.m_UserTackledFront : m_Record.m_UserTackledBehind) += 1;
                 });
         for (const Ref<Player>& player : players->GetPlayers())
             if (DodgeDetector* detector = player ? player->GetGameObject().GetComponent<DodgeDetector>() : nullptr)
                 detector->OnDodge.Add([this](Player* _Dodger) {
-                    if (_Dodger)
-                        (_Dodger->GetTeam() == Team::A ? m_Record.m_DodgesA : m_Record.m_DodgesB) += 1;
+                    if (!_Dodger)
+                        return;
+                    (_Dodger->GetTeam() == Team::A ? m_Record.m_DodgesA : m_Record.m_DodgesB) += 1;
+                    PlayerManager* roster = PlayerManager::Instance();
+                    m_Record.m_DodgesUser += roster && _Dodger == roster->User();
                 });
     }
 
@@ -223,6 +233,52 @@ private:
 
 // [SECTION] Output
 
+// The figures of one stretch of a profile's life: the series from m_First to m_Last (inclusive).
+struct Band
+{
+    int m_First = 1;
+    int m_Last = 20;
+    int m_Series = 0;
+    int m_SeriesWins = 0;
+    int m_Matches = 0;
+    int m_MatchWins = 0;
+    int m_AbsLeadSum = 0;
+    int m_TouchdownsA = 0;
+    int m_TouchdownsB = 0;
+    int m_UserTouchdowns = 0;
+    int m_DodgesUser = 0;
+    int m_UserTackledFront = 0;
+    int m_UserTackledBehind = 0;
+    double m_PossessionA = 0.0;
+    double m_PossessionUser = 0.0;
+
+    bool Holds(int _Index) const { return _Index >= m_First && _Index <= m_Last; }
+    void Add(const SeriesRecord& _Record)
+    {
+        ++m_Series;
+        m_SeriesWins += _Record.m_Result == "SUCCESS";
+        for (const MatchRecord& match : _Record.m_Matches)
+        {
+            ++m_Matches;
+            m_MatchWins += match.m_ScoreA > match.m_ScoreB;
+            m_AbsLeadSum += std::abs(match.m_ScoreA - match.m_ScoreB);
+        }
+        m_TouchdownsA += _Record.m_TouchdownsA;
+        m_TouchdownsB += _Record.m_TouchdownsB;
+        m_UserTouchdowns += _Record.m_UserTouchdowns;
+        m_DodgesUser += _Record.m_DodgesUser;
+        m_UserTackledFront += _Record.m_UserTackledFront;
+        m_UserTackledBehind += _Record.m_UserTackledBehind;
+        m_PossessionA += _Record.m_PossessionA;
+        m_PossessionUser += _Record.m_PossessionUser;
+    }
+    std::string Name() const
+    {
+        return std::to_string(m_First) + "-" + (m_Last == c_Open ? std::string() : std::to_string(m_Last));
+    }
+    static constexpr int c_Open = 1 << 30;
+};
+
 struct Summary
 {
     int m_Series = 0;
@@ -252,12 +308,25 @@ struct Summary
     std::vector<std::pair<int, int>> m_Blocks;
     long long m_Frames = 0;
 
+    // Series won per block of c_BlockSeries series, and series in it.
+    std::vector<std::pair<int, int>> m_SeriesBlocks;
+    // The rank bands: a newcomer's first series, the climb, and the long run.
+    std::vector<Band> m_Bands{{1, 20}, {21, 100}, {101, 300}, {301, Band::c_Open}};
+
     static constexpr int c_EarlySeries = 20;
     static constexpr int c_BlockSeries = 50;
 
     void Add(const SeriesRecord& _Record)
     {
         ++m_Series;
+        for (Band& band : m_Bands)
+            if (band.Holds(_Record.m_Index))
+                band.Add(_Record);
+        const size_t seriesBlock = static_cast<size_t>((_Record.m_Index - 1) / c_BlockSeries);
+        if (m_SeriesBlocks.size() <= seriesBlock)
+            m_SeriesBlocks.resize(seriesBlock + 1, {0, 0});
+        m_SeriesBlocks[seriesBlock].first += _Record.m_Result == "SUCCESS";
+        ++m_SeriesBlocks[seriesBlock].second;
         const bool early = _Record.m_Index <= c_EarlySeries;
         const size_t block = static_cast<size_t>((_Record.m_Index - 1) / c_BlockSeries);
         if (m_Blocks.size() <= block)
@@ -312,6 +381,16 @@ struct Summary
             lowest = std::min(lowest, Share(wins, matches));
         return m_Blocks.empty() ? 0.0 : lowest;
     }
+    // The lowest share of series won in any whole block of c_BlockSeries series (a shorter last
+    // block counts only when it is the only one).
+    double LowestSeriesBlockWinRate() const
+    {
+        double lowest = 1.0;
+        for (const auto& [wins, series] : m_SeriesBlocks)
+            if (series == c_BlockSeries || m_SeriesBlocks.size() == 1)
+                lowest = std::min(lowest, Share(wins, series));
+        return m_SeriesBlocks.empty() ? 0.0 : lowest;
+    }
     static double Share(double _Part, double _Whole) { return _Whole > 0.0 ? _Part / _Whole : 0.0; }
 };
 
@@ -340,7 +419,7 @@ std::string MatchList(const SeriesRecord& _Record)
     return list.empty() ? "-" : list;
 }
 
-void PrintText(std::ostream& _Out, const std::vector<SeriesRecord>& _Records, const Summary& _Summary)
+void PrintText(std::ostream& _Out, const SimulationOptions& _Options, const std::vector<SeriesRecord>& _Records, const Summary& _Summary)
 {
     for (const SeriesRecord& record : _Records)
         _Out << "Series " << record.m_Index << " | " << record.m_Mode << " " << record.m_ModeValue << " | matches "
@@ -369,6 +448,25 @@ void PrintText(std::ostream& _Out, const std::vector<SeriesRecord>& _Records, co
     for (const auto& [wins, matches] : _Summary.m_Blocks)
         _Out << " " << Fixed(Summary::Share(wins, matches) * 100.0, 0) << "%";
     _Out << " (lowest " << Fixed(_Summary.LowestBlockWinRate() * 100.0, 1) << "%)\n";
+    _Out << "Pilot " << PilotName(_Options.m_Pilot) << " | series won per " << Summary::c_BlockSeries << ":";
+    for (const auto& [wins, series] : _Summary.m_SeriesBlocks)
+        _Out << " " << Fixed(Summary::Share(wins, series) * 100.0, 0) << "%";
+    _Out << " (lowest " << Fixed(_Summary.LowestSeriesBlockWinRate() * 100.0, 1) << "%)\n";
+    for (const Band& band : _Summary.m_Bands)
+    {
+        if (band.m_Series == 0)
+            continue;
+        const int touchdowns = band.m_TouchdownsA + band.m_TouchdownsB;
+        _Out << "Band " << band.Name() << " | " << band.m_Series << " series, won " << Fixed(Summary::Share(band.m_SeriesWins, band.m_Series) * 100.0, 1)
+             << "% | " << band.m_Matches << " matches, won " << Fixed(Summary::Share(band.m_MatchWins, band.m_Matches) * 100.0, 1)
+             << "%, mean |lead| " << Fixed(Summary::Share(band.m_AbsLeadSum, band.m_Matches)) << " | touchdowns per match "
+             << Fixed(Summary::Share(touchdowns, band.m_Matches)) << ", B " << Fixed(Summary::Share(band.m_TouchdownsB, touchdowns) * 100.0, 1)
+             << "% | user possession " << Fixed(Summary::Share(band.m_PossessionUser, band.m_PossessionA) * 100.0, 1)
+             << "% of A's, user touchdowns " << Fixed(Summary::Share(band.m_UserTouchdowns, band.m_TouchdownsA) * 100.0, 1)
+             << "% of A's | user dodges per match " << Fixed(Summary::Share(band.m_DodgesUser, band.m_Matches))
+             << ", tackled from the front " << Fixed(Summary::Share(band.m_UserTackledFront, band.m_Matches)) << ", from behind "
+             << Fixed(Summary::Share(band.m_UserTackledBehind, band.m_Matches)) << "\n";
+    }
 }
 
 void PrintJson(std::ostream& _Out, const SimulationOptions& _Options, const std::vector<SeriesRecord>& _Records, const Summary& _Summary)
@@ -376,6 +474,7 @@ void PrintJson(std::ostream& _Out, const SimulationOptions& _Options, const std:
     nlohmann::ordered_json root;
     root["cohort"] = _Options.m_Cohort ? nlohmann::ordered_json(*_Options.m_Cohort) : nlohmann::ordered_json(nullptr);
     root["seed"] = _Options.m_Seed;
+    root["pilot"] = PilotName(_Options.m_Pilot);
     root["series"] = nlohmann::ordered_json::array();
     for (const SeriesRecord& record : _Records)
     {
@@ -399,6 +498,9 @@ void PrintJson(std::ostream& _Out, const SimulationOptions& _Options, const std:
         series["tackles"] = record.m_Tackles;
         series["dodgesA"] = record.m_DodgesA;
         series["dodgesB"] = record.m_DodgesB;
+        series["dodgesUser"] = record.m_DodgesUser;
+        series["userTackledFront"] = record.m_UserTackledFront;
+        series["userTackledBehind"] = record.m_UserTackledBehind;
         series["userTouchdowns"] = record.m_UserTouchdowns;
         series["possessionA"] = record.m_PossessionA;
         series["possessionUser"] = record.m_PossessionUser;
@@ -437,6 +539,33 @@ void PrintJson(std::ostream& _Out, const SimulationOptions& _Options, const std:
     for (const auto& [wins, matches] : _Summary.m_Blocks)
         summary["blockWinRates"].push_back(Summary::Share(wins, matches));
     summary["lowestBlockWinRate"] = _Summary.LowestBlockWinRate();
+    summary["seriesBlockWinRates"] = nlohmann::ordered_json::array();
+    for (const auto& [wins, series] : _Summary.m_SeriesBlocks)
+        summary["seriesBlockWinRates"].push_back(Summary::Share(wins, series));
+    summary["lowestSeriesBlockWinRate"] = _Summary.LowestSeriesBlockWinRate();
+    summary["bands"] = nlohmann::ordered_json::array();
+    for (const Band& band : _Summary.m_Bands)
+    {
+        if (band.m_Series == 0)
+            continue;
+        const int touchdowns = band.m_TouchdownsA + band.m_TouchdownsB;
+        nlohmann::ordered_json entry;
+        entry["first"] = band.m_First;
+        entry["last"] = band.m_Last == Band::c_Open ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(band.m_Last);
+        entry["series"] = band.m_Series;
+        entry["seriesWinRate"] = Summary::Share(band.m_SeriesWins, band.m_Series);
+        entry["matches"] = band.m_Matches;
+        entry["matchWinRate"] = Summary::Share(band.m_MatchWins, band.m_Matches);
+        entry["meanAbsLead"] = Summary::Share(band.m_AbsLeadSum, band.m_Matches);
+        entry["touchdownsPerMatch"] = Summary::Share(touchdowns, band.m_Matches);
+        entry["touchdownShareB"] = Summary::Share(band.m_TouchdownsB, touchdowns);
+        entry["userPossessionShare"] = Summary::Share(band.m_PossessionUser, band.m_PossessionA);
+        entry["userTouchdownShare"] = Summary::Share(band.m_UserTouchdowns, band.m_TouchdownsA);
+        entry["userDodgesPerMatch"] = Summary::Share(band.m_DodgesUser, band.m_Matches);
+        entry["userTackledFrontPerMatch"] = Summary::Share(band.m_UserTackledFront, band.m_Matches);
+        entry["userTackledBehindPerMatch"] = Summary::Share(band.m_UserTackledBehind, band.m_Matches);
+        summary["bands"].push_back(std::move(entry));
+    }
     root["summary"] = std::move(summary);
     _Out << root.dump(2) << "\n";
 }
@@ -473,6 +602,7 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
     const long long bootFrame = Time::FrameCount();
     GameApp::Boot(engine);
     Autopilot* autopilot = engine.AddSystem<Autopilot>();
+    autopilot->SetPilot(_Options.m_Pilot);
     // The same check as the game's, once the boot frame has loaded the data (inside the first
     // series, so that a good run plays exactly the frames it always did).
     bool dataChecked = false;
@@ -486,6 +616,13 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
         if (current && _Item.Unlocked())
             current->m_Unlocked.push_back(_Item.m_Key + " (" + std::string(ToString(_Item.m_UnlockingMethod)) + ")");
     });
+    // The event is process-wide and the handler points into this call: it must go on every way out,
+    // the early ones included, or a later run's unlock writes through a dead frame.
+    struct UnlockListener
+    {
+        EventHandle m_Handle;
+        ~UnlockListener() { UnlockableData::OnDataUnlocked.Remove(m_Handle); }
+    } const unlockListener{unlockHandle};
     const auto wallStart = std::chrono::steady_clock::now();
     bool allEnded = true;
     for (int index = 1; index <= _Options.m_Series; ++index)
@@ -541,13 +678,12 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
         summary.Add(record);
         records.push_back(std::move(record));
     }
-    UnlockableData::OnDataUnlocked.Remove(unlockHandle);
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     if (_Options.m_Json)
         PrintJson(_Out, _Options, records, summary);
     else
-        PrintText(_Out, records, summary);
+        PrintText(_Out, _Options, records, summary);
     const double playedSeconds = static_cast<double>(summary.m_Frames) * c_FrameStep;
     _Err << "sim: " << summary.m_Frames << " frames (" << Fixed(playedSeconds, 0) << " s of play) in " << Fixed(wallSeconds, 2)
          << " s of wall time: " << Fixed(wallSeconds > 0.0 ? playedSeconds / wallSeconds : 0.0, 0) << "x real time\n";

@@ -1,8 +1,11 @@
 #pragma once
 // Whole series played headless in the real "Game" scene on the manual clock, the user's runner driven
-// by the autopilot through real pointer input. Prints one line per series (mode, match scores,
-// result, experience and rank) and a summary; with --json the same as one JSON document. The same
+// by a pilot (the autopilot unless asked) through real pointer input. Prints one line per series
+// (mode, match scores, result, experience and rank), a summary and the figures per rank band (series
+// 1-20, 21-100, 101-300 and on); with --json the same as one JSON document. The same
 // seed gives the same output: wall-clock figures go to the error stream only.
+
+#include "app/Autopilot.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -23,6 +26,8 @@ struct SimulationOptions
     int m_ScreenHeight = 960;
     // Solve what is only for show (ragdolls) as a window would: slower, and the same results.
     bool m_SimulateShow = false;
+    // Who steers the user's runner in every series.
+    Pilot m_Pilot = Pilot::Autopilot;
 };
 
 // Returns the process exit code: 0 when every series ended in SUCCESS or FAILURE.

@@ -13,6 +13,7 @@
 #include "presentation/EffectTemplates.h"
 #include "presentation/FXManager.h"
 #include "services/PublisherServices.h"
+#include "simulation/Booster.h"
 #include "simulation/CollisionData.h"
 #include "simulation/Controller.h"
 #include "simulation/Dash.h"
@@ -291,7 +292,13 @@ void PlayerFxController::OnTackleResult(const CollisionData& _CollisionData, Tac
 
 void PlayerFxController::OnDodge(Player* _Dodger)
 {
-    if (m_DodgeBoosterData.m_IsBoostActive && PublisherServices::IsCohort(Cohorts::c_WithDodgeBoost))
+    if (!m_DodgeBoosterData.m_IsBoostActive)
+        return;
+    if (PublisherServices::IsCohort(Cohorts::c_WithDodgeBoost))
+        PlayBoost();
+    // The user's runner beating a tackler shows the burst his booster gives him (the slow motion
+    // that comes with it is for the user alone: AI carriers burst unseen).
+    else if (_Dodger && _Dodger->IsHuman() && m_DodgeDetector && m_DodgeDetector->BeatenOpponentsOnly() && Booster::IsJukeBurstCohort())
         PlayBoost();
 }
 

@@ -24,6 +24,12 @@ public:
     void SetPlayerType(Sidestep::PlayerType _Type) { m_PlayerType = _Type; }
     float BoostSpeed() const { return m_BoostSpeed; }
 
+    // Whether beating a tackler (a dodge of a detector that counts beaten opponents only) gives the
+    // carrier his dodge booster's burst in the current cohort: everywhere but in the A/B tests of
+    // boosts and controls, whose own rules decide (a dodge boosts there only in the dodge-boost
+    // cohorts, as it always did).
+    static bool IsJukeBurstCohort();
+
 private:
     Sidestep::PlayerType m_PlayerType;
     PhysicBody* m_PhysicBody; // owned by the same player as the move system that owns this booster

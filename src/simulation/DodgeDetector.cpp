@@ -8,6 +8,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 namespace Sidestep
 {
 void DodgeDetector::Awake()
@@ -38,6 +40,30 @@ void DodgeDetector::ClearLists()
 {
     m_ClosePlayers.clear();
     m_LastFrameClosePlayers.clear();
+    m_ClosestInFront.clear();
+    m_LastClosestInFront.clear();
+}
+
+bool DodgeDetector::BeatenOpponentLeft(const glm::vec3& _Position, const glm::vec3& _Facing) const
+{
+    for (size_t i = 0; i < m_LastFrameClosePlayers.size(); ++i)
+    {
+        const Player* opponent = m_LastFrameClosePlayers[i].Get();
+        if (!opponent || i >= m_LastClosestInFront.size() || m_LastClosestInFront[i] > c_BeatenDistance)
+            continue;
+        if (std::find(m_ClosePlayers.begin(), m_ClosePlayers.end(), m_LastFrameClosePlayers[i]) != m_ClosePlayers.end())
+            continue;
+        const MoveState state = opponent->State();
+        if (state == MoveState::Bumped || state == MoveState::Ragdoll)
+            continue;
+        const glm::vec3 offset = opponent->Position() - _Position;
+        const glm::vec3 flat(offset.x, 0.0f, offset.z);
+        if (glm::dot(flat, flat) >= m_SqDetectionDistance)
+            continue;
+        if (glm::dot(Physic::SafeNormalize(flat), _Facing) <= 0.0f)
+            return true;
+    }
+    return false;
 }
 
 void DodgeDetector::OnStateChanged(MoveState _State)
@@ -64,6 +90,7 @@ void DodgeDetector::CheckDodge()
     const glm::vec3 flatPosition(position.x, 0.0f, position.z);
     const glm::vec3 facing = GetTransform().Forward();
     m_ClosePlayers.clear();
+    m_ClosestInFront.clear();
     map->FindEntities(self, position, m_SqDetectionDistance, m_MapBuffer, -1);
     for (const Ref<GameObject>& entity : m_MapBuffer)
     {
@@ -74,10 +101,22 @@ void DodgeDetector::CheckDodge()
         const glm::vec3 otherPosition = other->Position();
         const glm::vec3 towards = Physic::SafeNormalize(glm::vec3(otherPosition.x, 0.0f, otherPosition.z) - flatPosition);
         if (glm::dot(towards, facing) > 0.0f)
+        {
             m_ClosePlayers.emplace_back(other);
+            if (m_BeatenOnly)
+            {
+                const glm::vec3 flatOther(otherPosition.x, 0.0f, otherPosition.z);
+                float closest = glm::length(flatOther - flatPosition);
+                const auto known = std::find(m_LastFrameClosePlayers.begin(), m_LastFrameClosePlayers.end(), m_ClosePlayers.back());
+                const size_t at = static_cast<size_t>(known - m_LastFrameClosePlayers.begin());
+                if (known != m_LastFrameClosePlayers.end() && at < m_LastClosestInFront.size())
+                    closest = std::min(closest, m_LastClosestInFront[at]);
+                m_ClosestInFront.push_back(closest);
+            }
+        }
     }
 
-    if (m_ClosePlayers.size() < m_LastFrameClosePlayers.size())
+    if (m_ClosePlayers.size() < m_LastFrameClosePlayers.size() && (!m_BeatenOnly || BeatenOpponentLeft(flatPosition, facing)))
     {
         m_LastDodgeTime = Time::UnscaledTime();
         // Emptied before the event: a listener may change the owner's state, which empties them too.
@@ -86,5 +125,6 @@ void DodgeDetector::CheckDodge()
         return;
     }
     m_LastFrameClosePlayers.swap(m_ClosePlayers);
+    m_LastClosestInFront.swap(m_ClosestInFront);
 }
 } // namespace Sidestep

@@ -8,11 +8,20 @@
 // (losing the ball forgets who was in front).
 //
 // The cool-down counts unscaled real time, so slow motion does not let a dodge fire twice.
+//
+// A detector asked for beaten opponents only (the game's players: SetBeatenOpponentsOnly) counts a
+// shrink only when one of the opponents that left the list is what a player calls beaten: it came
+// within c_BeatenDistance of the carrier while in front of him, it is now beside or behind him, still
+// within the detection range, and still on its feet. An opponent drifting out of range or knocked
+// away by a team-mate is no dodge; the lists are kept exactly as in the plain rule, so the two
+// modes see the same opponents frame by frame.
 
 #include "platform/events/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "simulation/PlayerTypes.h"
+
+#include <glm/vec3.hpp>
 
 #include <vector>
 
@@ -28,6 +37,9 @@ public:
     // A detection range until authored data sets one; overwritten at creation as the squared range.
     static constexpr float c_DefaultSqDetectionDistance = 20.0f;
     static constexpr float c_DefaultDodgeCoolDown = 0.2f;
+    // How close an opponent in front must have come to be beaten by slipping past him (world units;
+    // two bodies touch at 10).
+    static constexpr float c_BeatenDistance = 16.0f;
 
     // Listeners: the move system (dodge booster), the effects, the user's statistics and unlocks.
     Event<Player*> OnDodge;
@@ -44,6 +56,10 @@ public:
     void CheckDodge();
     size_t ClosePlayerCount() const { return m_LastFrameClosePlayers.size(); }
 
+    // Off by default: every shrink of the list is a dodge.
+    void SetBeatenOpponentsOnly(bool _Only) { m_BeatenOnly = _Only; }
+    bool BeatenOpponentsOnly() const { return m_BeatenOnly; }
+
 protected:
     void Awake() override;
     void Update() override;
@@ -52,11 +68,17 @@ protected:
 private:
     void OnStateChanged(MoveState _State);
     void ClearLists();
+    // One of the opponents in the last list but not in this one was beaten (see above).
+    bool BeatenOpponentLeft(const glm::vec3& _Position, const glm::vec3& _Facing) const;
 
     Player* m_Player = nullptr; // same object: lives exactly as long as this component
     float m_SqDetectionDistance = c_DefaultSqDetectionDistance;
     std::vector<Ref<Player>> m_ClosePlayers;
     std::vector<Ref<Player>> m_LastFrameClosePlayers;
+    // The nearest each opponent of the last list came while in front, parallel to it.
+    std::vector<float> m_ClosestInFront;
+    std::vector<float> m_LastClosestInFront;
+    bool m_BeatenOnly = false;
     float m_LastDodgeTime = 0.0f;
     float m_DodgeCoolDown = c_DefaultDodgeCoolDown;
     float m_DetectionDistance = 25.0f;

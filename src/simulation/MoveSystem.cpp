@@ -181,7 +181,13 @@ void MoveSystem::SetUpRagDoll(Player& _Player)
 
 void MoveSystem::OnDodge(Player*)
 {
-    if (m_DodgeBooster && (PublisherServices::IsCohort(Cohorts::c_DodgeBoost) || PublisherServices::IsCohort(Cohorts::c_AllBoosts)))
+    if (!m_DodgeBooster)
+        return;
+    if (PublisherServices::IsCohort(Cohorts::c_DodgeBoost) || PublisherServices::IsCohort(Cohorts::c_AllBoosts))
+        m_DodgeBooster->Active();
+    // A tackler beaten is the one dodge worth a burst: the carrier draws away instead of being
+    // caught from behind a moment later.
+    else if (m_DodgeDetector && m_DodgeDetector->BeatenOpponentsOnly() && Booster::IsJukeBurstCohort())
         m_DodgeBooster->Active();
 }
 

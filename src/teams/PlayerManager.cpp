@@ -10,10 +10,13 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "progression/InventoryManager.h"
 #include "progression/RankingManager.h"
 #include "progression/UserInfo.h"
 #include "services/PublisherServices.h"
+#include "simulation/Ball.h"
+#include "simulation/DodgeDetector.h"
 #include "simulation/MoveSystem.h"
 #include "simulation/PhysicBody.h"
 #include "simulation/Player.h"
@@ -85,6 +88,10 @@ Player* PlayerManager::CreatePlayer(Team _Team, PlayerType _Type, int _Index, co
         move->ConnectAutoRun(m_AutoRun.Get("PlayerManager", "AutoRun"));
     player->SetTeam(_Team);
     player->SetPlayerType(_Type);
+    // A match's dodges are beaten tacklers: what the result screen counts, what unlocks the juke
+    // items and what gives a carrier his burst.
+    if (DodgeDetector* detector = player->GetGameObject().GetComponent<DodgeDetector>())
+        detector->SetBeatenOpponentsOnly(true);
     if (SkinController* looks = player->GetSkinController())
         if (const TeamColorData* color = _Team == Team::A ? m_TeamAMaterial : m_TeamBMaterial)
             looks->SetMaterial(color->m_TeamMat);
@@ -316,14 +323,28 @@ void PlayerManager::OnGameStart()
     CreateBanners();
 }
 
+void PlayerManager::Update()
+{
+    if (!m_NewcomerGrace.IsActive())
+        return;
+    const Ball* ball = Ball::Instance();
+    m_NewcomerGrace.Update(Time::GameTime(), m_User.Get(), ball && ball->Holder());
+}
+
 void PlayerManager::OnGamePhaseChanged(GamePhase _Phase)
 {
+    if (_Phase != GamePhase::KICKOFF)
+        m_NewcomerGrace.Stop();
     switch (_Phase)
     {
     case GamePhase::KICKOFF:
+    {
         DisplayNames(ShowNames());
         AllowPlayersCollision(true);
+        const UserInfo* user = UserInfo::Instance();
+        m_NewcomerGrace.OnKickOff(user && user->NbMatchPlayed() == 0, Time::GameTime(), GetPlayersFrom(Team::B));
         break;
+    }
     case GamePhase::TOUCHDOWN:
         AllowPlayersCollision(false);
         break;
@@ -355,6 +376,8 @@ void PlayerManager::ChooseOpponentTeamType()
     else if (IsBetweenGame2And4() || PublisherServices::IsCohort(Cohorts::c_ControlV4))
     {
         Log::Info("CONTROL V4 / Control V5 games 2 to 4");
+        if (!PublisherServices::IsCohort(Cohorts::c_ControlV4))
+            ApplyDrive();
         return;
     }
     else
@@ -364,6 +387,29 @@ void PlayerManager::ChooseOpponentTeamType()
     }
     if (chosen)
         ApplyTeamB(*chosen);
+    // The cohorts of adapted difficulty keep their own rule alone.
+    if (!PublisherServices::IsCohort(Cohorts::c_AdaptedDifficultyEasy) && !PublisherServices::IsCohort(Cohorts::c_AdaptedDifficultyMedium))
+        ApplyDrive();
+}
+
+void PlayerManager::ApplyDrive()
+{
+    TeamGenerator* generator = m_TeamGenerator.Get();
+    const float factor = generator ? generator->DriveFactor() : 1.0f;
+    if (factor == 1.0f && m_DriveFactor == 1.0f)
+        return; // the bodies already have the team's own data
+    m_DriveFactor = factor;
+    const auto records = m_Setup.m_TeamB.Players();
+    size_t index = 0;
+    for (Player* player : GetPlayersFrom(Team::B))
+    {
+        if (index >= records.size())
+            break;
+        CharacterData character = records[index++].m_MoveCaracs;
+        character.m_MovementCaracs.m_MaxSpeed *= factor;
+        character.m_MovementCaracs.m_MaxSpeedWithBall *= factor;
+        player->GetMoveSystem()->Initialize(player->GetPlayerType(), character);
+    }
 }
 
 void PlayerManager::ApplyTeamB(const TeamData& _Team)

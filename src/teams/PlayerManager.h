@@ -16,6 +16,7 @@
 #include "simulation/IRoster.h"
 #include "simulation/MoveSlots.h"
 #include "simulation/PlayerTypes.h"
+#include "teams/NewcomerGrace.h"
 #include "teams/StringPool.h"
 #include "teams/TeamData.h"
 #include "teams/TeamSlots.h"
@@ -114,6 +115,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void Initialize();
@@ -124,6 +126,8 @@ private:
     void CreateBanners();
     void OnGamePhaseChanged(GamePhase _Phase);
     void ApplyTeamB(const TeamData& _Team);
+    // Team B's data again, its speeds times the kick-off's drive (TeamGenerator::DriveFactor).
+    void ApplyDrive();
     bool ShowNames() const;
 
     Setup m_Setup;
@@ -134,5 +138,7 @@ private:
     std::string m_TeamBName;
     Connection<const INameDisplay> m_Names;
     Connection<const IAutoRun> m_AutoRun;
+    NewcomerGrace m_NewcomerGrace;
+    float m_DriveFactor = 1.0f; // the one team B's bodies were last given
 };
 } // namespace Sidestep

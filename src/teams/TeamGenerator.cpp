@@ -41,6 +41,21 @@ int TeamGenerator::StartIndex(int _ListLength) const
     return std::clamp(static_cast<int>(floored), 0, std::max(0, _ListLength - 1));
 }
 
+float TeamGenerator::DriveFactor(int _Lead)
+{
+    const int beyond = std::clamp(std::abs(_Lead) - 1, 0, c_DriveSteps);
+    if (std::abs(_Lead) < 2)
+        return 1.0f;
+    return 1.0f + (_Lead > 0 ? 1.0f : -1.0f) * c_DriveStep * static_cast<float>(beyond);
+}
+
+float TeamGenerator::DriveFactor()
+{
+    if (m_Progress)
+        m_Progress->GetGameProgress(ScoreA, ScoreB);
+    return DriveFactor(ScoreA - ScoreB);
+}
+
 const TeamData* TeamGenerator::DefineTeam(bool _IsEasy)
 {
     const std::vector<TeamData>& list = _IsEasy ? m_OpponentTeamsEasy : m_OpponentTeamsHard;

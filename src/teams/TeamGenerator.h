@@ -48,6 +48,16 @@ public:
     // The index the rank formula starts a match from, clamped to the list.
     int StartIndex(int _ListLength) const;
 
+    // The drive of the coming kick-off: a factor on the opponents' speeds from the score line as the
+    // match's progress reads now. A lead of two or more makes the opponents c_DriveStep faster per
+    // point beyond the first, up to c_DriveSteps steps; a deficit of two or more makes them slower
+    // the same way; otherwise 1. The team swap steps a whole team at a time and not at all in some
+    // matches; the drive is felt at every kick-off.
+    static constexpr float c_DriveStep = 0.04f;
+    static constexpr int c_DriveSteps = 3;
+    float DriveFactor();
+    static float DriveFactor(int _Lead);
+
     void OnTouchDown(Team _ScoringTeam, Player* _Player) { m_LastTouchdownScorer = _ScoringTeam; }
 
 protected:

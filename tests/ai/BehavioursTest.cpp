@@ -1,6 +1,7 @@
 #include "AIFixture.h"
 
 #include "ai/behaviours/BumpNearestToBall.h"
+#include "ai/behaviours/BlockForBallHolder.h"
 #include "ai/behaviours/DefendBallHolder.h"
 #include "ai/behaviours/DefendTouchDown.h"
 #include "ai/behaviours/DodgeNearestToSelf.h"
@@ -77,6 +78,87 @@ TEST_F(BehavioursTest, RushLeadsAMovingCarrier)
     ASSERT_TRUE(rush.IsRushing());
     EXPECT_GT(rush.Target().x, 10.0f) << "aims ahead of the carrier, on its side of the pitch";
     EXPECT_EQ(rush.Target().y, 0.0f);
+}
+
+TEST_F(BehavioursTest, ALungeHoldsItsLineUntilItsTimeIsUpOrTheCarrierIsPast)
+{
+    Player* carrier = Spawn(Team::A, {0, 0, 30}, {0, 0, -1});
+    Player* tackler = Spawn(Team::B, {0, 0, 0});
+    GiveBall(carrier);
+    PlaceBall(carrier->Position());
+    PredictRushBallHolderCaracs caracs;
+    caracs.m_LungeDistance = 40.0f;
+    caracs.m_LungeTime = 0.5f;
+    PredictRushBallHolder rush(*tackler, caracs);
+    ExpectNear(rush.DefineDirection(), {0, 1}, "dives at the carrier standing 30 ahead");
+    ASSERT_TRUE(rush.IsLunging());
+
+    // The carrier cuts aside: the diver keeps his line.
+    Place(carrier, {20, 0, 30});
+    PlaceBall(carrier->Position());
+    ExpectNear(rush.DefineDirection(), {0, 1}, "committed");
+    // His time up, he looks again and dives anew at where the carrier is now.
+    Wait(0.55f);
+    ExpectNear(rush.DefineDirection(), glm::normalize(glm::vec2(20, 30)), "a new dive");
+    ASSERT_TRUE(rush.IsLunging());
+    // A carrier behind the diver ends the dive at once: he turns for the ball.
+    Place(carrier, {-10, 0, -40});
+    PlaceBall(carrier->Position());
+    const glm::vec3 ball = m_Ball->GetTransform().Position();
+    ExpectNear(rush.DefineDirection(), glm::normalize(glm::vec2(ball.x, ball.z)), "past him, to the ball");
+    EXPECT_FALSE(rush.IsLunging());
+
+    // Without a lunge distance the player never dives: he follows the ball at every step.
+    PredictRushBallHolder follower(*tackler, PredictRushBallHolderCaracs{});
+    Place(carrier, {0, 0, 30});
+    PlaceBall(carrier->Position());
+    follower.DefineDirection();
+    EXPECT_FALSE(follower.IsLunging());
+    Place(carrier, {20, 0, 30});
+    PlaceBall(carrier->Position());
+    const glm::vec3 followed = m_Ball->GetTransform().Position();
+    ExpectNear(follower.DefineDirection(), glm::normalize(glm::vec2(followed.x, followed.z)), "follows the ball");
+}
+
+// Each opponent near the carrier is taken by the free team-mate nearest to where he would stand; a
+// team-mate left over escorts ahead; the user's runner and players who are down are never counted on.
+TEST_F(BehavioursTest, BlockersShareTheOpponentsNearTheCarrierAndTheRestEscortAhead)
+{
+    Player* carrier = Spawn(Team::A, {0, 0, 0});
+    Player* left = Spawn(Team::A, {-30, 0, 20});
+    Player* right = Spawn(Team::A, {30, 0, 20});
+    Player* back = Spawn(Team::A, {0, 0, -40});
+    Player* user = Spawn(Team::A, {-50, 0, 55});
+    user->SetPlayerType(PlayerType::Human);
+    Player* first = Spawn(Team::B, {-60, 0, 60}, {0, 0, -1});
+    Player* second = Spawn(Team::B, {60, 0, 61}, {0, 0, -1});
+    Spawn(Team::B, {0, 0, 400}, {0, 0, -1}); // far away: no threat yet
+    GiveBall(carrier);
+    PlaceBall(carrier->Position());
+    const BehaviourMethods::PlayerRefs allies{carrier, left, right, back, user};
+    const BehaviourMethods::PlayerRefs opponents = {first, second};
+    auto decide = [&](Player* _Mate) {
+        BlockForBallHolder block(*_Mate, opponents);
+        block.SetAllyPlayers(allies);
+        block.DefineDirection();
+        return std::make_pair(block.Blocked(), block.Target());
+    };
+    auto between = [&](Player* _Opponent) { return _Opponent->Position() + (carrier->Position() - _Opponent->Position()) * BlockForBallHolder::c_BlockShare; };
+
+    EXPECT_EQ(decide(left).first, first);
+    EXPECT_EQ(decide(left).second, between(first));
+    EXPECT_EQ(decide(right).first, second);
+    const auto [none, escort] = decide(back);
+    EXPECT_EQ(none, nullptr) << "both opponents are taken";
+    EXPECT_NEAR(escort.z, BlockForBallHolder::c_EscortAhead, 1e-4f) << "ahead of the carrier";
+
+    // The left blocker knocked down: the two still standing take both opponents.
+    left->SetState(MoveState::Bumped);
+    const Player* byRight = decide(right).first;
+    const Player* byBack = decide(back).first;
+    EXPECT_NE(byRight, nullptr);
+    EXPECT_NE(byBack, nullptr);
+    EXPECT_NE(byRight, byBack);
 }
 
 TEST_F(BehavioursTest, DodgerRunsForTheEndZoneUntilAnOpponentComesNear)

@@ -50,6 +50,8 @@ TEST(CommandLineTest, AcceptsEachMode)
     EXPECT_EQ(sim.m_Options.m_Seed, 1u);
     EXPECT_TRUE(sim.m_Options.m_Json);
     EXPECT_EQ(sim.m_Options.m_VideoAnswer, false);
+    EXPECT_EQ(sim.m_Options.m_Pilot, "autopilot") << "the autopilot unless asked";
+    EXPECT_EQ(Parse({"sim", "--pilot", "hold"}).m_Options.m_Pilot, "hold");
 }
 
 TEST(CommandLineTest, RejectsBadArgumentsWithOneLine)
@@ -80,6 +82,9 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine)
         {"--cohort", "A\x1b[2J"},
         {"--cohort", std::string(100000, 'c')},
         {"sim", "--cohort", "tab\there"},
+        {"sim", "--pilot", "juke"},
+        {"sim", "--pilot", std::string(1000, 'p')},
+        {"sim", "--pilot", "A\x1b[2J"},
         {"--headless", "--frames", "3", "--script", ""},
     };
     for (const auto& words : bad)

@@ -1,11 +1,16 @@
 // Pictures of the sidestep in the real game scene (build/screenshots/sidestep_*.png): the user's carrier
 // slipping past a tackler with the dodge's boost burst, and the dash on release in its cohort.
+#include "ai/IAController.h"
+#include "ai/behaviours/DefendBallHolder.h"
+#include "ai/behaviours/PredictRushBallHolder.h"
+#include "app/Autopilot.h"
 #include "app/GameApp.h"
 #include "core/FSMManager.h"
 #include "match/GameManager.h"
 #include "core/GamePhase.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/window/Window.h"
 #include "presentation/PlayerFxController.h"
@@ -44,11 +49,12 @@ protected:
         ItemCatalogue::Instance().ReleaseItems();
     }
 
-    // The game in _Cohort, at kick-off, with the user's runner.
+    // The game in _Cohort (none: the default game), at kick-off, with the user's runner.
     bool StartMatch(const char* _Cohort)
     {
         PreferenceStore::OpenInMemory();
-        PreferenceStore::SetString(c_CohortPreferenceKey, _Cohort);
+        if (_Cohort)
+            PreferenceStore::SetString(c_CohortPreferenceKey, _Cohort);
         SaveManager::ResetInstance();
         UserInfo::ReleasePersistentValues();
         RankingManager::ReleasePersistentValues();
@@ -88,6 +94,14 @@ protected:
         EXPECT_TRUE(m_Window->SaveScreenshot(std::string(SIDESTEP_TEST_BINARY_DIR) + "/screenshots/" + _Name, error)) << error;
     }
 
+    // Drags from _Start so that the user's runner heads along the world direction (x, z).
+    glm::vec2 DragTowards(glm::vec2 _Start, glm::vec2 _World) const
+    {
+        const Camera* camera = Camera::Main();
+        const glm::quat rotation = camera ? camera->GetTransform().Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        return _Start + Autopilot::ScreenDragFor(_World, rotation) * Autopilot::c_DragRadius;
+    }
+
     Window* m_Window = nullptr;
     Player* m_User = nullptr;
     glm::ivec2 m_SavedScreen{0};
@@ -125,6 +139,92 @@ TEST_F(SidestepPictureTest, TheCarrierSlipsPastATacklerWithTheBoostBurst)
     EXPECT_TRUE(effects->FxBoosting()->IsPlaying());
     Frames(16); // slow motion: the burst spreads while the carrier draws away
     Save("sidestep_dodge.png");
+    Input::PointerUp(start);
+}
+
+// The default game: a tackler of the opponents dives at the carrier; the carrier cuts once the dive
+// has begun, slips past him, and the beaten tackler gives him his burst and its effect.
+TEST_F(SidestepPictureTest, TheCarrierCutsPastADivingTacklerAndBurstsAway)
+{
+    constexpr float c_CutDistance = 32.0f; // the middle of a well-timed cut (bench_contact)
+    ASSERT_TRUE(StartMatch(nullptr));
+    Player* tackler = PlayerManager::Instance()->GetPlayersFrom(Team::B).front();
+    ClearThePitch(tackler);
+    m_User->GetTransform().SetPositionAndRotation({0.0f, 0.0f, -200.0f}, LookRotation({0.0f, 0.0f, 1.0f}));
+    m_User->UpdateMap();
+    tackler->GetTransform().SetPositionAndRotation({12.0f, 0.0f, -40.0f}, LookRotation({0.0f, 0.0f, -1.0f}));
+    tackler->UpdateMap();
+    Ball::Instance()->SetHolder(m_User);
+    m_User->SetState(MoveState::BallHolder);
+    int dodges = 0;
+    m_User->GetGameObject().GetComponent<DodgeDetector>()->OnDodge.Add([&](Player*) { ++dodges; });
+    auto* dive = dynamic_cast<PredictRushBallHolder*>(
+        tackler->GetGameObject().GetComponent<IAController>()->GetBehaviourFSM().StateFor(BState::PredictRushBallHolder));
+    ASSERT_NE(dive, nullptr);
+
+    const glm::vec2 start(270.0f, 300.0f);
+    Input::PointerDown(start);
+    bool cut = false;
+    float side = 1.0f;
+    for (int frame = 1; frame <= 240 && dodges == 0; ++frame)
+    {
+        // Up the pitch until the tackler has committed to his dive and is close, then hard across
+        // his run, behind him.
+        const float distance = glm::length(tackler->Position() - m_User->Position());
+        if (!cut && dive->IsLunging() && distance < c_CutDistance)
+        {
+            cut = true;
+            const float across = tackler->GetTransform().Forward().x;
+            side = across > 0.05f ? -1.0f : 1.0f;
+        }
+        Input::PointerMove(DragTowards(start, cut ? glm::vec2(side * 0.9f, 0.45f) : glm::vec2(0.0f, 1.0f)));
+        Frames(1);
+    }
+    ASSERT_TRUE(cut) << "the tackler never dived";
+    ASSERT_EQ(dodges, 1);
+    EXPECT_EQ(Ball::Instance()->Holder(), m_User) << "slipped past, the ball kept";
+    EXPECT_GT(m_User->GetPhysicBody()->Speed(), m_User->GetPhysicBody()->MaxSpeed()) << "the burst";
+    PlayerFxController* effects = m_User->GetGameObject().GetComponent<PlayerFxController>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_TRUE(effects->FxBoosting()->IsPlaying());
+    for (int frame = 0; frame < 14; ++frame)
+    {
+        Input::PointerMove(DragTowards(start, {0.0f, 1.0f}));
+        Frames(1);
+    }
+    Save("sidestep_cut.png");
+    Input::PointerUp(start);
+}
+
+// The default game: the user carries up the pitch and the team-mates nearest the opponents coming at
+// him run to put themselves in their way; the others run ahead of him.
+TEST_F(SidestepPictureTest, TeamMatesBlockTheOpponentsComingAtTheCarrier)
+{
+    ASSERT_TRUE(StartMatch(nullptr));
+    m_User->GetTransform().SetPositionAndRotation({0.0f, 0.0f, -120.0f}, LookRotation({0.0f, 0.0f, 1.0f}));
+    m_User->UpdateMap();
+    Ball::Instance()->SetHolder(m_User);
+    m_User->SetState(MoveState::BallHolder);
+    const glm::vec2 start(270.0f, 300.0f);
+    Input::PointerDown(start);
+    int blocking = 0;
+    for (int frame = 1; frame <= 100; ++frame)
+    {
+        Input::PointerMove(DragTowards(start, {0.0f, 1.0f}));
+        Frames(1);
+    }
+    for (Player* mate : PlayerManager::Instance()->GetPlayersFrom(Team::A))
+    {
+        IAController* controller = mate->GetGameObject().GetComponent<IAController>();
+        auto* escort = controller ? dynamic_cast<DefendBallHolder*>(controller->GetBehaviourFSM().StateFor(BState::DefendBallHolder)) : nullptr;
+        if (!escort || !escort->Blocker() || !escort->Blocker()->Blocked())
+            continue;
+        // In the way: nearer the opponent he takes than the carrier is.
+        const Player* opponent = escort->Blocker()->Blocked();
+        blocking += glm::length(mate->Position() - opponent->Position()) < glm::length(m_User->Position() - opponent->Position());
+    }
+    EXPECT_GE(blocking, 2) << "team-mates between the carrier and the opponents coming at him";
+    Save("sidestep_blocking.png");
     Input::PointerUp(start);
 }
 

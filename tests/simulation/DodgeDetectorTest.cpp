@@ -146,6 +146,93 @@ TEST_F(DodgeDetectorTest, OnlyTheCarrierDodgesAndLosingTheBallForgetsWhoWasInFro
     EXPECT_TRUE(m_Dodges.empty());
 }
 
+// The game's players count beaten tacklers only: the same moves as above, told apart.
+TEST_F(DodgeDetectorTest, AskedForBeatenOpponentsOnlyADodgeIsATacklerSlippedPastCloseUp)
+{
+    struct Case
+    {
+        const char* m_What;
+        std::function<void(float _X, Player& _Near)> m_Move;
+        bool m_Close; // the opponent came within the beaten distance while in front
+        int m_Dodges;
+    };
+    const glm::vec3 back{0.0f, 0.0f, -1.0f};
+    const Case cases[] = {
+        {"a close opponent slips behind", [&](float _X, Player& _Near) { Place(&_Near, {_X + 3.0f, 0.0f, -4.0f}, back); }, true, 1},
+        {"a close opponent slips beside", [&](float _X, Player& _Near) { Place(&_Near, {_X + 8.0f, 0.0f, -0.5f}, back); }, true, 1},
+        {"an opponent that stayed far slips behind", [&](float _X, Player& _Near) { Place(&_Near, {_X + 20.0f, 0.0f, -3.0f}, back); }, false, 0},
+        {"a close opponent falls out of range", [&](float _X, Player& _Near) { Place(&_Near, {_X, 0.0f, 26.0f}, back); }, true, 0},
+        {"a close opponent is tackled away by a team-mate", [](float, Player& _Near) { _Near.SetState(MoveState::Ragdoll); }, true, 0},
+        {"a close opponent ends behind, out of range", [&](float _X, Player& _Near) { Place(&_Near, {_X, 0.0f, -30.0f}, back); }, true, 0},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_What);
+        x += 200.0f;
+        m_Holder.Reset();
+        Player* carrier = Carrier(PlayerType::IA, {x, 0.0f, 0.0f});
+        carrier->GetGameObject().GetComponent<DodgeDetector>()->SetBeatenOpponentsOnly(true);
+        Player* near = Opponent({x + (c.m_Close ? 4.0f : 19.0f), 0.0f, c.m_Close ? 12.0f : 14.0f});
+        Opponent({x - 4.0f, 0.0f, 20.0f});
+        near->SpawnPosition()->GetTransform().SetPosition({x, 0.0f, 300.0f});
+        Frames(2);
+        if (c.m_Close)
+        {
+            Place(near, {x + 2.0f, 0.0f, 8.0f}, back); // close in front, not yet past
+            Frames(2);
+        }
+        m_Dodges.clear();
+        c.m_Move(x, *near);
+        Frames(2);
+        EXPECT_EQ(static_cast<int>(m_Dodges.size()), c.m_Dodges);
+    }
+}
+
+// A beaten tackler gives the carrier his dodge booster's burst, outside the A/B tests of boosts and
+// controls; the dodge-boost cohorts keep their own rule, a burst at every dodge.
+TEST_F(DodgeDetectorTest, ABeatenTacklerGivesTheBurstWhereTheCohortHasNoRuleOfItsOwn)
+{
+    struct Case
+    {
+        const char* m_Cohort; // nullptr: none stored
+        bool m_BeatenOnly;
+        bool m_Bursts;
+    };
+    const Case cases[] = {
+        {nullptr, true, true},
+        {nullptr, false, false},
+        {Cohorts::c_GameSession90s, true, true},
+        {Cohorts::c_BumpBoost, true, false},
+        {Cohorts::c_WithDodgeBoost, true, false},
+        {Cohorts::c_ControlV4, true, false},
+        {Cohorts::c_DodgeBoost, false, true},
+        {Cohorts::c_AllBoosts, true, true},
+    };
+    m_Character.m_DodgeBoosterData = {true, 175.0f};
+    float x = 0.0f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_Cohort ? c.m_Cohort : "no cohort");
+        if (c.m_Cohort)
+            PreferenceStore::SetString(c_CohortPreferenceKey, c.m_Cohort);
+        else
+            PreferenceStore::DeleteAll();
+        x += 200.0f;
+        m_Holder.Reset();
+        Player* carrier = Carrier(PlayerType::IA, {x, 0.0f, 0.0f});
+        carrier->GetGameObject().GetComponent<DodgeDetector>()->SetBeatenOpponentsOnly(c.m_BeatenOnly);
+        Player* opponent = Opponent({x + 2.0f, 0.0f, 10.0f});
+        Frames(2);
+        m_Dodges.clear();
+        Body(carrier).SetSpeed(40.0f);
+        Place(opponent, {x + 2.0f, 0.0f, -10.0f}, {0.0f, 0.0f, -1.0f});
+        Frames(1);
+        ASSERT_EQ(m_Dodges.size(), 1u);
+        EXPECT_EQ(Body(carrier).Speed() > 150.0f, c.m_Bursts) << Body(carrier).Speed();
+    }
+}
+
 TEST_F(DodgeDetectorTest, InTheDodgeBoostCohortADodgeBoostsTheCarrier)
 {
     PreferenceStore::SetString(c_CohortPreferenceKey, Cohorts::c_DodgeBoost);

@@ -8,6 +8,7 @@
 #include "simulation/Player.h"
 #include "simulation/SimulationTuning.h"
 #include "teams/PlayerLabel.h"
+#include "teams/NewcomerGrace.h"
 #include "teams/PlayerManager.h"
 #include "teams/RandomizeStringList.h"
 #include "teams/StatsRecorder.h"
@@ -158,6 +159,64 @@ TEST_F(PlayerManagerTest, OpponentSwapFollowsTheMatchesPlayed)
         EXPECT_EQ(m_Players->TeamB().m_TeamName.rfind(test.m_Expected, 0), 0u) << m_Players->TeamB().m_TeamName;
         EXPECT_GE(CountLogs(test.m_Log), 1);
         EXPECT_EQ(CountLogs("Nb game played : " + std::to_string(test.m_Played)), 1);
+        m_Engine->GetScene().Unload(true);
+        m_Logs.clear();
+    }
+}
+
+// The newcomer's first kick-off: team B stands while he goes for the ball, as long as he moves within
+// four seconds; it plays as ever once anybody holds the ball, in any later match, or for a user who
+// does not move.
+TEST_F(PlayerManagerTest, TheFirstKickOffOfTheFirstMatchWaitsForAUserWhoMoves)
+{
+    struct Case
+    {
+        const char* m_What;
+        int m_Played;
+        bool m_UserMoves;
+        bool m_HeldAfterFiveSeconds;
+    };
+    const Case cases[] = {
+        {"first match, the user runs", 0, true, true},
+        {"first match, the user stands", 0, false, false},
+        {"second match", 1, true, false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_What);
+        SetMatchesPlayed(test.m_Played);
+        BuildWith();
+        Play();
+        ASSERT_EQ(Phase(), GamePhase::KICKOFF);
+        auto held = [this] {
+            bool all = true;
+            for (Player* player : m_Players->GetPlayersFrom(Team::B))
+                all = all && player->GetGameObject().GetComponent<IAController>()->IsHeld() && player->GetPhysicBody()->DesiredSpeed() == 0.0f;
+            return all;
+        };
+        EXPECT_EQ(held(), test.m_Played == 0) << "from the kick-off on";
+        for (int frame = 0; frame < 300; ++frame)
+        {
+            if (test.m_UserMoves)
+                m_Players->User()->GetPhysicBody()->SetSpeed(40.0f);
+            Frames(1);
+        }
+        EXPECT_EQ(held(), test.m_HeldAfterFiveSeconds);
+        if (test.m_HeldAfterFiveSeconds)
+        {
+            m_Fsm->ChangePhase(GamePhase::TOUCHDOWN);
+            Frames(1);
+            EXPECT_FALSE(held()) << "play stopped: the grace with it";
+            // The same grace, asked directly: a carried ball ends it.
+            NewcomerGrace grace;
+            grace.OnKickOff(true, 0.0f, m_Players->GetPlayersFrom(Team::B));
+            grace.Update(1.0f, m_Players->User(), false);
+            EXPECT_TRUE(grace.IsActive());
+            EXPECT_TRUE(held());
+            grace.Update(1.1f, m_Players->User(), true);
+            EXPECT_FALSE(grace.IsActive());
+            EXPECT_FALSE(held()) << "the ball is carried: play on";
+        }
         m_Engine->GetScene().Unload(true);
         m_Logs.clear();
     }

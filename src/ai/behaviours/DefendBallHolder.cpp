@@ -16,8 +16,23 @@ DefendBallHolder::DefendBallHolder(Player& _Player)
     GetBall();
 }
 
+DefendBallHolder::DefendBallHolder(Player& _Player, const DefendBallHolderCaracs& _Caracs, BehaviourMethods::PlayerRefs _OpponentPlayers)
+    : DefendBallHolder(_Player)
+{
+    if (_Caracs.m_Block)
+        m_Block = std::make_unique<BlockForBallHolder>(_Player, std::move(_OpponentPlayers));
+}
+
 glm::vec2 DefendBallHolder::DefineDirection()
 {
+    if (m_Block)
+    {
+        // The team-mates are handed to this behaviour after it is built (and again at each
+        // re-initialisation): the blocker reads them from here.
+        if (m_Block->AllyPlayers().size() != AllyPlayers().size())
+            m_Block->SetAllyPlayers(AllyPlayers());
+        return m_Block->DefineDirection();
+    }
     Player* player = m_Player.Get();
     const Ball* ball = GetBall();
     if (!player || !ball)

@@ -3,11 +3,15 @@
 #include "ai/BallQueries.h"
 #include "ai/GroundVector.h"
 #include "ai/Trajectory.h"
+#include "platform/time/Time.h"
+
+#include <algorithm>
 
 namespace Sidestep
 {
 PredictRushBallHolder::PredictRushBallHolder(Player& _Player, const PredictRushBallHolderCaracs& _Caracs)
-    : m_Player(&_Player), m_DistanceArret(_Caracs.m_RushStopDistance)
+    : m_Player(&_Player), m_DistanceArret(_Caracs.m_RushStopDistance), m_LungeDistance(_Caracs.m_LungeDistance), m_LungeTime(_Caracs.m_LungeTime),
+      m_LungeLead(_Caracs.m_LungeLead)
 {
     GetBall();
 }
@@ -45,6 +49,38 @@ glm::vec2 PredictRushBallHolder::BallDirection()
     return ToGround(NormalizeOrZero(Flat(BallQueries::Position(*ball)) - Flat(player->Position())));
 }
 
+bool PredictRushBallHolder::Lunge(const Player& _Player, const Ball& _Ball, float _Distance)
+{
+    const Player* holder = BallQueries::Holder(_Ball);
+    const float now = Time::GameTime();
+    if (m_IsLunging)
+    {
+        const bool passed = holder && glm::dot(Flat(holder->Position()) - Flat(_Player.Position()), glm::vec3(m_LungeDirection.x, 0.0f, m_LungeDirection.y)) < 0.0f;
+        if (holder && !passed && now - m_LungeStart < m_LungeTime)
+            return true;
+        m_IsLunging = false;
+        // A carrier behind the diver is for the chase; a dive run out of time looks again at once.
+        if (!holder || passed)
+            return false;
+    }
+    if (m_LungeDistance <= 0.0f || !holder || _Distance >= m_LungeDistance)
+        return false;
+    // Per second, not per frame: where the carrier will be when the diver, at his own speed, gets there.
+    const float step = std::max(Time::DeltaTime(), 1e-4f);
+    const glm::vec3 carrierVelocity = Flat(BehaviourMethods::CurrentVelocity(*holder)) / step;
+    const glm::vec3 ownVelocity = Flat(BehaviourMethods::CurrentVelocity(_Player)) / step;
+    const float closing = std::max(glm::length(ownVelocity) + glm::length(carrierVelocity), 1.0f);
+    const glm::vec3 aim = Flat(holder->Position()) + carrierVelocity * (m_LungeLead * _Distance / closing);
+    const glm::vec3 line = NormalizeOrZero(aim - Flat(_Player.Position()));
+    if (glm::dot(line, line) <= 0.0f)
+        return false;
+    m_IsLunging = true;
+    m_IsRushing = false;
+    m_LungeStart = now;
+    m_LungeDirection = ToGround(line);
+    return true;
+}
+
 glm::vec2 PredictRushBallHolder::DefineDirection()
 {
     const Player* player = m_Player.Get();
@@ -53,6 +89,8 @@ glm::vec2 PredictRushBallHolder::DefineDirection()
         return glm::vec2(0.0f);
 
     const float distance = glm::length(Flat(BallQueries::Position(*ball)) - Flat(player->Position()));
+    if (Lunge(*player, *ball, distance))
+        return m_LungeDirection;
     if (distance > m_RushDistanceMin && distance < m_RushDistanceMax && !m_IsRushing)
     {
         m_IsRushing = true;
