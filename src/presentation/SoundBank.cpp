@@ -289,7 +289,7 @@ Buffer Groan()
     constexpr float c_Length = 2.0f;
     Buffer out = Murmur(c_Length, 0.55f, 89u);
     for (size_t i = 0; i < out.size(); ++i)
-        out[i] *= 0.7f * Gate(float(i) / c_Rate, c_Length, 0.15f, 1.2f);
+        out[i] *= 0.7f * Gate(float(i) / c_Rate, c_Length, 0.05f, 1.2f);
     Noise noise(97u);
     for (int voice = 0; voice < 5; ++voice)
     {
@@ -476,8 +476,8 @@ std::vector<SynthesisedSound> SoundBank::Synthesise()
 {
     const std::vector<Recipe> recipes{
         {SoundCue::Crowd, CrowdLoop, -12.0f},
-        {SoundCue::Cheer, Cheer, -8.0f},
-        {SoundCue::Groan, Groan, -9.0f},
+        {SoundCue::Cheer, Cheer, -6.0f},
+        {SoundCue::Groan, Groan, -6.0f},
         {SoundCue::WhistleShort, [] { return Whistle(0.4f, 31u); }, -9.0f},
         {SoundCue::WhistleLong, [] { return Whistle(1.2f, 37u); }, -9.0f},
         {SoundCue::TackleLight, [] { return Thud(170.0f, 90.0f, 0.18f, 0.5f, 43u); }, -12.0f},

@@ -29,6 +29,7 @@ constexpr float c_CrowdInPlay = 0.3f;
 constexpr float c_CrowdNearEndZone = 0.3f; // added at the goal line
 constexpr float c_CrowdRoar = 0.3f;        // added at a touchdown
 constexpr float c_RoarFade = 2.5f;         // real seconds for the roar to die away
+constexpr float c_ReactionDuck = 0.4f;     // the murmur's share left under a touchdown's reaction
 constexpr float c_CrowdSmoothing = 3.0f;   // per real second
 
 bool InPlay(GamePhase _Phase)
@@ -147,6 +148,9 @@ void SoundDirector::OnTouchDown(Team _Scoring)
     const PlayerManager* players = m_Players.Get();
     const Player* user = players ? players->User() : nullptr;
     const Team home = user ? user->GetTeam() : Team::A;
+    // The reaction takes over from the murmur: the loop dips at once under the cheer or the groan, so
+    // the reaction stands out even when the murmur had swelled with the run to the line.
+    m_Crowd *= c_ReactionDuck;
     if (_Scoring == home)
     {
         Play(SoundCue::Cheer, 1.0f);
