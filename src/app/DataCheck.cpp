@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "progression/ItemCatalogue.h"
 
 #include <string_view>
 
@@ -24,7 +25,13 @@ constexpr RequiredSet c_AnimationSets[] = {{"Player", "Idle"}, {"DashGauge", "Is
 
 void DataCheck::Reset()
 {
+    // The items load once per process (their saved values are bound once), possibly before this reset
+    // (a fresh run releases them first): their problems stand for every run, or a run would play on
+    // data the game refuses.
+    const ItemCatalogue& items = ItemCatalogue::Instance();
     Resources::ClearReportedErrors();
+    for (const std::string& error : items.Errors())
+        Resources::ReportError(error);
     // A set loaded by an earlier run in this process would not report its errors again.
     AnimationSet::ClearCache();
 }

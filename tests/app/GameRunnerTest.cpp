@@ -6,6 +6,7 @@
 #include "platform/prefs/FileOperations.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/resources/Resources.h"
+#include "progression/ItemCatalogue.h"
 #include "support/EngineFixture.h"
 #include "support/FailingFileOperations.h"
 
@@ -18,6 +19,7 @@
 #include <sstream>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -184,6 +186,43 @@ TEST_F(GameRunnerTest, DamagedDataIsRefusedBeforePlayByTheGameAndTheSimulation)
         ASSERT_FALSE(Resources::ReportedErrors().empty());
         EXPECT_NE(err.str().find("sidestep: bad game data: " + Resources::ReportedErrors().front()), std::string::npos) << err.str();
     }
+}
+
+// The items load once per process, so each run here gets a process of its own with no items loaded yet,
+// as the command line starts: the simulation loaded them before its data check began, and played on
+// what the game refuses.
+TEST_F(GameRunnerTest, BadItemDataIsRefusedByTheGameAndTheSimulationWithTheSameMessage)
+{
+    DamageData("Customization/Balls/01_Retro.json", "\"m_UnlockingMethod\": \"DISTANCE\"", "\"m_UnlockingMethod\": \"STOLEN\"");
+    const auto runAlone = [this](bool _Simulation, std::string& _Stderr) {
+        const std::string errFile = m_Save.Path() + "/stderr.txt";
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            const int fd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
+                _exit(99);
+            ItemCatalogue::ResetInstance();
+            SimulationOptions simulation;
+            simulation.m_Series = 1;
+            _exit(_Simulation ? RunSimulation(simulation) : RunGame(Headless()));
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+            return -1;
+        std::stringstream text;
+        text << std::ifstream(errFile).rdbuf();
+        _Stderr = text.str();
+        return WEXITSTATUS(status);
+    };
+    std::string gameError, simulationError;
+    EXPECT_EQ(runAlone(false, gameError), 2);
+    EXPECT_EQ(runAlone(true, simulationError), 2);
+    const std::string expected = "sidestep: bad game data: Customization/Balls/01_Retro.json";
+    EXPECT_NE(gameError.find(expected), std::string::npos) << gameError;
+    const auto line = [](const std::string& _Text) { return _Text.substr(_Text.find("sidestep: bad game data")); };
+    ASSERT_NE(simulationError.find("sidestep: bad game data"), std::string::npos) << simulationError;
+    EXPECT_EQ(line(simulationError), line(gameError));
 }
 
 TEST_F(GameRunnerTest, ScriptThatIsNotAFileIsRefused)
