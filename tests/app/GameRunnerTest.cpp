@@ -235,6 +235,30 @@ TEST_F(GameRunnerTest, ScriptThatIsNotAFileIsRefused)
     EXPECT_NE(error.find("cannot read input script " + m_Assets.Path() + ": not a file"), std::string::npos) << error;
 }
 
+// A picture the disk refused was once reported as saved, leaving an empty PNG behind.
+TEST_F(GameRunnerTest, APictureThatCannotBeWrittenFailsTheRunAndLeavesNoFile)
+{
+    bool failing = true;
+    FileOperations::Install(std::make_unique<FailingFileOperations>(&failing));
+    CommandLineOptions icon;
+    icon.m_Mode = CommandLineOptions::Mode::Icon;
+    icon.m_IconFile = m_Save.Path() + "/icon.png";
+    CommandLineOptions screenshot = Headless();
+    screenshot.m_Mode = CommandLineOptions::Mode::Screenshot;
+    screenshot.m_Frames = 3;
+    screenshot.m_Screenshot = m_Save.Path() + "/shot.png";
+    for (const CommandLineOptions& options : {icon, screenshot})
+    {
+        const std::string& path = options.m_Mode == CommandLineOptions::Mode::Icon ? options.m_IconFile : options.m_Screenshot;
+        SCOPED_TRACE(path);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunGame(options), 1);
+        const std::string error = testing::internal::GetCapturedStderr();
+        EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
 // On a full disk the run plays on, keeps trying at every change, and fails at the end with the
 // reason; once writing works again nothing is reported.
 TEST_F(GameRunnerTest, ProgressThatCannotBeSavedFailsTheRunWithTheReason)
