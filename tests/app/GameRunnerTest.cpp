@@ -65,7 +65,10 @@ protected:
             ASSERT_NE(at, std::string::npos) << _File << " has no " << _Find;
             text.replace(at, _Find.size(), _Replace);
         }
-        std::ofstream(file, std::ios::trunc) << text;
+        if (text.empty())
+            std::filesystem::remove(file);
+        else
+            std::ofstream(file, std::ios::trunc) << text;
         Resources::SetRoot(m_Assets.Path());
     }
 
@@ -163,6 +166,7 @@ TEST_F(GameRunnerTest, DamagedDataIsRefusedBeforePlayByTheGameAndTheSimulation)
         {"Animation/Player/Hit.json", "", R"({"m_Name": "Hit", "m_Duration": -1})", "Animation/Player/Hit.json: field \"m_Duration\""},
         {"Animation/Player/Idle.json", "\"m_Name\": \"Idle\"", "\"m_Name\": \"Idle2\"", "Animation/Player: has no clip named \"Idle\""},
         {"Animation/DashGauge/IsReady.json", "", "{}", "Animation/DashGauge: has no clip named \"IsReady\""},
+        {"Pitch/Pitch.json", "", "", "Pitch/Pitch.json: missing"}, // an empty text removes the file
     };
     const auto reported = [](const std::string& _Error) {
         const std::vector<std::string>& errors = Resources::ReportedErrors();
