@@ -1,6 +1,9 @@
 // One rendered frame of a kick-off: the stadium, twelve players, the ball, 540 x 960 offscreen, at
-// both quality levels. Read the wall time (Time): a software rasteriser draws on its own threads,
-// which the CPU column does not see. For one core of the software renderer:
+// both quality levels. A software rasteriser draws on its own threads, which the CPU column does not
+// see: read the wall time (Time) on a quiet machine, and process_ms, the CPU time of every thread of
+// the process per frame, on a busy one (on one core the two agree but for the waits between the
+// game's thread and the rasteriser's, which a loaded machine stretches to whole time slices). For one
+// core of the software renderer:
 //
 //   LP_NUM_THREADS=1 taskset -c 0 bench_render
 
@@ -15,6 +18,9 @@
 #include "presentation/PlayerRig.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
 
 namespace Sidestep
 {
@@ -66,8 +72,17 @@ void Frame(benchmark::State& _State, bool _WithStadium, int _Players, RenderQual
         _State.SkipWithError("no offscreen GLES3 context");
         return;
     }
+    const auto processSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    };
+    const double start = processSeconds();
     for (auto _ : _State)
         scene.m_Engine->RunFrame();
+    // The rasteriser may still be drawing the last frame: finish it so that its work is counted.
+    scene.m_Window->Finish();
+    _State.counters["process_ms"] = (processSeconds() - start) * 1000.0 / double(std::max<benchmark::IterationCount>(_State.iterations(), 1));
     _State.counters["draw_calls"] = scene.m_Window->GetRenderer().DrawCalls();
     _State.counters["instances"] = scene.m_Window->GetRenderer().Instances();
 }

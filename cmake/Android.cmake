@@ -73,7 +73,7 @@ add_library(PkgConfig::IMGUI INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::IMGUI INTERFACE sidestep_imgui)
 set(IMGUI_BACKEND_DIR "${deps}/imgui/backends" CACHE PATH "Dear ImGui back-end sources" FORCE)
 
-# Android has no fontconfig: the UI looks in the system font folder instead (UISystem).
+# Android has no fontconfig: the UI looks in the system font folder instead (SystemFonts, SystemFontFolder).
 add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED)
 
 # Header-only libraries.

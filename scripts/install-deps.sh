@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
   libbullet-dev libglm-dev nlohmann-json3-dev libspdlog-dev libcli11-dev
-  libimgui-dev libstb-dev libfontconfig-dev fonts-wqy-microhei
+  libimgui-dev libstb-dev libfontconfig-dev fonts-wqy-microhei fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   default-jdk-headless

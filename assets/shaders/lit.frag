@@ -30,17 +30,8 @@ in vec3 v_Ambient;
 in vec3 v_Direct;
 in vec3 v_Specular;
 
-// One hard tap (the map is read with nearest filtering); the bias was applied per vertex.
-float Shadow()
-{
-    if (!u_HasShadows)
-        return 1.0;
-    vec3 p = v_ShadowPosition.xyz * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
-        return 1.0;
-    return mix(1.0 - u_ShadowStrength, 1.0, texture(u_ShadowMap, p));
-}
-
+// The low level's shadows are flattened onto the ground in a pass of their own (planar_shadow.*):
+// nothing here reads a shadow map, and the light falls in full.
 void main()
 {
     vec4 base = v_Color;
@@ -52,11 +43,10 @@ void main()
     vec3 color = base.rgb;
     if (v_Params.y < 0.5)
     {
-        float shadow = Shadow();
         vec3 toCamera = normalize(u_CameraPosition - v_WorldPosition);
         float edge = 1.0 - max(dot(v_Normal, toCamera), 0.0);
         float rim = edge * edge * edge * 0.18;
-        color = base.rgb * (v_Ambient + v_Direct * shadow) + v_Specular * shadow + u_AmbientSky * rim;
+        color = base.rgb * (v_Ambient + v_Direct) + v_Specular + u_AmbientSky * rim;
     }
 
     float distance = length(u_CameraPosition - v_WorldPosition);

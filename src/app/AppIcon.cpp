@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/window/Window.h"
+#include "ui/SpriteArt.h"
 #include "ui/UIFactory.h"
 
 #include <cstdio>
@@ -29,6 +30,7 @@ int WriteAppIcon(const std::string& _Path, int _Size)
     GameObject* canvas = GameObject::Create("Icon");
     canvas->AddComponent<UICanvas>();
     // The reference canvas is 1920 units high whatever the screen: a square of that side fills it.
+    SpriteArt::Register();
     UIFactory::AddImage(canvas->GetTransform(), "AppIcon", "AppIcon", glm::vec4(1.0f), {0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1920.0f});
     engine.RunFrames(3);
     if (!window->SaveScreenshot(_Path, error))

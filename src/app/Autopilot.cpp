@@ -177,14 +177,14 @@ void Autopilot::AnswerScreens(GamePhase _Phase)
             GameModeManager* modes = GameModeManager::Instance();
             if (GameMode* mode = modes ? modes->GetGameMode() : nullptr)
                 mode->OnGameStopBreak();
-            if (FSMManager* machine = FSMManager::Instance())
+            if (FSMManager* machine = FSMManager::Optional())
                 machine->ChangePhase(GamePhase::KICKOFF);
         });
         break;
     case GamePhase::OVERTIME:
         m_Answered = true;
         PublisherServices::ShowInterstitial([] {
-            if (GameManager* manager = GameManager::Instance())
+            if (GameManager* manager = GameManager::Optional())
                 manager->LoadKickOff();
         });
         break;
@@ -193,13 +193,7 @@ void Autopilot::AnswerScreens(GamePhase _Phase)
         if (m_ExtraTimes < c_MaxExtraTimesPerSeries)
         {
             ++m_ExtraTimes;
-            if (AdsManager* ads = AdsManager::Instance())
-                ads->ShowRV(GamePhase::FAILURE);
-            else
-                PublisherServices::ShowRewardedVideo([](bool _Watched) {
-                    if (GameManager* manager = GameManager::Instance(); manager && _Watched)
-                        manager->LoadExtraTime();
-                });
+            AdsManager::Required().ShowRV(GamePhase::FAILURE);
             // A refused video leaves the offer up: the next answer below declines it.
             m_Answered = false;
             m_PhaseSince = Time::RealtimeSinceStartup();
@@ -207,17 +201,13 @@ void Autopilot::AnswerScreens(GamePhase _Phase)
         }
         // The offer's continue button: the defeat, with its experience.
         fsm->ChangePhase(GamePhase::FAILURE);
-        if (RankingManager* ranking = RankingManager::Instance())
-            ranking->RefreshXP(GamePhase::FAILURE);
+        RankingManager::Required().RefreshXP(GamePhase::FAILURE);
         break;
     case GamePhase::SUCCESS:
     case GamePhase::FAILURE:
         m_Answered = true;
         m_InSeries = false;
-        if (AdsManager* ads = AdsManager::Instance())
-            ads->ShowFS();
-        else
-            PublisherServices::ShowInterstitial([] { SceneManager::LoadScene(1); });
+        AdsManager::Required().ShowFS();
         break;
     default:
         break;

@@ -5,6 +5,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "presentation/BodyModel.h"
+#include "presentation/ItemArt.h"
 #include "progression/ItemCatalogue.h"
 
 #include <string_view>
@@ -21,6 +23,42 @@ struct RequiredSet
 // The sets the rigs play (the player's body, the dash gauge) and the clip each cannot do without,
 // loaded here so that a bad clip is found before play and not when the first rig appears.
 constexpr RequiredSet c_AnimationSets[] = {{"Player", "Idle"}, {"DashGauge", "IsReady"}};
+
+// Every item shows an icon, and a ball skin its model: both come from the item's art entry, and an
+// item without one is refused rather than shown as another item's.
+template <class T>
+void CheckItemArt(const ItemCatalogue& _Catalogue, const std::vector<T*>& _Items, bool _NeedsBall)
+{
+    for (const T* item : _Items)
+    {
+        const std::string where = _Catalogue.FileOf(*item) + ": item \"" + item->m_Key + "\"";
+        const ItemArtEntry* art = ItemArt::Find(item->m_Key);
+        if (item->m_Icon.empty())
+            Resources::ReportError(where + " has no icon: field \"m_Icon\" (its sprite name) is missing");
+        if (!art)
+            Resources::ReportError(where + " has no art entry (icon" + std::string(_NeedsBall ? " and model" : "") +
+                                   ") in the item art table (presentation/ItemArt.cpp)");
+        else if (_NeedsBall && !art->m_Ball)
+            Resources::ReportError(where + " has no model: its art entry gives no ball look");
+    }
+}
+
+void CheckItems()
+{
+    const ItemCatalogue& catalogue = ItemCatalogue::Instance();
+    CheckItemArt(catalogue, catalogue.BallSkins(), true);
+    CheckItemArt(catalogue, catalogue.PlayerSkins(), false);
+    // The player bodies are built per skin id, not per entry.
+    for (const PlayerSkinData* skin : catalogue.PlayerSkins())
+        if (skin->m_SkinID < 0 || skin->m_SkinID >= BodyModel::c_Count)
+            Resources::ReportError(catalogue.FileOf(*skin) + ": item \"" + skin->m_Key + "\" has no model: field \"m_SkinID\": " +
+                                   std::to_string(skin->m_SkinID) + " is not a body model (0 to " + std::to_string(BodyModel::c_Count - 1) + ")");
+    CheckItemArt(catalogue, catalogue.Celebrations(), false);
+    for (const TeamColorData* color : catalogue.TeamColors())
+        if (color->m_TeamSprite.empty())
+            Resources::ReportError(catalogue.FileOf(*color) + ": item \"" + color->m_Key +
+                                   "\" has no icon: field \"m_TeamSprite\" (its sprite name) is missing");
+}
 } // namespace
 
 void DataCheck::Reset()
@@ -47,6 +85,7 @@ bool DataCheck::BootAndCheck(Engine& _Engine, std::string& _Error)
 
 bool DataCheck::CheckLoaded(std::string& _Error)
 {
+    CheckItems();
     for (const RequiredSet& required : c_AnimationSets)
     {
         const std::string folder = "Animation/" + std::string(required.m_Name);

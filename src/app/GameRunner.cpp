@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "app/SeriesSimulation.h"
 #include "app/MemoryReport.h"
+#include "app/StartupReport.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/host/StandInHost.h"
 #include "platform/publisher/StandInPublisherSdk.h"
@@ -116,9 +117,18 @@ int RunScreenshot(const CommandLineOptions& _Options)
     shown->SetDrawing(undrawn == 0);
     if (!DataCheck::BootAndCheck(*engine, error))
         return Fail(error);
+    // Only a run that draws its first frames says when they were drawn.
+    const double bootFrame = StartupReport::SecondsSinceStart();
     engine->RunFrames(undrawn - 1);
     shown->SetDrawing(true);
-    engine->RunFrames(_Options.m_Frames - std::max(undrawn, 1));
+    if (undrawn == 0 && _Options.m_Frames > 1)
+    {
+        engine->RunFrame();
+        Log::Info(StartupReport::Line(bootFrame, StartupReport::SecondsSinceStart()));
+        engine->RunFrames(_Options.m_Frames - 2);
+    }
+    else
+        engine->RunFrames(_Options.m_Frames - std::max(undrawn, 1));
     if (!shown->SaveScreenshot(_Options.m_Screenshot, error))
         return FinishRun(Fail(error, c_ExitFailure));
     Log::Info("Saved frame " + std::to_string(Time::FrameCount()) + " to " + _Options.m_Screenshot);
@@ -146,6 +156,12 @@ int RunWindowed(const CommandLineOptions& _Options)
     HostStandInScreens::InstallVideoPresenter();
     if (!DataCheck::BootAndCheck(*engine, error))
         return Fail(error);
+    const double bootFrame = StartupReport::SecondsSinceStart();
+    if (!engine->QuitRequested())
+    {
+        engine->RunFrame();
+        Log::Info(StartupReport::Line(bootFrame, StartupReport::SecondsSinceStart()));
+    }
     while (!engine->QuitRequested())
         engine->RunFrame();
     Log::Info(MemoryReport::Line(shown));

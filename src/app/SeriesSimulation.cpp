@@ -111,8 +111,7 @@ public:
         m_Match = match;
         m_TackleWatched = false;
         fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnPhase(_Phase); });
-        if (Ball* ball = Ball::Instance())
-            ball->OnTouchDown.Add([this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
+        Ball::Required().OnTouchDown.Add([this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
     }
 
     // Once a frame: who held the ball over the frame that just ran, counted only in live play.
@@ -154,8 +153,8 @@ private:
 
     void RecordMatch()
     {
-        if (GameManager* match = GameManager::Instance())
-            m_Record.m_Matches.push_back({match->ScoreTeamA(), match->ScoreTeamB()});
+        const GameManager& match = GameManager::Required();
+        m_Record.m_Matches.push_back({match.ScoreTeamA(), match.ScoreTeamB()});
     }
 
     void OnTouchDown(Team _Team, const Player* _Scorer)
@@ -205,10 +204,10 @@ private:
         case GamePhase::SUCCESS:
         case GamePhase::FAILURE:
             m_Record.m_Result = _Phase == GamePhase::SUCCESS ? "SUCCESS" : "FAILURE";
-            if (GameManager* match = GameManager::Instance())
             {
-                m_Record.m_ScoreA = match->ScoreTeamA();
-                m_Record.m_ScoreB = match->ScoreTeamB();
+                const GameManager& match = GameManager::Required();
+                m_Record.m_ScoreA = match.ScoreTeamA();
+                m_Record.m_ScoreB = match.ScoreTeamB();
             }
             break;
         default:
@@ -525,9 +524,8 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
         record.m_ExtraTimes = autopilot->ExtraTimesAsked();
         record.m_XpTotal = RankingManager::XP();
         record.m_XpGained = record.m_XpTotal - xpBefore;
-        if (RankingManager* ranking = RankingManager::Instance())
         {
-            const RankingInfo rank = ranking->Rank(record.m_XpTotal);
+            const RankingInfo rank = RankingManager::Required().Rank(record.m_XpTotal);
             record.m_Rank = rank.Rank;
             record.m_RankName = rank.RankName;
             record.m_ChampionLevel = rank.ChampionLevel;

@@ -5,6 +5,8 @@
 // and test the result; Required() is for a part the built game scene cannot do without: its absence
 // is reported loudly with the type's name (see Wiring.h). A destroyed instance fails the existence
 // test, so the next lookup searches again (this is how a reloaded scene's managers are found).
+// Optional() is Instance() for a caller that handles absence: the first time the part is absent it
+// logs one line naming it, so a skip is never silent (again after the part was found and lost).
 
 #include "core/Wiring.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeName.h"
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -43,9 +46,19 @@ public:
         ReportMissingPart(TypeName<T>());
     }
 
+    static T* Optional()
+    {
+        T* instance = Instance();
+        if (instance)
+            s_AbsenceLogged = false;
+        else if (!s_AbsenceLogged.exchange(true))
+            Log::Warning("Part absent: " + std::string(TypeName<T>()) + " (skipped)");
+        return instance;
+    }
+
     static void SetActive(bool _Active)
     {
-        if (T* instance = Instance())
+        if (T* instance = Optional())
             instance->GetGameObject().SetActive(_Active);
     }
 
@@ -57,5 +70,6 @@ protected:
 private:
     static inline Ref<T> s_Instance;
     static inline std::mutex s_Lock;
+    static inline std::atomic<bool> s_AbsenceLogged{false};
 };
 } // namespace Sidestep

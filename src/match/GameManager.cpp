@@ -42,7 +42,9 @@ void GameManager::Awake()
     }
 
     FSMManager::Required().onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChange(_Phase); });
-    if (Ball* ball = Ball::Instance())
+    // The match's flow is also run without a pitch (its own tests): the ball and the players are
+    // optional here, and their absence is logged once.
+    if (Ball* ball = Ball::Optional())
         ball->OnTouchDown.Add([this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
 }
 
@@ -59,7 +61,8 @@ void GameManager::ChangePhase(GamePhase _Phase)
 
 void GameManager::Delay(float _Seconds, std::function<void()> _Action)
 {
-    if (ActionDelayManager* delays = ActionDelayManager::Instance())
+    // A reduced scene without delayed actions (tests) runs the action at once.
+    if (ActionDelayManager* delays = ActionDelayManager::Optional())
         delays->DelayAction(_Seconds, std::move(_Action), true);
     else
         _Action();
@@ -67,9 +70,9 @@ void GameManager::Delay(float _Seconds, std::function<void()> _Action)
 
 void GameManager::ResetBallAndPlayers()
 {
-    if (Ball* ball = Ball::Instance())
+    if (Ball* ball = Ball::Optional())
         ball->Reset();
-    if (PlayerManager* players = PlayerManager::Instance())
+    if (PlayerManager* players = PlayerManager::Optional())
         players->Reset();
 }
 
@@ -86,9 +89,11 @@ void GameManager::OnGamePhaseChange(GamePhase _Gamephase)
     {
     case GamePhase::SUCCESS:
     case GamePhase::FAILURE:
-        if (UserInfo* user = UserInfo::Instance())
-            user->SetNbMatchPlayed(user->NbMatchPlayed() + 1);
+    {
+        UserInfo& user = UserInfo::Required();
+        user.SetNbMatchPlayed(user.NbMatchPlayed() + 1);
         break;
+    }
     case GamePhase::GAME:
         if (GameMode* mode = CurrentMode())
             mode->OnGameInit();
@@ -96,7 +101,7 @@ void GameManager::OnGamePhaseChange(GamePhase _Gamephase)
     case GamePhase::KICKOFF:
         // The opponent swap re-initialises team B's move systems, which stops their bodies; it must
         // come before the reset that lets everybody move, whatever order the listeners subscribed in.
-        if (PlayerManager* players = PlayerManager::Instance())
+        if (PlayerManager* players = PlayerManager::Optional())
         {
             players->ChooseOpponentTeamType();
             players->Reset();
@@ -239,12 +244,11 @@ void GameManager::OvertimeGoal()
 void GameManager::LoadGameOver()
 {
     Log::Warning(std::string("LOAD GAME OVER | Overtime : ") + (m_IsOverTime ? "True" : "False"));
-    if (Ball* ball = Ball::Instance())
+    if (Ball* ball = Ball::Optional())
         ball->SetHolder(nullptr);
     const GamePhase result = m_ScoreTeamA > m_ScoreTeamB ? GamePhase::SUCCESS : GamePhase::FAILURE;
     ChangePhase(result);
-    if (RankingManager* ranking = RankingManager::Instance())
-        ranking->RefreshXP(result);
+    RankingManager::Required().RefreshXP(result);
     OnGameOver.Invoke(result);
 }
 
@@ -291,8 +295,8 @@ void GameManager::ChangeGameTime(int _RealTime, int _GameTime)
 
 void GameManager::AddCurrency(int _Value)
 {
-    if (UserInfo* user = UserInfo::Instance())
-        user->SetCurrency(user->Currency() + _Value);
+    UserInfo& user = UserInfo::Required();
+    user.SetCurrency(user.Currency() + _Value);
 }
 
 void GameManager::GetGameProgress(int& _ScoreA, int& _ScoreB) const

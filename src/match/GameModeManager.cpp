@@ -47,8 +47,7 @@ void GameModeManager::SelectMode(const std::optional<std::string>& _Cohort)
             continue;
         CurrentModeType = entry.m_Mode;
         ModeValue = entry.m_Value;
-        if (GameManager* gameManager = GameManager::Instance())
-            gameManager->ChangeGameTime(entry.m_RealDuration, entry.m_GameDuration);
+        GameManager::Required().ChangeGameTime(entry.m_RealDuration, entry.m_GameDuration);
         break;
     }
     if (GameMode* mode = GetGameMode())

@@ -5,6 +5,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "presentation/ItemArt.h"
 
 #include <string>
 
@@ -12,40 +13,6 @@ namespace Sidestep
 {
 namespace
 {
-struct BallStyle
-{
-    const char* m_Name;
-    glm::vec4 m_Leather;
-    float m_Glossiness;
-    bool m_Glowing;
-    glm::vec4 m_Laces;
-    glm::vec4 m_Stripes;
-    float m_StripeWidth;
-    bool m_CentreBand;
-    glm::vec4 m_TrailStart;
-    glm::vec4 m_TrailEnd;
-    float m_TrailTime;
-};
-
-const BallStyle& StyleOf(int _SkinID)
-{
-    static const BallStyle s_Styles[BallModel::c_Count] = {
-        {"Classic", {0.50f, 0.24f, 0.10f, 1.0f}, 0.6f, false, {0.96f, 0.95f, 0.92f, 1.0f}, {0.96f, 0.95f, 0.92f, 1.0f}, 0.5f, false,
-         {1.0f, 0.95f, 0.75f, 0.55f}, {1.0f, 0.7f, 0.3f, 0.0f}, 0.3f},
-        {"Retro", {0.82f, 0.62f, 0.38f, 1.0f}, 0.25f, false, {0.20f, 0.12f, 0.06f, 1.0f}, {0.30f, 0.14f, 0.06f, 1.0f}, 0.8f, true,
-         {0.95f, 0.85f, 0.65f, 0.45f}, {0.6f, 0.4f, 0.2f, 0.0f}, 0.3f},
-        {"Neon", {0.55f, 1.0f, 0.20f, 1.0f}, 0.9f, true, {0.10f, 0.10f, 0.12f, 1.0f}, {1.0f, 0.20f, 0.85f, 1.0f}, 0.7f, false,
-         {1.0f, 0.25f, 0.90f, 0.85f}, {0.3f, 1.0f, 0.2f, 0.0f}, 0.55f},
-        {"Gold", {0.98f, 0.76f, 0.22f, 1.0f}, 1.0f, false, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 0.95f, 0.80f, 1.0f}, 0.35f, false,
-         {1.0f, 0.85f, 0.30f, 0.75f}, {1.0f, 0.6f, 0.1f, 0.0f}, 0.4f},
-        {"Juke", {0.10f, 0.45f, 0.95f, 1.0f}, 0.8f, false, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0.9f, true,
-         {0.30f, 0.95f, 1.0f, 0.80f}, {0.1f, 0.4f, 1.0f, 0.0f}, 0.6f},
-        {"Shadow", {0.07f, 0.07f, 0.08f, 1.0f}, 0.1f, false, {0.45f, 0.45f, 0.50f, 1.0f}, {0.25f, 0.25f, 0.28f, 1.0f}, 0.5f, false,
-         {0.55f, 0.25f, 0.85f, 0.60f}, {0.1f, 0.0f, 0.2f, 0.0f}, 0.5f},
-    };
-    return s_Styles[((_SkinID % BallModel::c_Count) + BallModel::c_Count) % BallModel::c_Count];
-}
-
 void Piece(const char* _Name, GameObject* _Model, const std::shared_ptr<Mesh>& _Mesh, const std::shared_ptr<Material>& _Material,
            const glm::vec3& _Position, const glm::vec3& _Scale, bool _CastShadows)
 {
@@ -56,14 +23,31 @@ void Piece(const char* _Name, GameObject* _Model, const std::shared_ptr<Mesh>& _
 }
 } // namespace
 
-GameObject* BallModel::Build(GameObject& _Ball, int _SkinID)
+int BallModel::Count()
+{
+    int count = 0;
+    for (const ItemArtEntry& entry : ItemArt::Entries())
+        count += entry.m_Ball ? 1 : 0;
+    return count;
+}
+
+GameObject* BallModel::Build(GameObject& _Ball, int _Index)
+{
+    int index = 0;
+    for (const ItemArtEntry& entry : ItemArt::Entries())
+        if (entry.m_Ball && index++ == _Index)
+            return Build(_Ball, *entry.m_Ball, _Index);
+    return nullptr;
+}
+
+GameObject* BallModel::Build(GameObject& _Ball, const BallLook& _Look, int _SkinID)
 {
     const std::string name = "BallModel" + std::to_string(_SkinID);
     if (Transform* old = _Ball.GetTransform().Find(name))
         GameObject::Destroy(&old->GetGameObject());
     static const std::shared_ptr<Mesh> s_Sphere = MeshBuilder::Sphere(18, 12);
     static const std::shared_ptr<Mesh> s_Box = MeshBuilder::Box();
-    const BallStyle& style = StyleOf(_SkinID);
+    const BallLook& style = _Look;
     auto leather = Material::Create(std::string("BallLeather") + style.m_Name, style.m_Leather);
     leather->SetGlossiness(style.m_Glossiness);
     leather->SetUnlit(style.m_Glowing);

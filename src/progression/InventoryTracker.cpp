@@ -70,23 +70,24 @@ void InventoryTracker::StartTracking()
                   "; today counts as a new play day");
     }
 
-    // Sources are resolved once; one the scene lacks is simply not listened to.
-    if (FSMManager* fsm = FSMManager::Instance(); fsm && !m_FsmManager)
+    // Sources are resolved once; one a reduced scene lacks (the tracker's own tests) is not listened
+    // to, and its absence is logged once.
+    if (FSMManager* fsm = FSMManager::Optional(); fsm && !m_FsmManager)
     {
         m_FsmManager = fsm;
         m_PhaseHandle = fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });
     }
-    if (RankingManager* ranking = RankingManager::Instance(); ranking && !m_RankingManager)
+    if (RankingManager* ranking = RankingManager::Optional(); ranking && !m_RankingManager)
     {
         m_RankingManager = ranking;
         m_RankHandle = ranking->OnRankUp.Add([this](int _NewRank) { OnRankUp(_NewRank); });
     }
-    if (UserInfo* user = UserInfo::Instance(); user && !m_UserInfo)
+    if (UserInfo* user = UserInfo::Optional(); user && !m_UserInfo)
     {
         m_UserInfo = user;
         m_CurrencyHandle = user->OnCurrencyChange.Add([this](int _Value) { OnCurrencyChangeEvent(_Value); });
     }
-    if (Ball* ball = Ball::Instance(); ball && !m_Ball)
+    if (Ball* ball = Ball::Optional(); ball && !m_Ball)
     {
         m_Ball = ball;
         m_HolderHandle = ball->OnBallHolderChange.Add(

@@ -48,6 +48,8 @@ public:
     }
 
     const std::vector<std::string>& Errors() const { return m_Errors; }
+    // The file an item was read from, relative to the data folder ("?" for an item not of the catalogue).
+    const std::string& FileOf(const UnlockableData& _Item) const;
 
     // Unbinds every item's saved values, as a new process would find them (tests that restart the game
     // keep the same catalogue but must read the record afresh).
@@ -61,7 +63,6 @@ private:
     void LoadFolder(const char* _Path, const char* _What, std::vector<std::unique_ptr<T>>& _Owned,
                     std::vector<T*>& _Items);
     void Validate();
-    const std::string& FileOf(const UnlockableData& _Item) const;
     template <class T>
     void CheckSkinIds(const std::vector<T*>& _Skins, std::vector<std::string>& _Errors) const;
 

@@ -47,8 +47,10 @@ void RankingManager::EarnXP(int _GainXP)
     const RankUpInfo info = CheckRankUp(current, _GainXP);
     // One payment per award, however many ranks it crosses.
     if (info.NbRankUp > 0)
-        if (UserInfo* user = UserInfo::Instance())
-            user->SetCurrency(user->Currency() + c_NbCxEarnedAtRankUp);
+    {
+        UserInfo& user = UserInfo::Required();
+        user.SetCurrency(user.Currency() + c_NbCxEarnedAtRankUp);
+    }
     SetXP(current + _GainXP);
     OnRankUpShown.Invoke(info);
 }

@@ -8,6 +8,8 @@
 #include "platform/time/Time.h"
 #include "services/PublisherServices.h"
 
+#include <atomic>
+
 namespace Sidestep
 {
 namespace
@@ -17,6 +19,17 @@ constexpr float c_AutoCustomEvery = 40.0f;
 constexpr float c_StrayLogEvery = 1.0f;
 } // namespace
 
+ADManager* ADManager::Optional()
+{
+    static std::atomic<bool> s_AbsenceLogged{false};
+    ADManager* bridge = Instance();
+    if (bridge)
+        s_AbsenceLogged = false;
+    else if (!s_AbsenceLogged.exchange(true))
+        Log::Warning("Part absent: ADManager (skipped)");
+    return bridge;
+}
+
 void ADManager::Awake()
 {
     if (!s_KeepLog)
@@ -24,12 +37,12 @@ void ADManager::Awake()
     s_Instance = this;
     GameObject::DontDestroyOnLoad(&GetGameObject());
     HostActivity::Current().SetAnswerHandler([](const std::string& _Answer) {
-        if (ADManager* bridge = ADManager::Instance())
+        if (ADManager* bridge = ADManager::Optional())
             bridge->Video_CallBack(_Answer);
     });
     // The publisher's rewarded video is served by this bridge.
     PublisherServices::SetRewardedVideoProvider([](std::function<void(bool)> _OnComplete) {
-        ADManager* bridge = ADManager::Instance();
+        ADManager* bridge = ADManager::Optional();
         if (!bridge)
         {
             _OnComplete(false);

@@ -19,6 +19,9 @@ class ADManager : public Component
 {
 public:
     static ADManager* Instance() { return s_Instance.Get(); }
+    // Instance() for a caller that skips its work without the bridge (a scene built alone): the
+    // first absence logs one line.
+    static ADManager* Optional();
     static void KeepLog(bool _Keep) { s_KeepLog = _Keep; }
 
     void ShowCustom(bool _BlackAD);

@@ -22,11 +22,11 @@ void AdsManager::ShowRV(GamePhase _GameState)
     PublisherServices::ShowRewardedVideo([_GameState](bool _Watched) {
         if (!_Watched)
         {
-            if (AdsManager* ads = AdsManager::Instance())
+            if (AdsManager* ads = AdsManager::Optional())
                 ads->OnBonusButtonOffered.Invoke();
             return;
         }
-        AdsManager* ads = AdsManager::Instance();
+        AdsManager* ads = AdsManager::Optional();
         if (!ads)
             return;
         if (_GameState == GamePhase::SUCCESS)

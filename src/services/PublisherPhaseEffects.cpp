@@ -24,7 +24,7 @@ void PublisherPhaseEffects::BeforePhaseChange(GamePhase _Phase)
 void PublisherPhaseEffects::ReportEndOfPlay(bool _Won)
 {
     // The host bridge lives in the boot scene; a game scene built alone (tests, tools) has none.
-    if (ADManager* bridge = ADManager::Instance())
+    if (ADManager* bridge = ADManager::Optional())
         bridge->ShowCustom(false);
     PublisherServices::OnGameFinished(_Won, m_Score.Get("PublisherPhaseEffects", "Score").TeamAScore());
     m_Analytics.Get("PublisherPhaseEffects", "Analytics").TrackMatchResult(_Won ? "MatchWon" : "MatchLost");

@@ -16,7 +16,8 @@ Player* PlayerPrefab::Instantiate(std::string _Name, const glm::vec3& _Position,
     Player* player = object->AddComponent<Player>();
     PhysicBody* body = object->AddComponent<PhysicBody>();
     DodgeDetector* detector = object->AddComponent<DodgeDetector>();
-    if (const SimulationTuning* tuning = SimulationTuning::Instance())
+    // A simulation built without the game's tuning (its own tests) keeps the components' defaults.
+    if (const SimulationTuning* tuning = SimulationTuning::Optional())
     {
         body->SetColliderRadius(tuning->PlayerBody().m_ColliderRadius);
         detector->SetDetectionDistance(tuning->PlayerBody().m_DodgeDetectionDistance);

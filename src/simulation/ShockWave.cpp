@@ -43,9 +43,6 @@ void ShockWave::Activate()
         other->SetState(MoveState::Bumped);
     }
     // The effect and the slow-down belong to the game: a scene without them is built wrong.
-    if (ShockWaveEvents* events = ShockWaveEvents::Instance())
-        events->OnShockWave.Invoke(*m_Player, m_Radius);
-    else
-        Log::Error("ShockWave: the scene has no ShockWaveEvents; the shock wave is not shown");
+    ShockWaveEvents::Required().OnShockWave.Invoke(*m_Player, m_Radius);
 }
 } // namespace Sidestep

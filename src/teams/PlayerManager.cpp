@@ -68,7 +68,7 @@ Player* PlayerManager::CreatePlayer(Team _Team, PlayerType _Type, int _Index, co
 {
     GameObject* spawn = nullptr;
     glm::vec3 position{0.0f};
-    if (TeamSpawnManager* spawns = TeamSpawnManager::Instance())
+    if (TeamSpawnManager* spawns = TeamSpawnManager::Optional())
     {
         const auto& spots = spawns->Spawns(_Team);
         if (_Index < static_cast<int>(spots.size()) && spots[static_cast<size_t>(_Index)])

@@ -10,12 +10,14 @@ namespace Sidestep
 {
 void TeamGenerator::Awake()
 {
-    if (RankingManager* ranking = RankingManager::Instance())
+    // Teams are also generated in reduced scenes (their tests): without ranks or a ball the
+    // generator keeps its first ranks and no touchdown reaches it; each absence is logged once.
+    if (RankingManager* ranking = RankingManager::Optional())
     {
         m_PlayerRank = ranking->Rank(RankingManager::XP()).Rank;
         m_ChampionRank = ranking->RankCount() - 1;
     }
-    if (Ball* ball = Ball::Instance())
+    if (Ball* ball = Ball::Optional())
         ball->OnTouchDown.Add([this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
 }
 

@@ -96,7 +96,7 @@ void CurrencyView::DisplayEarnCurrency(bool _IsDisplayed)
 
 void CurrencyView::OnIAPButton()
 {
-    if (ADManager* bridge = ADManager::Instance())
+    if (ADManager* bridge = ADManager::Optional())
         bridge->ShowCustom(false);
     if (!m_IAPView)
         m_IAPView = IAPView::Instance();

@@ -163,7 +163,7 @@ void HostStandInScreens::InstallVideoPresenter()
     if (!host)
         return;
     host->SetVideoPresenter([](StandInHost& _Host) {
-        if (HostStandInScreens* screens = HostStandInScreens::Instance())
+        if (HostStandInScreens* screens = HostStandInScreens::Optional())
             screens->PresentVideo();
         else
             _Host.Answer("0");

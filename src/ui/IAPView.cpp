@@ -57,7 +57,7 @@ void IAPView::onAdShowAdd()
     // The answer may arrive after a scene reload: the match manager is looked up when it comes.
     bridge->ShowVideo(
         [] {
-            if (GameManager* match = GameManager::Instance())
+            if (GameManager* match = GameManager::Optional())
                 match->AddCurrency(c_VideoReward);
         },
         nullptr, false);

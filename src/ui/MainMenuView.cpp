@@ -123,7 +123,7 @@ void MainMenuView::OnPlayButton()
 
 void MainMenuView::OnShopButton()
 {
-    if (ADManager* ads = ADManager::Instance())
+    if (ADManager* ads = ADManager::Optional())
         ads->ShowCustom(false);
     if (FSMManager* fsm = m_FsmManager.Get())
         fsm->ChangePhase(GamePhase::SHOP);

@@ -36,7 +36,7 @@ void NicknameInputField::OnValueChanged(const std::string& _Value)
     SetNickname(stored);
     // The banner reads the profile name; it follows the nickname (written only when it differs, so a
     // keystroke costs one more record write at most).
-    if (UserInfo* user = UserInfo::Instance(); user && user->Name() != stored)
-        user->SetName(stored);
+    if (UserInfo& user = UserInfo::Required(); user.Name() != stored)
+        user.SetName(stored);
 }
 } // namespace Sidestep

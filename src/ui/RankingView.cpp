@@ -211,8 +211,7 @@ Coroutine RankingView::RankUpSequence(RankUpInfo _Info)
         animation->Play("Progress");
     co_await WaitForSecondsRealtime{c_RankAnimationWait};
 
-    if (CameraShake* shake = CameraShake::Instance())
-        shake->Shake(ShakePower::Heavy);
+    CameraShake::Required().Shake(ShakePower::Heavy);
     if (Slider* bar = m_ProgressBarCurrent.Get())
         bar->SetValueWithoutNotify(0.0f);
     SetFinalBar(0.0f);
@@ -263,7 +262,6 @@ void RankingView::SetRankName(const RankingInfo& _Rank)
 
 void RankingView::SetCurrencyAnimation(bool _Earn)
 {
-    if (CurrencyView* currency = CurrencyView::Instance())
-        currency->DisplayEarnCurrency(_Earn);
+    CurrencyView::Required().DisplayEarnCurrency(_Earn);
 }
 } // namespace Sidestep

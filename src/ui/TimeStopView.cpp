@@ -148,7 +148,7 @@ void TimeStopView::ContinueButton()
     {
         // The golden-goal kick-off waits for the interstitial to close.
         PublisherServices::ShowInterstitial([] {
-            if (GameManager* match = GameManager::Instance())
+            if (GameManager* match = GameManager::Optional())
                 match->LoadKickOff();
         });
         return;
@@ -160,8 +160,7 @@ void TimeStopView::ContinueToDefeat()
 {
     if (FSMManager* fsm = m_FsmManager.Get())
         fsm->ChangePhase(GamePhase::FAILURE);
-    if (RankingManager* ranking = RankingManager::Instance())
-        ranking->RefreshXP(GamePhase::FAILURE);
+    RankingManager::Required().RefreshXP(GamePhase::FAILURE);
     StopRing();
     SetContinueShown(false);
 }

@@ -229,6 +229,42 @@ TEST_F(GameRunnerTest, BadItemDataIsRefusedByTheGameAndTheSimulationWithTheSameM
     EXPECT_EQ(line(simulationError), line(gameError));
 }
 
+// An item shows its own icon and model or is refused before play: never another item's. The catalogue
+// is read once per process, so it is read again for the damaged copy and afterwards.
+TEST_F(GameRunnerTest, AnItemWithoutItsIconOrArtEntryIsRefusedNamingFileAndItem)
+{
+    struct Case
+    {
+        std::string m_File, m_Find, m_Replace, m_Error;
+    };
+    const Case cases[] = {
+        {"Customization/Balls/03_Gold.json", "\"m_Icon\": \"icon_ball_gold\",", "",
+         "Customization/Balls/03_Gold.json: item \"ball_gold\" has no icon: field \"m_Icon\" (its sprite name) is missing"},
+        {"Customization/Balls/06_Plain.json", "",
+         R"({"m_Key": "ball_plain", "m_UnlockingMethod": "CURRENCY", "m_UnlockingGoal": 10, "m_UnlockingTimeframe": "LIFETIME",
+             "m_UnlockDescription": "Buy it", "m_Icon": "icon_ball_plain", "m_SkinID": 6})",
+         "Customization/Balls/06_Plain.json: item \"ball_plain\" has no art entry (icon and model) in the item art table"},
+        {"Customization/Celebrations/01_Chicken.json", "\"m_Key\": \"celebration_chicken\"", "\"m_Key\": \"celebration_duck\"",
+         "Customization/Celebrations/01_Chicken.json: item \"celebration_duck\" has no art entry (icon) in the item art table"},
+        {"Customization/Players/03_Star.json", "\"m_SkinID\": 3", "\"m_SkinID\": 7",
+         "Customization/Players/03_Star.json: item \"skin_star\" has no model: field \"m_SkinID\": 7 is not a body model (0 to 3)"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_File);
+        DamageData(test.m_File, test.m_Find, test.m_Replace);
+        ItemCatalogue::ResetInstance();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunGame(Headless()), 2);
+        const std::string gameError = testing::internal::GetCapturedStderr();
+        const std::vector<std::string>& errors = Resources::ReportedErrors();
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& _Line) { return _Line.find(test.m_Error) != std::string::npos; }))
+            << gameError;
+        EXPECT_NE(gameError.find("sidestep: bad game data: "), std::string::npos) << gameError;
+    }
+    ItemCatalogue::ResetInstance();
+}
+
 TEST_F(GameRunnerTest, ScriptThatIsNotAFileIsRefused)
 {
     CommandLineOptions options = Headless();

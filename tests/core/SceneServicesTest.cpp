@@ -41,6 +41,26 @@ TEST_F(SceneServicesTest, DuplicateManagersWarnOnceAndTheFirstWins)
     EXPECT_EQ(second->GetGameObject().Name(), "Second");
 }
 
+class OptionalPart : public SingletonMB<OptionalPart>
+{
+};
+
+TEST_F(SceneServicesTest, AnAbsentOptionalPartIsNamedOnceUntilItIsFoundAndLostAgain)
+{
+    const char* line = "Part absent: OptionalPart";
+    EXPECT_EQ(OptionalPart::Optional(), nullptr);
+    EXPECT_EQ(OptionalPart::Optional(), nullptr);
+    EXPECT_EQ(CountLogs(line), 1) << "one line the first time, not one per lookup";
+
+    OptionalPart* part = GameObject::Create("Part")->AddComponent<OptionalPart>();
+    EXPECT_EQ(OptionalPart::Optional(), part);
+    GameObject::Destroy(&part->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(OptionalPart::Optional(), nullptr);
+    EXPECT_EQ(CountLogs(line), 2) << "a part lost again is named again";
+    EXPECT_THROW(OptionalPart::Required(), MissingPart);
+}
+
 class DelayFixture : public EngineFixture
 {
 protected:

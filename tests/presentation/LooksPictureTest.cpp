@@ -178,7 +178,7 @@ TEST_F(LooksPictureTest, Showroom)
     GameObject* room = GameObject::Create("Showroom");
     const auto& colors = ItemCatalogue::Instance().TeamColors();
     const int colorOf[4] = {1, 0, 4, 3};
-    for (int id = 0; id < BallModel::c_Count; ++id)
+    for (int id = 0; id < BallModel::Count(); ++id)
     {
         GameObject* ball = GameObject::Create("Ball" + std::to_string(id), &room->GetTransform());
         ball->GetTransform().SetPosition({-13.75f + 5.5f * float(id), 3.0f, -240.0f});

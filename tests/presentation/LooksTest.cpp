@@ -172,7 +172,7 @@ TEST_F(LooksTest, ThePitchIndexShowsOneStadiumAndOneOutOfRangeShowsNone)
 TEST_F(LooksTest, EveryCatalogueSkinHasItsModel)
 {
     for (const BallSkinData* ball : m_Inventory->BallSkins())
-        EXPECT_LT(ball->m_SkinID, BallModel::c_Count) << ball->m_Key << " would leave the ball invisible";
+        EXPECT_LT(ball->m_SkinID, BallModel::Count()) << ball->m_Key << " would leave the ball invisible";
     for (const PlayerSkinData* skin : m_Inventory->PlayerSkins())
         EXPECT_LT(skin->m_SkinID, BodyModel::c_Count) << skin->m_Key << " would leave the players invisible";
     m_Inventory->Preview(EShopCategory::BALL, static_cast<int>(m_Inventory->BallSkins().size()) - 1);

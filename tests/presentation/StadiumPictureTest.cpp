@@ -99,9 +99,9 @@ TEST_F(StadiumPictureTest, KickOffFromThePlayCameraStaysWithinTheDrawCallBudget)
     Save("kickoff.png");
 }
 
-// The low quality level lights per vertex, reads one hard shadow tap, filters textures from one mip
-// level and draws the sky as a coloured grid: the same picture as the high level's, give or take
-// the edges of shadows. Both levels shade the same single-sampled frame here, so only the shading
+// The low quality level lights per vertex, flattens its shadows onto the ground, filters textures
+// from one mip level and draws the sky as a coloured grid: the same picture as the high level's, give
+// or take the edges of shadows. Both levels shade the same single-sampled frame here, so only the shading
 // differs.
 TEST_F(StadiumPictureTest, TheLowQualityPictureIsTheHighOneGiveOrTakeShadowEdges)
 {

@@ -1,4 +1,4 @@
-#include "core/MatchFixture.h"
+#include "match/MatchFixture.h"
 
 #include "platform/resources/Resources.h"
 #include "progression/RankData.h"

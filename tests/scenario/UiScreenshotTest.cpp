@@ -1,5 +1,5 @@
-// Pictures of the screens of play, rendered offscreen, for people to look at. Runs only when
-// SIDESTEP_UI_SHOTS names a directory to write them to:
+// Pictures of the screens of play, rendered offscreen. Each picture is checked (texts inside their
+// panels); it is saved for people to look at when SIDESTEP_UI_SHOTS names a directory to write it to:
 //   SIDESTEP_UI_SHOTS=/tmp/shots build/tests/test_scenario --gtest_filter='UiScreenshot*'
 
 #include "scenario/UiGameFixture.h"

@@ -1,5 +1,6 @@
-// Pictures of the shop, rendered offscreen, for people to look at: every tab and every kind of tooltip.
-// Runs only when SIDESTEP_UI_SHOTS names a directory to write them to:
+// Pictures of the shop, rendered offscreen: every tab and every kind of tooltip. Each picture is checked
+// (texts inside their panels, the puppet on its stage); it is saved for people to look at when
+// SIDESTEP_UI_SHOTS names a directory to write it to:
 //   SIDESTEP_UI_SHOTS=/tmp/shots build/tests/test_scenario --gtest_filter='UiShopShots*'
 
 #include "scenario/UiGameFixture.h"
@@ -12,6 +13,10 @@
 #include "progression/ItemCatalogue.h"
 #include "ui/ShopItemButton.h"
 #include "ui/ShopView.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Image.h"
 
 
 namespace Sidestep::Testing
@@ -26,8 +31,6 @@ protected:
     void SetUp() override
     {
         PictureFixture::SetUp();
-        if (IsSkipped())
-            return;
         Clock().SetStep(0.1);
         for (UnlockableData* item : ItemCatalogue::Instance().Items())
             item->Release();
@@ -49,6 +52,50 @@ protected:
             Tap(*close);
         Seconds(0.4f);
     }
+    // The shop's puppet as the main camera shows it: the box of its shown meshes, in fractions of the
+    // screen (0 at the left and bottom edges, 1 at the right and top).
+    static std::pair<glm::vec2, glm::vec2> PuppetOnScreen()
+    {
+        const Camera* camera = Camera::Main();
+        glm::vec2 min(1e9f);
+        glm::vec2 max(-1e9f);
+        const GameObject& puppet = CelebrationManager::Instance()->ShopPuppet().SkinController->GetGameObject();
+        for (const MeshRenderer* renderer : puppet.GetComponentsInChildren<MeshRenderer>())
+        {
+            const glm::mat4& world = renderer->GetTransform().LocalToWorldMatrix();
+            for (const MeshVertex& vertex : renderer->GetMesh()->Vertices())
+            {
+                const glm::vec3 screen = camera->WorldToScreenPoint(glm::vec3(world * glm::vec4(vertex.m_Position, 1.0f)));
+                const glm::vec2 at = glm::vec2(screen) / camera->PixelSize();
+                min = glm::min(min, at);
+                max = glm::max(max, at);
+            }
+        }
+        return {min, max};
+    }
+
+    // The stage is the screen above the shop's panels: the puppet stands on it across its whole
+    // width, and most of its height shows between the panels and the top of the screen.
+    static void ExpectThePuppetOnTheStage(const std::string& _Shot)
+    {
+        const auto [min, max] = PuppetOnScreen();
+        const Image* base = nullptr;
+        for (const Image* image : ShopView::Instance()->GetGameObject().GetComponentsInChildren<Image>())
+            if (image->GetGameObject().Name() == "Base")
+                base = image;
+        ASSERT_NE(base, nullptr);
+        const float stageBottom = base->Rect().Max().y / c_ReferenceHeight;
+        const std::string box = " (the puppet spans " + std::to_string(min.x) + " to " + std::to_string(max.x) + " across, " +
+                                std::to_string(min.y) + " to " + std::to_string(max.y) + " up; the stage starts at " + std::to_string(stageBottom) + ")";
+        EXPECT_GE(min.x, 0.0f) << _Shot << ": the puppet leaves the screen on the left" << box;
+        EXPECT_LE(max.x, 1.0f) << _Shot << ": the puppet leaves the screen on the right" << box;
+        const float shown = (std::min(max.y, 1.0f) - std::max(min.y, stageBottom)) / (max.y - min.y);
+        EXPECT_GE(shown, c_PuppetShownAtLeast) << _Shot << ": too little of the puppet shows on the stage" << box;
+    }
+    // Today's framing cuts the top of the helmet and the soles (some 7% of the height in all); when the
+    // stage is framed to show the whole puppet this becomes 1.
+    static constexpr float c_PuppetShownAtLeast = 0.8f;
+
     void TapTab(EShopCategory _Category) { Tap(*FindButton("Tab_" + std::string(ToString(_Category)))); }
     void TapItem(int _ID) { Tap(*ShopView::Instance()->ItemButtons()[static_cast<std::size_t>(_ID)]->m_Button); }
 
@@ -66,6 +113,7 @@ TEST_F(UiShopShots, EveryTabAndTooltip)
     TapTab(EShopCategory::COLOR);
     Seconds(3.0f); // the unlock pop-up of the skin comes and goes
     Shot("shop-color-equipped");
+    ExpectThePuppetOnTheStage("shop-color-equipped");
     TapItem(4);
     Shot("shop-color-locked-by-play");
     TapTab(EShopCategory::CELEBRATION);
@@ -107,11 +155,13 @@ TEST_F(UiShopShots, ThePuppetWearsThePreviewAndTheMatchTheEquippedLook)
     TapItem(7); // orange, locked
     EXPECT_EQ(puppet.GetMaterial(), inventory.GetTeamColor(7)->m_TeamMat);
     Shot("shop-stage-preview-orange");
+    ExpectThePuppetOnTheStage("shop-stage-preview-orange");
     TapTab(EShopCategory::SKIN);
     EXPECT_EQ(puppet.GetMaterial(), inventory.GetTeamColor(0)->m_TeamMat) << "back to the equipped colour";
     TapItem(3); // the star skin, locked
     EXPECT_EQ(puppet.SkinIndex(), inventory.GetPlayerSkin(3)->m_SkinID);
     Shot("shop-stage-preview-star-skin");
+    ExpectThePuppetOnTheStage("shop-stage-preview-star-skin");
     TapTab(EShopCategory::CELEBRATION);
     EXPECT_EQ(puppet.SkinIndex(), inventory.GetPlayerSkin(0)->m_SkinID);
     EXPECT_EQ(puppet.LastAnimation(), celebrations.StateName(inventory.GetCelebration()->m_CelebrationAnim)) << "the puppet dances on this tab";

@@ -1,4 +1,4 @@
-#include "core/MatchFixture.h"
+#include "match/MatchFixture.h"
 
 #include "ai/IAController.h"
 #include "ai/PlayerController.h"

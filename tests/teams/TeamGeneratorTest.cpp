@@ -1,4 +1,4 @@
-#include "core/MatchFixture.h"
+#include "match/MatchFixture.h"
 
 #include "platform/random/Random.h"
 #include "teams/RandomizeStringList.h"

@@ -1,5 +1,5 @@
-// Pictures of what a newcomer meets, rendered offscreen for people to look at. Runs only when
-// SIDESTEP_NEWCOMER_SHOTS names a directory to write them to:
+// Pictures of what a newcomer meets, rendered offscreen. Each picture is checked (texts inside their
+// panels); it is saved for people to look at when SIDESTEP_NEWCOMER_SHOTS names a directory:
 //   SIDESTEP_NEWCOMER_SHOTS=/tmp/shots build/tests/test_ui --gtest_filter='NewcomerShots*'
 
 #include "support/PictureFixture.h"
@@ -22,6 +22,13 @@ class NewcomerShots : public PictureFixture<ResultFixture>
 {
 protected:
     NewcomerShots() : PictureFixture("SIDESTEP_NEWCOMER_SHOTS") {}
+
+    void SetUp() override
+    {
+        PictureFixture::SetUp();
+        // Software rendering is slow: frames of a tenth of a second get through the waits sooner.
+        Clock().SetStep(0.1);
+    }
 };
 
 TEST_F(NewcomerShots, FirstKickOffCarryAndTouchdown)

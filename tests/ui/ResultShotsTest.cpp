@@ -1,5 +1,6 @@
-// Pictures of the result screens and the host's stand-in screens, rendered offscreen for people to
-// look at. Runs only when SIDESTEP_RESULT_SHOTS names a directory to write them to:
+// Pictures of the result screens and the host's stand-in screens, rendered offscreen. Each picture is
+// checked (texts inside their panels); it is saved for people to look at when SIDESTEP_RESULT_SHOTS
+// names a directory to write it to:
 //   SIDESTEP_RESULT_SHOTS=/tmp/shots build/tests/test_ui --gtest_filter='ResultShots*'
 
 #include "support/PictureFixture.h"
@@ -20,6 +21,13 @@ class ResultShots : public PictureFixture<ResultFixture>
 {
 protected:
     ResultShots() : PictureFixture("SIDESTEP_RESULT_SHOTS") {}
+
+    void SetUp() override
+    {
+        PictureFixture::SetUp();
+        // Software rendering is slow: frames of a tenth of a second get through the waits sooner.
+        Clock().SetStep(0.1);
+    }
 };
 
 TEST_F(ResultShots, WinWithRankUpThenTheBonusVideo)

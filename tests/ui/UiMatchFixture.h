@@ -1,7 +1,7 @@
 #pragma once
 // The flow core of the match with the screens of play on top, headless.
 
-#include "core/MatchFixture.h"
+#include "match/MatchFixture.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UICanvas.h"
 #include "ui/GameModeView.h"

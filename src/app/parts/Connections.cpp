@@ -157,7 +157,7 @@ void ConnectParts()
     // exist only in a game that draws.
     ShopView& shop = ShopView::Required();
     shop.m_IAPView = &IAPView::Required();
-    if (CelebrationManager* celebrations = CelebrationManager::Instance())
+    if (CelebrationManager* celebrations = CelebrationManager::Optional())
         shop.OnShopCategoryChange.Add([celebrations](EShopCategory _New, EShopCategory _Old) { celebrations->OnShopCategoryChanged(_New, _Old); });
 
     // The first match's words beside the hand, until the user's runner has carried the ball.

@@ -5,10 +5,12 @@
 #include "presentation/BallSkin.h"
 #include "presentation/CelebrationManager.h"
 #include "presentation/CelebrationStages.h"
+#include "presentation/ItemArt.h"
 #include "presentation/Pitch.h"
 #include "presentation/PitchBuilder.h"
 #include "presentation/PitchManager.h"
 #include "presentation/PlayerDresser.h"
+#include "progression/ItemCatalogue.h"
 #include "simulation/Ball.h"
 #include "simulation/PitchConstants.h"
 #include "simulation/Player.h"
@@ -42,8 +44,10 @@ void AddPitches(const Ball& _Ball)
 
 void AddBallSkins(Ball& _Ball)
 {
-    for (int id = 0; id < BallModel::c_Count; ++id)
-        BallModel::Build(_Ball.GetGameObject(), id)->AddComponent<BallSkin>(id);
+    // The data check has refused a ball skin without a model before the scene is built.
+    for (const BallSkinData* skin : ItemCatalogue::Instance().BallSkins())
+        if (const ItemArtEntry* art = ItemArt::Find(skin->m_Key); art && art->m_Ball)
+            BallModel::Build(_Ball.GetGameObject(), *art->m_Ball, skin->m_SkinID)->AddComponent<BallSkin>(skin->m_SkinID);
 }
 } // namespace
 

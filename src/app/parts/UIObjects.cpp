@@ -1,9 +1,14 @@
 #include "app/parts/SceneParts.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UICanvas.h"
+#include "platform/ui/UISystem.h"
+#include "platform/window/Window.h"
+#include "progression/ItemCatalogue.h"
 #include "ui/BallHUD.h"
 #include "ui/FirstMatchHint.h"
+#include "ui/GameGlyphs.h"
 #include "ui/GameModeView.h"
 #include "ui/HandsLoop.h"
 #include "ui/HostPageButtons.h"
@@ -12,6 +17,7 @@
 #include "ui/SaveFailureNotice.h"
 #include "ui/SettingsView.h"
 #include "ui/ShopView.h"
+#include "ui/SpriteArt.h"
 #include "ui/TimeStopView.h"
 #include "ui/ScreenKeys.h"
 #include "ui/UIEvents.h"
@@ -20,9 +26,14 @@ namespace Sidestep::SceneParts
 {
 void AddUIObjects()
 {
+    SpriteArt::Register();
+    SpriteArt::RegisterItems(ItemCatalogue::Instance());
     // Screens later in this list draw over earlier ones and take taps first.
     GameObject* canvas = GameObject::Create("UI");
     canvas->AddComponent<UICanvas>();
+    // Only a window draws text: headless runs neither read the tables for glyphs nor bake fonts.
+    if (Engine::Current().GetSystem<Window>())
+        UISystem::Ensure().SetGlyphs(GameGlyphs::All());
     Transform& root = canvas->GetTransform();
     // The ball's screen-edge sign lies under every screen.
     BallHUD::Build(root);

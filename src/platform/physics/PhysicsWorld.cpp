@@ -42,6 +42,10 @@ constexpr float c_TeleportDistance = 8.0f;
 constexpr float c_MinimumMass = 1.0e-4f;
 constexpr float c_DefaultFriction = 0.6f;
 constexpr float c_BroadphasePrediction = 2.0f;
+// A placed sphere goes back into Bullet's world while a body it may push comes this close (between
+// bounding boxes, beyond what that body can travel in the step). Far wider than the distance at
+// which Bullet keeps contact points, so a contact always begins with the sphere in the world.
+constexpr float c_WakeDistance = 2.0f;
 // Bullet's pools hold 4096 contact manifolds and collision algorithms up front (megabytes); a match
 // has a ball, two ragdolls and a dozen players, so a few hundred cover it. Past a pool Bullet takes
 // memory from the heap, so a bigger scene still works.
@@ -125,7 +129,9 @@ struct PairFilter final : btOverlapFilterCallback
     {
         const Proxy* a = ProxyOf(static_cast<btCollisionObject*>(_A->m_clientObject));
         const Proxy* b = ProxyOf(static_cast<btCollisionObject*>(_B->m_clientObject));
-        return a && b && MayEverMeet(*a, *b);
+        // Two pieces of scenery both sleep for good, and Bullet never narrowphases two sleepers: such a
+        // pair (the ground under every wall and end zone) would only be walked at every step.
+        return a && b && !(a->m_Static && b->m_Static) && MayEverMeet(*a, *b);
     }
 };
 } // namespace
@@ -141,7 +147,9 @@ struct PhysicsWorld::Impl
         {
             const Proxy* a = ProxyOf(_A);
             const Proxy* b = ProxyOf(_B);
-            return a && b && m_Impl.Meets(*a, *b) && btCollisionDispatcher::needsCollision(_A, _B);
+            // Bullet's own test first: it refuses two sleepers (scenery against scenery: the ground
+            // under the end zones and walls) before the layers are looked at.
+            return a && b && btCollisionDispatcher::needsCollision(_A, _B) && m_Impl.Meets(*a, *b);
         }
 
         // Trigger pairs with a sphere and a box are answered here and never reach Bullet's solvers:
@@ -153,6 +161,18 @@ struct PhysicsWorld::Impl
             const auto* b = static_cast<const btCollisionObject*>(_Pair.m_pProxy1->m_clientObject);
             const Proxy* proxyA = ProxyOf(a);
             const Proxy* proxyB = ProxyOf(b);
+            // A pair kept apart since it last touched (a ball picked up, a layer switched off) is not
+            // narrowphased again, so its manifold would keep the points of its last contact, and
+            // Bullet's solver would go on pushing with them at every step: a carried ball shoved
+            // out of its carrier. Kept apart, it holds no points.
+            if (_Pair.m_algorithm && !self.needsCollision(a, b))
+            {
+                self.m_Manifolds.resizeNoInitialize(0);
+                _Pair.m_algorithm->getAllContactManifolds(self.m_Manifolds);
+                for (int i = 0; i < self.m_Manifolds.size(); ++i)
+                    self.m_Manifolds[i]->clearManifold();
+                return;
+            }
             if (proxyA && proxyB && (proxyA->m_Kind == ProxyKind::Trigger || proxyB->m_Kind == ProxyKind::Trigger))
             {
                 std::optional<float> distance = SphereBoxDistance(*a, *b);
@@ -170,6 +190,7 @@ struct PhysicsWorld::Impl
 
     private:
         Impl& m_Impl;
+        btManifoldArray m_Manifolds; // scratch of NearCallback
     };
 
     struct Contact
@@ -308,6 +329,7 @@ struct PhysicsWorld::Impl
             proxy->m_Shape = std::make_unique<btSphereShape>(0.5f); // a body without a collider meets nothing
         }
         m_Proxies.push_back(std::move(proxy));
+        m_WatchDirty = true;
         return *m_Proxies.back();
     }
 
@@ -434,9 +456,10 @@ struct PhysicsWorld::Impl
             if (joint.m_A == &_Proxy || joint.m_B == &_Proxy)
                 DropConstraint(joint);
         SaveState(_Proxy);
-        if (btRigidBody* body = _Proxy.Body())
+        // A sleeper is already out of its world.
+        if (btRigidBody* body = _Proxy.Body(); body && !_Proxy.m_Dormant)
             WorldOf(_Proxy).removeRigidBody(body);
-        else
+        else if (!body)
             WorldOf(_Proxy).removeCollisionObject(_Proxy.m_Object.get());
         if (_Proxy.m_Rigidbody && _Proxy.m_Rigidbody->m_Proxy == &_Proxy)
             _Proxy.m_Rigidbody->m_Proxy = nullptr;
@@ -444,6 +467,7 @@ struct PhysicsWorld::Impl
             _Proxy.m_Collider->m_Proxy = nullptr;
         auto it = std::find_if(m_Proxies.begin(), m_Proxies.end(), [&](const auto& _Owned) { return _Owned.get() == &_Proxy; });
         m_Proxies.erase(it);
+        m_WatchDirty = true;
     }
 
     void DestroyProxiesOf(const GameObject& _Object)
@@ -609,6 +633,193 @@ struct PhysicsWorld::Impl
 
     int WorldIterations() { return m_Play.m_World.getSolverInfo().m_numIterations; }
 
+    // [SECTION] Dormant spheres: placed shapes nothing can feel
+
+    // Players' spheres are placed by code and meet only triggers and dynamic bodies (a free ball).
+    // Most of a match the ball is carried and meets none of them; Bullet would still derive each
+    // sphere's velocity, refresh its bounds and walk its pairs at every step. A sphere with no body it
+    // may push nearby leaves the world instead, and its trigger touches are found here with the same
+    // test Bullet's pairs get in the dispatcher, so a trigger is touched exactly as before.
+    static bool MayDoze(const Proxy& _Proxy)
+    {
+        return _Proxy.m_Kind == ProxyKind::Kinematic && !_Proxy.m_Rigidbody && !_Proxy.m_Static && _Proxy.m_Collider &&
+               _Proxy.m_Shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    }
+
+    static void BoundsOf(const Proxy& _Proxy, btVector3& _Min, btVector3& _Max)
+    {
+        _Proxy.m_Shape->getAabb(_Proxy.m_Object->getWorldTransform(), _Min, _Max);
+    }
+
+    // How far apart two boxes are along the axis that parts them most (negative when they overlap).
+    // Two shapes are at least that far apart, and moving one by d along every axis closes it by at
+    // most d.
+    static float BoundsGap(const btVector3& _MinA, const btVector3& _MaxA, const btVector3& _MinB, const btVector3& _MaxB)
+    {
+        float gap = -BT_LARGE_FLOAT;
+        for (int axis = 0; axis < 3; ++axis)
+            gap = std::max({gap, _MinA[axis] - _MaxB[axis], _MinB[axis] - _MaxA[axis]});
+        return gap;
+    }
+
+    // What a sleeping sphere must watch: dynamic bodies and triggers of other shapes (to wake for),
+    // and box triggers (to touch).
+    struct Watched
+    {
+        Proxy* m_Proxy;
+        btVector3 m_Min;
+        btVector3 m_Max;
+        float m_Reach; // how far apart it still counts as near: for a body, its travel in the step too
+    };
+
+    // The sleepers and what they watch, sorted out of every proxy again only when proxies come or go.
+    void SortWatch()
+    {
+        m_WatchDirty = false;
+        m_TriggersMoved = true;
+        m_Dozers.clear();
+        for (std::vector<Watched>& wakers : m_Wakers)
+            wakers.clear();
+        m_BoxTriggers.clear();
+        for (const auto& owned : m_Proxies)
+        {
+            Proxy& proxy = *owned;
+            if (MayDoze(proxy))
+                m_Dozers.push_back(&proxy);
+            else if (proxy.m_Kind == ProxyKind::Dynamic)
+                m_Wakers[proxy.m_ForShow].push_back({&proxy, {}, {}, 0.0f});
+            else if (proxy.m_Kind == ProxyKind::Trigger && proxy.m_Shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+                m_BoxTriggers.push_back({&proxy, {}, {}, 0.0f});
+            else if (proxy.m_Kind == ProxyKind::Trigger)
+                m_Wakers[proxy.m_ForShow].push_back({&proxy, {}, {}, c_WakeDistance});
+        }
+    }
+
+    void RefreshBounds(float _Step)
+    {
+        for (size_t world = 0; world < m_Wakers.size(); ++world)
+        {
+            if (world == 1 && !m_ShowSimulated)
+                continue;
+            for (Watched& watched : m_Wakers[world])
+            {
+                const Proxy& proxy = *watched.m_Proxy;
+                BoundsOf(proxy, watched.m_Min, watched.m_Max);
+                if (proxy.m_Kind == ProxyKind::Dynamic)
+                {
+                    const btRigidBody& body = *proxy.Body();
+                    const float speed = body.getLinearVelocity().length() + body.getGravity().length() * _Step;
+                    watched.m_Reach = 2.0f * speed * _Step + c_WakeDistance;
+                }
+            }
+        }
+        // Box triggers are scenery as a rule: their bounds are measured again only when one moved.
+        bool moved = m_TriggersMoved;
+        for (const Watched& watched : m_BoxTriggers)
+            moved = moved || !watched.m_Proxy->m_Static;
+        if (!moved)
+            return;
+        m_TriggersMoved = false;
+        for (Watched& watched : m_BoxTriggers)
+            BoundsOf(*watched.m_Proxy, watched.m_Min, watched.m_Max);
+        for (Proxy* sleeper : m_Dozers)
+            sleeper->m_TriggerClearance = -1.0f;
+    }
+
+    void SettleDormancy(float _Step)
+    {
+        if (m_WatchDirty)
+            SortWatch();
+        if (m_Dozers.empty())
+            return;
+        RefreshBounds(_Step);
+        for (Proxy* sleeper : m_Dozers)
+        {
+            Proxy& proxy = *sleeper;
+            if (proxy.m_ForShow && !m_ShowSimulated)
+                continue;
+            const btVector3& centre = proxy.m_Object->getWorldTransform().getOrigin();
+            const float radius = static_cast<const btSphereShape&>(*proxy.m_Shape).getRadius();
+            const btVector3 min = centre - btVector3(radius, radius, radius);
+            const btVector3 max = centre + btVector3(radius, radius, radius);
+            bool wake = false;
+            for (const Watched& watched : m_Wakers[proxy.m_ForShow])
+            {
+                const Proxy& other = *watched.m_Proxy;
+                if (BoundsGap(min, max, watched.m_Min, watched.m_Max) <= watched.m_Reach && Meets(proxy, other))
+                {
+                    wake = true;
+                    break;
+                }
+            }
+            if (wake)
+            {
+                if (proxy.m_Dormant)
+                {
+                    proxy.m_Dormant = false;
+                    WorldOf(proxy).addRigidBody(proxy.Body(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+                }
+                continue;
+            }
+            if (!proxy.m_Dormant)
+            {
+                proxy.m_Dormant = true;
+                proxy.m_TriggerClearance = -1.0f;
+                WorldOf(proxy).removeRigidBody(proxy.Body());
+            }
+            const btVector3 travel = (centre - proxy.m_ClearedAt).absolute();
+            if (proxy.m_TriggerClearance > std::max({travel.x(), travel.y(), travel.z()}))
+                continue;
+            // The dispatcher's test, for the pairs Bullet no longer sees.
+            float nearest = BT_LARGE_FLOAT;
+            for (const Watched& watched : m_BoxTriggers)
+            {
+                const Proxy& trigger = *watched.m_Proxy;
+                if (trigger.m_ForShow != proxy.m_ForShow)
+                    continue;
+                const float gap = BoundsGap(min, max, watched.m_Min, watched.m_Max);
+                nearest = std::min(nearest, gap);
+                if (gap > c_ContactOffset || !Meets(proxy, trigger))
+                    continue;
+                const std::optional<float> distance = SphereBoxDistance(*proxy.m_Object, *trigger.m_Object);
+                if (distance && *distance <= c_ContactOffset)
+                    m_TriggerTouches.emplace_back(&proxy, &trigger);
+            }
+            // A little short of the real gap, for the rounding of the travel measured against it.
+            proxy.m_TriggerClearance = nearest - c_ContactOffset - 1.0e-3f;
+            proxy.m_ClearedAt = centre;
+        }
+    }
+
+    // What Bullet's step does for a placed body it holds: the pose it ends the step in is the one the
+    // next step derives the body's velocity from. Kept for the sleepers, so one that wakes moves off
+    // at the speed it really has.
+    void KeepDormantPlacements()
+    {
+        auto keep = [](Proxy& _Proxy) {
+            if (_Proxy.m_Dormant)
+                _Proxy.m_Object->setInterpolationWorldTransform(_Proxy.m_Object->getWorldTransform());
+        };
+        // The sorted list may name proxies that went since it was sorted.
+        if (m_WatchDirty)
+            for (const auto& owned : m_Proxies)
+                keep(*owned);
+        else
+            for (Proxy* sleeper : m_Dozers)
+                keep(*sleeper);
+    }
+
+    // Puts every sleeper back, for a question Bullet answers over the whole world (a ray).
+    void WakeAll()
+    {
+        for (const auto& owned : m_Proxies)
+            if (owned->m_Dormant)
+            {
+                owned->m_Dormant = false;
+                WorldOf(*owned).addRigidBody(owned->Body(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            }
+    }
+
     // [SECTION] The step: placement, simulation, write-back, enter callbacks
 
     void PlaceFromTransforms()
@@ -647,6 +858,7 @@ struct PhysicsWorld::Impl
                 proxy.m_Object->activate(true);
             if (proxy.m_Static)
                 WorldOf(proxy).updateSingleAabb(proxy.m_Object.get()); // asleep: the step would not
+            m_TriggersMoved = m_TriggersMoved || proxy.m_Kind == ProxyKind::Trigger;
             proxy.m_SeenPosition = position;
             proxy.m_SeenRotation = rotation;
         }
@@ -811,9 +1023,11 @@ struct PhysicsWorld::Impl
         PlaceFromTransforms();
         BuildJoints();
         m_TriggerTouches.clear();
+        SettleDormancy(_Step);
         m_Play.m_World.stepSimulation(_Step, 0, _Step);
         if (m_ShowSimulated)
             m_Show.m_World.stepSimulation(_Step, 0, _Step);
+        KeepDormantPlacements();
         WriteBackBodies();
         CollectContacts();
         DispatchBegins();
@@ -834,6 +1048,13 @@ struct PhysicsWorld::Impl
     std::vector<Contact> m_Contacts;     // this step's, reused
     std::vector<std::pair<const Proxy*, const Proxy*>> m_TriggerTouches; // this step's, found by NearCallback
     std::vector<JointEntry> m_Joints;    // in registration order
+    std::vector<Proxy*> m_Dozers;        // the proxies that may sleep, in creation order
+    // Dynamic bodies and triggers of other shapes, of play [0] and of show [1], bounds refreshed at each
+    // step. A sleeper watches only those of its own world.
+    std::array<std::vector<Watched>, 2> m_Wakers;
+    std::vector<Watched> m_BoxTriggers;  // bounds refreshed when one moves
+    bool m_TriggersMoved = true;
+    bool m_WatchDirty = true;            // proxies came or went since the lists were sorted
 };
 
 PhysicsWorld::PhysicsWorld() : m_Impl(std::make_unique<Impl>()) {}
@@ -970,6 +1191,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& _Origin, const glm::vec3& _Direction
     if (length <= 1.0e-5f || !(_MaxDistance > 0.0f))
         return false;
     m_Impl->FlushDirty();
+    m_Impl->WakeAll();
     const glm::vec3 to = _Origin + _Direction / length * _MaxDistance;
 
     struct Callback final : btCollisionWorld::ClosestRayResultCallback

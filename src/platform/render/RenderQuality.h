@@ -3,9 +3,11 @@
 // 2048-texel shadow map read with nine filtered taps, lighting per pixel, trilinear textures. Low is
 // for drivers that draw on the CPU (Mesa's llvmpipe and softpipe, SwiftShader), which pay for every
 // pixel's shader: no multisampling (the frame is drawn straight into the buffer screenshots read),
-// a 1024-texel shadow map read with one hard tap, lighting per vertex, textures read from the
-// nearest mip level, so a frame costs a fraction. Auto picks from the driver's renderer name at
-// start-up; --quality low|high overrides it.
+// the casters' shadows flattened onto the ground in the main pass instead of a shadow map (which
+// such a driver draws as a pass of its own, waited for every frame; a software rasteriser gets these
+// at the high level too), lighting per vertex, textures read from the nearest mip level, so a frame
+// costs a fraction. Auto picks from the driver's renderer name at start-up; --quality low|high
+// overrides it.
 
 #include <optional>
 #include <string_view>

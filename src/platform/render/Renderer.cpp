@@ -86,6 +86,8 @@ struct SpriteVertex
 constexpr GLuint c_InstanceAttribute = 4;
 // The low quality sky's grid, as sky.vert lays it out.
 constexpr int c_SkyGridVertices = 6 * 40 * 6;
+// The top of the ground (the field lies 0.04 over the surround): flattened shadows lie on it.
+constexpr float c_ShadowGroundHeight = 0.04f;
 } // namespace
 
 struct Renderer::State
@@ -96,7 +98,7 @@ struct Renderer::State
     ShaderProgram m_Sprite;
     ShaderProgram m_Sky;
     ShaderProgram m_SkyLow; // a coloured grid: see sky.vert
-    bool m_Ready = false;
+    ShaderProgram m_PlanarShadow; // the low level's shadows: casters flattened onto the ground
 
     std::unordered_map<uint64_t, GpuMesh> m_Meshes;
     std::unordered_map<uint64_t, GpuTexture> m_Textures;
@@ -356,14 +358,6 @@ Renderer::Renderer(std::string _ShaderDirectory) : m_State(std::make_unique<Stat
     }
     m_ShaderDirectory = _ShaderDirectory;
     State& state = *m_State;
-    std::string error;
-    state.m_Ready = state.m_Lit.Load(_ShaderDirectory, "lit", error) && state.m_Shadow.Load(_ShaderDirectory, "shadow", error) &&
-                    state.m_Sprite.Load(_ShaderDirectory, "sprite", error) && state.m_Sky.Load(_ShaderDirectory, "sky", error);
-    if (!state.m_Ready)
-    {
-        m_ShaderError = error;
-        Log::Error("Renderer | " + error);
-    }
     glGenBuffers(1, &state.m_InstanceBuffer);
     glGenBuffers(1, &state.m_SpriteBuffer);
     glGenVertexArrays(1, &state.m_EmptyVao);
@@ -383,21 +377,50 @@ Renderer::Renderer(std::string _ShaderDirectory) : m_State(std::make_unique<Stat
 
 Renderer::~Renderer() = default;
 
-void Renderer::SetQuality(RenderQuality _Quality)
+void Renderer::SetSoftwareRasteriser(bool _Software) { m_SoftwareRasteriser = _Software; }
+
+bool Renderer::UsesPlanarShadows() const { return m_Quality == RenderQuality::Low || m_SoftwareRasteriser; }
+
+void Renderer::SetQuality(RenderQuality _Quality) { m_Quality = _Quality == RenderQuality::Low ? RenderQuality::Low : RenderQuality::High; }
+
+bool Renderer::LoadPrograms()
 {
-    m_Quality = _Quality == RenderQuality::Low ? RenderQuality::Low : RenderQuality::High;
+    // Only what the level and the rasteriser draw with is compiled, when first drawn: a software
+    // driver spends tens of milliseconds on each program, all of it before the first frame.
     State& state = *m_State;
-    if (m_Quality != RenderQuality::Low || state.m_LitLow.IsValid() || !state.m_Ready)
-        return;
-    std::string error;
-    if (!state.m_LitLow.Load(m_ShaderDirectory, "lit", error, {"LOW_QUALITY"}) ||
-        !state.m_SkyLow.Load(m_ShaderDirectory, "sky", error, {"LOW_QUALITY"}))
+    if (!m_ShaderError.empty())
+        return false;
+    const bool low = m_Quality == RenderQuality::Low;
+    struct Wanted
     {
-        state.m_Ready = false;
-        m_ShaderError = error;
-        Log::Error("Renderer | " + error);
-        return;
+        ShaderProgram* m_Program;
+        const char* m_Name;
+        bool m_Low;
+        bool m_Needed;
+    };
+    const Wanted wanted[] = {
+        {&state.m_Sprite, "sprite", false, true},
+        {&state.m_Lit, "lit", false, !low},
+        {&state.m_Sky, "sky", false, !low},
+        {&state.m_Shadow, "shadow", false, !UsesPlanarShadows()},
+        {&state.m_LitLow, "lit", true, low},
+        {&state.m_SkyLow, "sky", true, low},
+        {&state.m_PlanarShadow, "planar_shadow", false, UsesPlanarShadows()},
+    };
+    for (const Wanted& program : wanted)
+    {
+        if (!program.m_Needed || program.m_Program->IsValid())
+            continue;
+        std::string error;
+        if (!program.m_Program->Load(m_ShaderDirectory, program.m_Name, error, program.m_Low ? std::vector<std::string>{"LOW_QUALITY"} : std::vector<std::string>{}))
+        {
+            m_ShaderError = error;
+            Log::Error("Renderer | " + error);
+            return false;
+        }
     }
+    if (!low || state.m_LowSamplerRepeat)
+        return true;
     for (auto [sampler, wrap] : {std::pair{&state.m_LowSamplerRepeat, GL_REPEAT}, std::pair{&state.m_LowSamplerClamp, GL_CLAMP_TO_EDGE}})
     {
         glGenSamplers(1, sampler);
@@ -406,6 +429,7 @@ void Renderer::SetQuality(RenderQuality _Quality)
         glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, wrap);
         glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, wrap);
     }
+    return true;
 }
 
 size_t Renderer::TextureBytes() const
@@ -434,8 +458,10 @@ void Renderer::RenderFrame(int _Width, int _Height)
     glDepthMask(GL_TRUE);
     glClearColor(background.x, background.y, background.z, 1.0f);
     glClearDepthf(1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!camera || !state.m_Ready)
+    glClearStencil(0);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!camera || !LoadPrograms())
         return;
 
     const RenderSettings& settings = RenderSettings::Current();
@@ -563,8 +589,27 @@ void Renderer::RenderFrame(int _Width, int _Height)
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(state.m_InstanceData.size() * sizeof(Instance)), state.m_InstanceData.data(), GL_STREAM_DRAW);
 
     // [SECTION] Shadow map --------------------------------------------------------------------
+    // The casters, with whichever shadow program is in use (the map's or the flattened one).
+    const auto drawShadowCasters = [&] {
+        for (const Batch& batch : state.m_ShadowBatches)
+        {
+            const GpuMesh& gpu = state.m_Meshes[batch.m_Mesh->Id()];
+            glBindVertexArray(gpu.m_Vao);
+            state.BindInstances(batch.m_First);
+            glDrawElementsInstanced(GL_TRIANGLES, gpu.m_IndexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.m_Count));
+            ++m_DrawCalls;
+        }
+    };
     const bool shadows = shadowsWanted && !state.m_ShadowBatches.empty();
-    if (shadows)
+    // The low level, and any level on a software rasteriser, draws no shadow map: such a rasteriser
+    // draws each framebuffer as a pass of its own and cannot start the next before the last is done,
+    // so a shadow pass every frame makes the game's thread and the rasteriser wait for each other
+    // (the frame took twice as long). The casters are flattened onto the ground in the main pass
+    // instead (planar shadows): the ground, where every shadow of play falls, is shadowed as
+    // before; players and stands receive none.
+    const bool planarShadows = shadows && UsesPlanarShadows() && lightForward.y < -0.1f;
+    const bool shadowMap = shadows && !UsesPlanarShadows();
+    if (shadowMap)
     {
         state.EnsureShadowMap(mapSize, m_Quality == RenderQuality::Low);
         glBindFramebuffer(GL_FRAMEBUFFER, state.m_ShadowFramebuffer);
@@ -589,14 +634,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
         glPolygonOffset(1.5f, 2.0f);
         state.m_Shadow.Use();
         state.m_Shadow.Set("u_LightViewProjection", lightViewProjection);
-        for (const Batch& batch : state.m_ShadowBatches)
-        {
-            const GpuMesh& gpu = state.m_Meshes[batch.m_Mesh->Id()];
-            glBindVertexArray(gpu.m_Vao);
-            state.BindInstances(batch.m_First);
-            glDrawElementsInstanced(GL_TRIANGLES, gpu.m_IndexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.m_Count));
-            ++m_DrawCalls;
-        }
+        drawShadowCasters();
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
@@ -620,13 +658,13 @@ void Renderer::RenderFrame(int _Width, int _Height)
     lit.Set("u_CameraPosition", cameraPosition);
     lit.Set("u_FogColor", settings.m_FogColor);
     lit.Set("u_FogRange", glm::vec2(settings.m_FogStart, settings.m_FogEnd));
-    lit.Set("u_HasShadows", shadows ? 1 : 0);
+    lit.Set("u_HasShadows", shadowMap ? 1 : 0);
     lit.Set("u_ShadowStrength", light ? std::clamp(light->m_ShadowStrength, 0.0f, 1.0f) : 0.0f);
     lit.Set("u_ShadowTexel", 1.0f / float(std::max(state.m_ShadowSize, 1)));
     lit.Set("u_Texture", 0);
     lit.Set("u_ShadowMap", 1);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows ? state.m_ShadowTexture : 0);
+    glBindTexture(GL_TEXTURE_2D, shadowMap ? state.m_ShadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
 
     // Opaque first (the sort put them first), then transparent batches from far to near.
@@ -644,8 +682,52 @@ void Renderer::RenderFrame(int _Width, int _Height)
     // The sky goes in after the opaque batches, at the far plane, so that only the pixels nothing
     // covers pay for its shader (a software rasteriser skips the rest on the depth test); blended
     // batches come after it, as they must lie over it.
+    // After the opaque batches (the ground's depth is in) and before the sky and anything blended. The
+    // stencil lets each pixel be darkened once where casters overlap. The lit ground times u_Keep is
+    // the ground without the key light's shadowed share: the ground faces straight up, so its ambient
+    // and direct light are the same everywhere and u_Keep is one colour for the frame.
+    const auto drawPlanarShadows = [&] {
+        if (!planarShadows)
+            return;
+        const float strength = light ? std::clamp(light->m_ShadowStrength, 0.0f, 1.0f) : 0.0f;
+        const glm::vec3 direct = lightColor * std::max(-lightForward.y, 0.0f);
+        const glm::vec3 sunlit = settings.m_AmbientSky + direct;
+        const glm::vec3 shadowed = settings.m_AmbientSky + direct * (1.0f - strength);
+        const glm::vec3 keep = glm::clamp(shadowed / glm::max(sunlit, glm::vec3(1e-4f)), 0.0f, 1.0f);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        glDepthMask(GL_FALSE);
+        // A closed caster's shadow is the shadow of its faces towards the light; flattened along the
+        // light and seen from above, those keep their counter-clockwise turn, so culling back faces
+        // halves the triangles and changes no pixel.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glEnable(GL_BLEND);
+        glBlendColor(keep.x, keep.y, keep.z, 1.0f);
+        glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -2.0f);
+        ShaderProgram& planar = state.m_PlanarShadow;
+        planar.Use();
+        planar.Set("u_ViewProjection", viewProjection);
+        planar.Set("u_LightForward", lightForward);
+        planar.Set("u_GroundHeight", c_ShadowGroundHeight);
+        planar.Set("u_Keep", keep);
+        planar.Set("u_AmbientSky", settings.m_AmbientSky);
+        planar.Set("u_CameraPosition", cameraPosition);
+        planar.Set("u_FogColor", settings.m_FogColor);
+        planar.Set("u_FogRange", glm::vec2(settings.m_FogStart, settings.m_FogEnd));
+        drawShadowCasters();
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_BLEND);
+        glDisable(GL_STENCIL_TEST);
+        glEnable(GL_CULL_FACE);
+        lit.Use();
+    };
     bool skyDrawn = false;
     const auto drawSky = [&] {
+        drawPlanarShadows();
         skyDrawn = true;
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);

@@ -24,10 +24,17 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Low or High (Auto is resolved by the window before it gets here); High until told. Low
-    // compiles its own shader variant the first time it is asked for.
+    // Low or High (Auto is resolved by the window before it gets here); High until told. Each level
+    // compiles its shader variants when it first draws.
     void SetQuality(RenderQuality _Quality);
     RenderQuality Quality() const { return m_Quality; }
+    // On a renderer that rasterises on the CPU the key light's shadows are flattened onto the ground
+    // in the main pass at either level (the low level's technique): such a rasteriser draws each
+    // framebuffer as a pass of its own and waits for it, so a shadow map costs the frame twice over.
+    // A GPU keeps the shadow map at the high level.
+    void SetSoftwareRasteriser(bool _Software);
+    // The technique of the key light's shadows for the current level and rasteriser.
+    bool UsesPlanarShadows() const;
 
     // Draws one frame of _Width x _Height pixels.
     void RenderFrame(int _Width, int _Height);
@@ -41,7 +48,8 @@ public:
     int Particles() const { return m_Particles; }
     // What the uploaded textures and the shadow map take on the GPU (estimated from their sizes).
     size_t TextureBytes() const;
-    // Empty when every shader compiled; otherwise the reason, and frames show only the clear colour.
+    // Empty while every shader drawn with so far compiled; otherwise the reason, and frames show only
+    // the clear colour.
     const std::string& ShaderError() const { return m_ShaderError; }
 
 private:
@@ -50,6 +58,10 @@ private:
     std::string m_ShaderError;
     std::string m_ShaderDirectory;
     RenderQuality m_Quality = RenderQuality::High;
+    bool m_SoftwareRasteriser = false;
+
+    // False (with ShaderError) when a program the frame needs does not compile.
+    bool LoadPrograms();
     int m_DrawCalls = 0;
     int m_Instances = 0;
     int m_Particles = 0;

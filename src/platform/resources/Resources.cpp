@@ -220,6 +220,27 @@ bool Resources::ParseJson(std::string_view _Text, RawAsset& _Raw, std::vector<st
     return true;
 }
 
+std::vector<std::pair<std::string, std::string>> Resources::ReadJsonTexts(std::string_view _Folder, std::vector<std::string>& _Errors)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    const fs::path folder = fs::path(Root()) / fs::path(_Folder);
+    std::vector<std::string> names;
+    std::string listError;
+    if (!ListJsonFiles(folder, names, listError))
+        _Errors.push_back(std::string(_Folder) + ": " + listError);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+    {
+        std::string text;
+        std::string readError;
+        if (ReadText(folder / name, text, readError))
+            texts.emplace_back(name, std::move(text));
+        else
+            _Errors.push_back((fs::path(_Folder) / name).generic_string() + ": " + readError);
+    }
+    return texts;
+}
+
 std::vector<Resources::RawAsset> Resources::ReadFolder(std::string_view _Path, std::vector<std::string>& _Errors)
 {
     std::vector<RawAsset> assets;

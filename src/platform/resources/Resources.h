@@ -21,6 +21,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Sidestep
@@ -113,6 +114,11 @@ public:
             ReadInto(raw, result, warnings);
         return result;
     }
+
+    // The text of every *.json directly inside <root>/<_Folder> (beside data/, not in it), sorted by
+    // file name: for tables a caller reads whole rather than as records. A missing folder gives none;
+    // a file that cannot be read is an error in _Errors (neither logged nor kept) and is left out.
+    static std::vector<std::pair<std::string, std::string>> ReadJsonTexts(std::string_view _Folder, std::vector<std::string>& _Errors);
 
     // Reads one JSON object from <root>/<_Path>, a file beside the data folder (the string tables in
     // "strings/"). A missing or unreadable file, bad JSON, a key given twice or a top that is no object

@@ -1,7 +1,9 @@
 #include "platform/ui/HorizontalLayout.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UIElement.h"
+#include "platform/window/Window.h"
 
 namespace Sidestep
 {
@@ -32,6 +34,13 @@ bool HorizontalLayout::IsCurrent() const
 }
 
 void HorizontalLayout::LateUpdate()
+{
+    // Without a window nobody sees the row: it is placed when the tree is next walked for a tap.
+    if (Engine::Current().GetSystem<Window>())
+        Refresh();
+}
+
+void HorizontalLayout::Refresh()
 {
     if (!IsCurrent())
         Rebuild();

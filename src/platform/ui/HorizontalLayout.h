@@ -3,6 +3,8 @@
 // between them; the row is centred in the object's rectangle. Children keep their own sizes. The
 // layout is checked before drawing each frame, so showing or hiding a child closes the gap at once;
 // Rebuild() does it on demand (a screen that reads positions right after changing the children).
+// Without a window it is checked only when the UI tree is walked (a tap is hit-tested), which is
+// when the positions are read.
 //
 // The check is cheap and allocates nothing: the row is placed again only when something it depends on
 // changed (the children, their active flags, widths, scales or pivots, the spacing) or when someone
@@ -25,6 +27,8 @@ public:
     float m_Spacing = 20.0f;
 
     void Rebuild();
+    // Rebuild() if anything the row depends on changed since it was placed.
+    void Refresh();
 
 protected:
     void LateUpdate() override;

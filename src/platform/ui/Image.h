@@ -1,5 +1,5 @@
 #pragma once
-// A picture: a named sprite (drawn by the toolkit's sprite art, see SpriteArt) or, with no sprite, a
+// A picture: a named sprite (painted by what the game registered, see SpriteRegistry) or, with no sprite, a
 // rounded rectangle of m_Color. m_Color tints the sprite. The fill amount cuts the picture from the
 // left (horizontal) or clockwise from the top (radial), as progress bars and countdown rings need.
 

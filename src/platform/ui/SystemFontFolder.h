@@ -1,25 +1,24 @@
 #pragma once
-// Where a phone keeps its fonts: no fontconfig, just a folder of files with well-known names. The first
-// of these Chinese-capable files found wins, with the face of a collection that draws Simplified
-// Chinese (the game's own texts are Simplified Chinese).
+// Where a phone keeps its fonts: no fontconfig, just a folder of files with well-known names. Each file
+// found is a candidate, with what its character map draws; the choice of faces is FontChoice's. Chinese
+// faces come first, so a phone whose Chinese face also draws Latin (Noto Sans CJK) uses that face
+// alone, while one whose only Chinese face is the old Droid fallback (no Latin letters) gets a Latin
+// face first with the fallback merged in.
+
+#include "platform/ui/FontFace.h"
 
 #include <string>
 #include <vector>
 
 namespace Sidestep
 {
-struct SystemFontFile
-{
-    std::string m_Path; // empty when none of the folders has one
-    int m_Face = 0;
-};
-
 class SystemFontFolder
 {
 public:
     // Android's font folder.
     static constexpr const char* c_Android = "/system/fonts";
 
-    static SystemFontFile FindCjkFont(const std::vector<std::string>& _Folders);
+    // The known files present in _Folders, best first, each with which of _Wanted (sorted) it draws.
+    static std::vector<FontCandidate> Candidates(const std::vector<std::string>& _Folders, const std::vector<unsigned int>& _Wanted);
 };
 } // namespace Sidestep

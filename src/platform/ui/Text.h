@@ -34,5 +34,11 @@ public:
     const std::string& GetText() const { return m_Text; }
 
     void Draw(UIDrawContext& _Context, const UILayout& _Layout, float _Alpha) const override;
+    // What the glyphs covered when last drawn, in reference units (empty before the first draw): what
+    // a picture check compares with the text's panel.
+    const UIRect& DrawnRect() const { return m_Drawn; }
+
+private:
+    mutable UIRect m_Drawn;
 };
 } // namespace Sidestep

@@ -2,47 +2,40 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
-#include "platform/ui/SystemFontFolder.h"
+#include "platform/ui/FontAtlas.h"
+#include "platform/ui/SystemFonts.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITree.h"
+#include "platform/ui/Utf8.h"
 #include "platform/ui/detail/UIDraw.h"
 #include "platform/window/Window.h"
 
-#if !defined(__ANDROID__)
-#include <fontconfig/fontconfig.h>
-#endif
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
-#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace Sidestep
 {
 namespace
 {
-// The characters the game's own texts use beyond Latin, baked from the start.
-constexpr std::string_view c_BuiltInText = "你锁定即将开放";
-constexpr float c_SmallPixels = 34.0f;
-constexpr float c_LargePixels = 96.0f;
-
-ImVector<ImWchar> s_Ranges;
-
-void DecodeUtf8(std::string_view _Utf8, const auto& _Each)
+std::string CodePointName(unsigned int _CodePoint)
 {
-    for (size_t i = 0; i < _Utf8.size();)
-    {
-        unsigned int codePoint = 0;
-        const int length = ImTextCharFromUtf8(&codePoint, _Utf8.data() + i, _Utf8.data() + _Utf8.size());
-        if (length <= 0)
-            break;
-        _Each(codePoint);
-        i += size_t(length);
-    }
+    char name[16];
+    std::snprintf(name, sizeof(name), "U+%04X", _CodePoint);
+    return name;
 }
 } // namespace
 
 ImFont* UIDrawContext::Font(float _DisplaySize) const { return m_System->Font(_DisplaySize); }
 
-UISystem::UISystem() { DecodeUtf8(c_BuiltInText, [this](unsigned int _CodePoint) { m_Glyphs.insert(_CodePoint); }); }
+UISystem::UISystem()
+{
+    // Printable ASCII is always there, whatever the game hands over: a tool or a test that draws a
+    // label without doing so still gets its letters in the first frame.
+    for (unsigned int codePoint = 0x20; codePoint < 0x7F; ++codePoint)
+        m_Glyphs.push_back(codePoint);
+}
 
 UISystem::~UISystem() = default;
 
@@ -54,84 +47,37 @@ UISystem& UISystem::Ensure()
     return *engine.AddSystem<UISystem>();
 }
 
-std::string UISystem::FindCjkFont(int& _FaceIndex)
+void UISystem::SetGlyphs(std::string_view _Utf8)
 {
-    // Fonts do not come and go while the game runs: one lookup per process, after which fontconfig's
-    // own configuration is released (nothing else in the game uses it).
-    static bool s_Looked = false;
-    static std::string s_File;
-    static int s_Face = 0;
-    if (s_Looked)
-    {
-        _FaceIndex = s_Face;
-        return s_File;
-    }
-    s_Looked = true;
-    _FaceIndex = 0;
-#if defined(__ANDROID__)
-    const SystemFontFile found = SystemFontFolder::FindCjkFont({SystemFontFolder::c_Android});
-    s_File = found.m_Path;
-    s_Face = _FaceIndex = found.m_Face;
-    return s_File;
-#else
-    if (!FcInit())
-        return {};
-    std::string file;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh"));
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_SPACING, nullptr);
-    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
-    int bestScore = -1;
-    for (int i = 0; fonts && i < fonts->nfont; ++i)
-    {
-        FcChar8* path = nullptr;
-        FcChar8* family = nullptr;
-        int index = 0;
-        int spacing = FC_PROPORTIONAL;
-        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) != FcResultMatch)
-            continue;
-        FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family);
-        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
-        FcPatternGetInteger(fonts->fonts[i], FC_SPACING, 0, &spacing);
-        const std::string name = family ? reinterpret_cast<const char*>(family) : "";
-        // Proportional sans faces read best on a phone; monospace ones only as a last resort.
-        int score = spacing == FC_MONO ? 0 : 1;
-        if (name.find("Micro Hei") != std::string::npos || name.find("Sans CJK SC") != std::string::npos)
-            score += 2;
-        if (score > bestScore)
-        {
-            bestScore = score;
-            file = reinterpret_cast<const char*>(path);
-            _FaceIndex = index;
-        }
-    }
-    if (fonts)
-        FcFontSetDestroy(fonts);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    FcFini();
-    s_File = file;
-    s_Face = _FaceIndex;
-    return file;
-#endif
+    const size_t before = m_Glyphs.size();
+    Utf8::AddTo(m_Glyphs, _Utf8);
+    if (m_Glyphs.size() != before)
+        m_FontsDirty = true;
 }
 
 void UISystem::RequestGlyphs(std::string_view _Utf8)
 {
-    DecodeUtf8(_Utf8, [this](unsigned int _CodePoint) {
-        if (_CodePoint < 0x80 || _CodePoint > 0xFFFF || m_Glyphs.count(_CodePoint))
-            return;
-        if (m_Small && m_Small->FindGlyphNoFallback(ImWchar(_CodePoint)))
-            return;
-        m_Glyphs.insert(_CodePoint);
+    for (unsigned int codePoint : Utf8::CodePoints(_Utf8))
+    {
+        if (codePoint < 0x20 || std::binary_search(m_Glyphs.begin(), m_Glyphs.end(), codePoint))
+            continue;
+        m_Glyphs.insert(std::upper_bound(m_Glyphs.begin(), m_Glyphs.end(), codePoint), codePoint);
         m_FontsDirty = true;
-    });
+    }
 }
 
 ImFont* UISystem::Font(float _DisplaySize) const
 {
-    if (_DisplaySize > c_SmallPixels * 1.5f && m_Large)
+    if (_DisplaySize > FontAtlas::c_SmallPixels * 1.5f && m_Large)
         return m_Large;
     return m_Small ? m_Small : ImGui::GetFont();
+}
+
+std::vector<unsigned int> UISystem::MissingGlyphs(std::string_view _Utf8) const
+{
+    if (!m_Atlas || !m_Small)
+        return Utf8::CodePoints(_Utf8);
+    return m_Atlas->MissingGlyphs(_Utf8);
 }
 
 void UISystem::BeginFrame()
@@ -153,50 +99,55 @@ void UISystem::RebuildFonts()
     m_FontsDirty = false;
     if (!m_FontLookupDone)
     {
+        // Fonts do not come and go while the game runs: the faces are chosen once, for the texts the
+        // game handed over; characters met later come from the same faces.
         m_FontLookupDone = true;
-        m_FontFile = FindCjkFont(m_FaceIndex);
-        if (m_FontFile.empty())
-            Log::Error("No font with Chinese glyphs was found through fontconfig; names such as 你 will not show. "
-                       "Install fonts-wqy-microhei or fonts-noto-cjk.");
+        m_FontSet = SystemFonts::Choose(m_Glyphs);
+        if (m_FontSet.m_Faces.empty())
+            Log::Error("No system font draws the game's texts; only Latin letters will show. Install fonts-wqy-microhei or fonts-noto-cjk.");
         else
-            Log::Info("UI font: " + m_FontFile);
+        {
+            std::string names;
+            for (const FontFace& face : m_FontSet.m_Faces)
+                names += (names.empty() ? "" : " + ") + face.m_Path + (face.m_Index ? " (face " + std::to_string(face.m_Index) + ")" : "");
+            Log::Info("UI font: " + names);
+        }
+        if (!m_FontSet.m_Missing.empty() && !m_FontSet.m_Faces.empty())
+        {
+            std::string list;
+            for (size_t i = 0; i < m_FontSet.m_Missing.size() && i < 8; ++i)
+                list += " " + CodePointName(m_FontSet.m_Missing[i]);
+            Log::Warning("No system font draws " + std::to_string(m_FontSet.m_Missing.size()) + " of the game's characters:" + list);
+        }
     }
-    if (m_FontFile.empty())
+    if (m_FontSet.m_Faces.empty())
         return;
 
     ImGuiIO& io = ImGui::GetIO();
-    io.Fonts->Clear();
-    ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
-    builder.AddText("•…—–×“”‘’");
-    for (unsigned int codePoint : m_Glyphs)
-        builder.AddChar(ImWchar(codePoint));
-    s_Ranges.clear();
-    builder.BuildRanges(&s_Ranges);
-
-    ImFontConfig config;
-    config.FontNo = m_FaceIndex;
-    config.OversampleH = 2;
-    config.OversampleV = 2;
-    m_Small = io.Fonts->AddFontFromFileTTF(m_FontFile.c_str(), c_SmallPixels, &config, s_Ranges.Data);
-    m_Large = m_Small ? io.Fonts->AddFontFromFileTTF(m_FontFile.c_str(), c_LargePixels, &config, s_Ranges.Data) : nullptr;
-    if (!m_Small || !io.Fonts->Build())
+    if (!m_Atlas)
+        m_Atlas = std::make_unique<FontAtlas>(io.Fonts);
+    std::string error;
+    if (!m_Atlas->Bake(m_FontSet, m_Glyphs, error))
     {
-        Log::Error("Cannot read the font " + m_FontFile + "; the UI falls back to a Latin-only font");
+        Log::Error("Cannot read the font: " + error + "; the UI falls back to a Latin-only font");
         io.Fonts->Clear();
         io.Fonts->AddFontDefault();
+        io.Fonts->Build();
         m_Small = m_Large = nullptr;
-        m_FontFile.clear();
+        m_FontSet = {};
     }
-    // Players' name labels use the default font: they get the CJK glyphs too.
-    io.FontDefault = m_Small;
-    // Once the back-end has made its device objects, the texture must be remade by hand; before the
-    // first frame it builds it from this atlas by itself.
-    if (m_Window && m_Window->FramesRendered() > 0)
+    else
     {
-        ImGui_ImplOpenGL3_DestroyFontsTexture();
-        ImGui_ImplOpenGL3_CreateFontsTexture();
+        m_Small = m_Atlas->Small();
+        m_Large = m_Atlas->Large();
     }
+    // Players' name labels use the default font: they get the same glyphs.
+    io.FontDefault = m_Small;
+    int width = 0;
+    int height = 0;
+    if (const unsigned char* pixels = m_Atlas->Pixels(width, height))
+        m_Window->UploadFontAtlas(pixels, width, height);
+    m_Atlas->ReleasePixels();
 }
 
 void UISystem::Draw()

@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIScreen.h"
 
@@ -47,6 +48,8 @@ struct Collector
                 alpha *= group->m_Alpha;
                 blocks = blocks && group->m_BlocksRaycasts;
             }
+            else if (auto* row = dynamic_cast<HorizontalLayout*>(component.get()); row && row->IsEnabled())
+                row->Refresh(); // before its children are placed below
             else if (!element)
                 element = dynamic_cast<UIElement*>(component.get());
         }

@@ -1,5 +1,7 @@
 #include "platform/window/GuiLayer.h"
 
+#include "platform/render/GL.h"
+
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
@@ -18,10 +20,15 @@ GuiLayer::GuiLayer(SDL_Window* _Window, void* _GlContext)
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(_Window, _GlContext);
     ImGui_ImplOpenGL3_Init("#version 300 es");
+    // The back-end's device objects are made now rather than in its first frame: that first frame
+    // would otherwise re-bake the atlas as RGBA from font data the UI has already released.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
 }
 
 GuiLayer::~GuiLayer()
 {
+    if (m_FontTexture)
+        glDeleteTextures(1, &m_FontTexture);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -52,5 +59,29 @@ void GuiLayer::EndFrameAndDraw()
 
 bool GuiLayer::WantsMouse() const { return ImGui::GetCurrentContext() && ImGui::GetIO().WantCaptureMouse; }
 
-void GuiLayer::InvalidateFonts() { ImGui_ImplOpenGL3_DestroyFontsTexture(); }
+void GuiLayer::UploadFontAtlas(const unsigned char* _Alpha, int _Width, int _Height)
+{
+    // The back-end's own texture (RGBA, from the atlas it met first) goes; this one is a quarter of it.
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    if (!m_FontTexture)
+        glGenTextures(1, &m_FontTexture);
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, m_FontTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // ImGui's shader multiplies the vertex colour by the texel: white with the coverage as alpha.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _Width, _Height, 0, GL_RED, GL_UNSIGNED_BYTE, _Alpha);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+    m_FontTextureBytes = size_t(_Width) * size_t(_Height);
+    ImGui::GetIO().Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(m_FontTexture)));
+}
 } // namespace Sidestep

@@ -6,6 +6,8 @@
 struct SDL_Window;
 union SDL_Event;
 
+#include <cstddef>
+
 namespace Sidestep
 {
 class GuiLayer
@@ -20,12 +22,16 @@ public:
     // _Width x _Height: the game's rectangle in drawable pixels, _Scale pixels per window point.
     void BeginFrame(int _Width, int _Height, float _ScaleX, float _ScaleY);
     void EndFrameAndDraw();
-    // After fonts were added to the atlas: the font texture is rebuilt at the next frame.
-    void InvalidateFonts();
+    // Replaces the font texture with an 8-bit one of these pixels (the atlas's coverage, drawn white
+    // times the vertex colour). The caller may free its pixels afterwards.
+    void UploadFontAtlas(const unsigned char* _Alpha, int _Width, int _Height);
+    size_t FontTextureBytes() const { return m_FontTextureBytes; }
     // The pointer is over an ImGui window (the debug panel) as of the last frame.
     bool WantsMouse() const;
 
 private:
     bool m_InFrame = false;
+    unsigned int m_FontTexture = 0;
+    size_t m_FontTextureBytes = 0;
 };
 } // namespace Sidestep

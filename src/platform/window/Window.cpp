@@ -172,6 +172,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& _Options, std::strin
 
     window->m_Target = std::make_unique<FrameTarget>();
     window->m_Renderer = std::make_unique<Renderer>();
+    window->m_Renderer->SetSoftwareRasteriser(RenderQualities::IsSoftwareRenderer(rendererName));
     window->m_Renderer->SetQuality(window->m_Options.m_Quality);
     window->m_Gui = std::make_unique<GuiLayer>(handles.m_Window, handles.m_Context);
     window->UpdateDrawableSize();
@@ -387,14 +388,27 @@ void Window::DrawPausedOverlay()
     centred("Tap, press a key or a button to play on", unit * 2.6f, size.y * 0.53f, IM_COL32(200, 210, 230, 255));
 }
 
+void Window::Finish()
+{
+    SDL_GL_MakeCurrent(m_Handles->m_Window, m_Handles->m_Context);
+    glFinish();
+}
+
+void Window::UploadFontAtlas(const unsigned char* _Alpha, int _Width, int _Height)
+{
+    SDL_GL_MakeCurrent(m_Handles->m_Window, m_Handles->m_Context);
+    m_Gui->UploadFontAtlas(_Alpha, _Width, _Height);
+}
+
 size_t Window::GpuBytes() const
 {
     const size_t pixels = size_t(m_Target->Width()) * size_t(m_Target->Height());
     const size_t samples = size_t(m_Target->Samples());
     // The resolved colour, and depth-stencil at 4 bytes a sample; multisampled colour beside it.
+    const size_t textures = m_Renderer->TextureBytes() + m_Gui->FontTextureBytes();
     if (samples == 0)
-        return m_Renderer->TextureBytes() + pixels * 8;
-    return m_Renderer->TextureBytes() + pixels * samples * 8 + pixels * 4;
+        return textures + pixels * 8;
+    return textures + pixels * samples * 8 + pixels * 4;
 }
 
 bool Window::SaveScreenshot(const std::string& _Path, std::string& _Error) const

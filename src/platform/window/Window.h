@@ -74,6 +74,10 @@ public:
     // Dear ImGui lives here: the UI (and the debug panel) build their draw lists in OnGui, which runs
     // inside an ImGui frame after the 3D scene is drawn and before the frame is resolved.
     Event<>& OnGui() { return m_OnGui; }
+    // Waits until the driver has drawn every frame handed to it (benchmarks).
+    void Finish();
+    // The UI's glyph atlas, 8 bits a texel, as the texture ImGui draws text with.
+    void UploadFontAtlas(const unsigned char* _Alpha, int _Width, int _Height);
 
 private:
     struct Handles;

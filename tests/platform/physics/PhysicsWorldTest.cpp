@@ -231,6 +231,61 @@ TEST_F(PhysicsWorldTest, PlacedSphereEnteringATriggerIsReportedOncePerEntryOnBot
     EXPECT_TRUE(Recorder(*runner).m_Collisions.empty()) << "a trigger never reports a collision";
 }
 
+// A placed sphere with no body near it is left out of Bullet's step; one that runs up to a resting
+// ball must still meet it, and push it at the speed it really runs, not at a speed made up from
+// where it stood when it was last in the step.
+TEST_F(PhysicsWorldTest, PlacedSphereComingFromAfarPushesTheBallAtItsOwnSpeed)
+{
+    Rigidbody* ball = MakeBall({0.0f, 0.0f, 0.0f});
+    ball->SetUseGravity(false);
+    SphereCollider* runner = MakeRunner({-60.0f, 0.0f, 0.0f});
+    constexpr float c_Speed = 20.0f; // units a second: 0.4 a step
+    for (int step = 0; step < 200 && Recorder(*ball).m_Collisions.empty(); ++step)
+    {
+        runner->GetTransform().Translate({c_Speed * 0.02f, 0.0f, 0.0f});
+        Frames(1);
+    }
+    ASSERT_EQ(Recorder(*ball).m_Collisions.size(), 1u);
+    ASSERT_EQ(Recorder(*runner).m_Collisions.size(), 1u);
+    EXPECT_NEAR(Recorder(*runner).m_Collisions[0].m_RelativeVelocity.x, c_Speed, 0.01f) << "the runner's speed against a ball at rest";
+    Frames(1);
+    EXPECT_GT(ball->Velocity().x, 0.5f * c_Speed);
+    EXPECT_LT(ball->Velocity().x, 2.5f * c_Speed);
+}
+
+// A carried ball sits inside its carrier's sphere on a layer that ignores it, so the sphere has
+// nothing near it to push and is left out of Bullet's step. Dropped, the ball meets it within the
+// same step: the carrier pushes it at its running speed, not at one made up from the whole way it
+// ran while left out.
+TEST_F(PhysicsWorldTest, DroppedBallIsPushedByItsCarrierAtTheCarriersSpeed)
+{
+    constexpr int c_Carried = 10;
+    Physics::IgnoreLayerCollision(c_Carried, 0);
+    Rigidbody* ball = MakeBall({0.0f, 0.0f, 0.0f}, 0.5f);
+    ball->SetUseGravity(false);
+    ball->GetGameObject().SetLayer(c_Carried);
+    SphereCollider* runner = MakeRunner({0.0f, 0.0f, 0.0f});
+    constexpr float c_Speed = 20.0f;
+    auto run = [&] {
+        runner->GetTransform().Translate({c_Speed * 0.02f, 0.0f, 0.0f});
+        ball->GetTransform().SetPosition(runner->GetTransform().Position() + glm::vec3(0.6f, 0.0f, 0.0f));
+        ball->SetVelocity(glm::vec3(0.0f));
+    };
+    for (int step = 0; step < 30; ++step)
+    {
+        run();
+        Frames(1);
+    }
+    ASSERT_TRUE(Recorder(*ball).m_Collisions.empty());
+    run();
+    ball->GetGameObject().SetLayer(0);
+    Frames(1);
+    ASSERT_EQ(Recorder(*runner).m_Collisions.size(), 1u);
+    EXPECT_NEAR(Recorder(*runner).m_Collisions[0].m_RelativeVelocity.x, c_Speed, 0.01f);
+    EXPECT_GT(ball->Velocity().x, 0.0f);
+    EXPECT_LT(ball->Velocity().x, 5.0f * c_Speed) << "pushed out of the sphere, not flung";
+}
+
 TEST_F(PhysicsWorldTest, TurnedTriggerIsTouchedAtItsOwnFacesAndCorners)
 {
     // A 10-unit cube turned an eighth of a turn: along x its corner stands 7.07 from the centre, its
@@ -340,6 +395,28 @@ TEST_F(PhysicsWorldTest, IgnoredPairStopsPushingAndIsForgottenWithItsCollider)
     Frames(30);
     EXPECT_EQ(Recorder(*ball).m_Collisions.size(), 1u);
     EXPECT_GT(ball->Position().x, 3.5f);
+}
+
+TEST_F(PhysicsWorldTest, PairKeptApartAfterTouchingNoLongerPushes)
+{
+    // Picked up: a ball that touched a sphere moves to a layer that ignores it and is held inside it.
+    constexpr int c_Held = 10;
+    MakeRunner({0.0f, 0.0f, 0.0f}, 3.0f);
+    Rigidbody* ball = MakeBall({3.5f, 0.0f, 0.0f});
+    ball->SetUseGravity(false);
+    // A second ball close by keeps the carrier in Bullet's step throughout.
+    MakeBall({0.0f, 0.0f, 4.5f})->SetUseGravity(false);
+    Frames(1);
+    ASSERT_EQ(Recorder(*ball).m_Collisions.size(), 1u);
+    Physics::IgnoreLayerCollision(c_Held, 0);
+    ball->GetGameObject().SetLayer(c_Held);
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        ball->GetTransform().SetPosition({3.5f, 0.0f, 0.0f});
+        ball->SetVelocity(glm::vec3(0.0f));
+        Frames(1);
+        EXPECT_NEAR(ball->Position().x, 3.5f, 1e-4f) << "frame " << frame << ": pushed by a contact that ended";
+    }
 }
 
 TEST_F(PhysicsWorldTest, DestroyingObjectsMidOverlapIsSafe)

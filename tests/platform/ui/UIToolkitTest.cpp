@@ -5,6 +5,7 @@
 #include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -98,6 +99,31 @@ TEST_F(UIToolkit, TheTopmostWidgetTakesTheTapAndGroupsDecideWhoMayTakeIt)
     lower->SetInteractable(false);
     Tap(centre);
     EXPECT_EQ(below, 1);
+}
+
+// With no window the frame loop lays no row out; a tap must still meet the children where the row
+// puts them, also right after the row changed.
+TEST_F(UIToolkit, ARowIsLaidOutForATapWithoutAWindow)
+{
+    GameObject* row = GameObject::Create("Row", &m_Canvas->GetTransform());
+    row->AddComponent<Image>()->SetAnchor({0.5f, 0.5f}).SetSize({1000.0f, 100.0f});
+    row->AddComponent<HorizontalLayout>()->m_Spacing = 0.0f;
+    int left = 0;
+    int right = 0;
+    Button* first = MakeButton(row->GetTransform(), "Left", {0.0f, 0.0f}, left);
+    MakeButton(row->GetTransform(), "Right", {0.0f, 0.0f}, right);
+    const glm::vec2 centre(540.0f, 960.0f);
+
+    // Two 200-wide buttons side by side, centred: the left one ends where the right one starts.
+    Tap(centre + glm::vec2(-100.0f, 0.0f));
+    Tap(centre + glm::vec2(100.0f, 0.0f));
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(right, 1);
+
+    // The left one hidden: the right one closes up to the centre at once.
+    first->GetGameObject().SetActive(false);
+    Tap(centre);
+    EXPECT_EQ(right, 2);
 }
 
 TEST_F(UIToolkit, AClickNeedsPressAndReleaseInsideAndThePressShowsWhileHeld)

@@ -31,6 +31,15 @@ struct Proxy
     bool m_Static = false;
     // On a layer for show: in the world of things only seen, apart from play.
     bool m_ForShow = false;
+    // A placed sphere that nothing it could push is near: taken out of its Bullet world, which then
+    // spends nothing on it, and its trigger touches are answered by the world's own test. Its Bullet
+    // object is still placed at every step, so it goes back in exactly where it stands.
+    bool m_Dormant = false;
+    // While it sleeps: the gap to the nearest box trigger of its world, less the touching distance,
+    // and where it stood when that was measured. Until it has moved that far no trigger can be
+    // touched, and none is tested. Negative: measure again.
+    float m_TriggerClearance = -1.0f;
+    btVector3 m_ClearedAt{0.0f, 0.0f, 0.0f};
     GameObject* m_GameObject = nullptr;
     Collider* m_Collider = nullptr;   // the collider whose contacts this object reports; null for a shapeless body
     Rigidbody* m_Rigidbody = nullptr; // the body, for Dynamic and for kinematic Rigidbodies

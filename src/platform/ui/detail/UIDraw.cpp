@@ -1,5 +1,7 @@
 #include "platform/ui/detail/UIDraw.h"
 
+#include "platform/ui/SpriteCanvas.h"
+#include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
@@ -19,11 +21,14 @@ ImU32 Shade(const glm::vec4& _Color, float _Factor, float _Alpha)
     return Color(shaded, _Alpha);
 }
 
-void TextIn(UIDrawContext& _Context, std::string_view _Text, ImVec2 _Min, ImVec2 _Max, float _DisplaySize, ImU32 _Color, TextAlign _Align,
-            ImU32 _Outline, bool _Bold)
+ImVec4 TextIn(UIDrawContext& _Context, std::string_view _Text, ImVec2 _Min, ImVec2 _Max, float _DisplaySize, ImU32 _Color, TextAlign _Align,
+              ImU32 _Outline, bool _Bold)
 {
+    const ImVec2 centre((_Min.x + _Max.x) * 0.5f, (_Min.y + _Max.y) * 0.5f);
+    ImVec4 covered(centre.x, centre.y, centre.x, centre.y);
     if (_Text.empty() || _DisplaySize <= 0.5f)
-        return;
+        return covered;
+    bool first = true;
     if (_Context.m_System)
         _Context.m_System->RequestGlyphs(_Text);
     ImFont* font = _Context.Font(_DisplaySize);
@@ -60,9 +65,27 @@ void TextIn(UIDrawContext& _Context, std::string_view _Text, ImVec2 _Min, ImVec2
             }
         }
         list->AddText(font, _DisplaySize, ImVec2(x, top), _Color, begin, end);
+        const float bold = _Bold ? std::max(1.0f, _DisplaySize * 0.035f) : 0.0f;
         if (_Bold)
-            list->AddText(font, _DisplaySize, ImVec2(x + std::max(1.0f, _DisplaySize * 0.035f), top), _Color, begin, end);
+            list->AddText(font, _DisplaySize, ImVec2(x + bold, top), _Color, begin, end);
+        if (!line.empty())
+        {
+            const ImVec4 box(x, top, x + extent.x + bold, top + extent.y);
+            covered = first ? box : ImVec4(std::min(covered.x, box.x), std::min(covered.y, box.y), std::max(covered.z, box.z), std::max(covered.w, box.w));
+            first = false;
+        }
         y += lineHeight;
     }
+    return covered;
+}
+
+bool Sprite(UIDrawContext& _Context, const std::string& _Name, ImVec2 _Min, ImVec2 _Max, const glm::vec4& _Tint, float _Alpha, FillMethod _Fill,
+            float _Amount)
+{
+    // Too small to show anything: drawn as nothing rather than as the stand-in rectangle.
+    if (_Max.x - _Min.x < 1.0f || _Max.y - _Min.y < 1.0f)
+        return true;
+    SpriteCanvas canvas(_Context, {_Min.x, _Min.y}, {_Max.x, _Max.y}, _Tint, _Alpha, _Fill, _Amount);
+    return SpriteRegistry::Paint(_Name, canvas);
 }
 } // namespace Sidestep::UIDraw

@@ -40,14 +40,14 @@ namespace UIDraw
 {
 ImU32 Color(const glm::vec4& _Color, float _Alpha);
 ImU32 Shade(const glm::vec4& _Color, float _Factor, float _Alpha);
-// Text centred (or aligned) in a display-space box, lines split at '\n'.
-void TextIn(UIDrawContext& _Context, std::string_view _Text, ImVec2 _Min, ImVec2 _Max, float _DisplaySize, ImU32 _Color,
-            TextAlign _Align = TextAlign::Center, ImU32 _Outline = 0, bool _Bold = false);
-// A named procedural sprite in a display-space box. False when the name is unknown (the caller then
-// draws a plain rectangle, which shows that the art is missing without hiding the widget).
+// Text centred (or aligned) in a display-space box, lines split at '\n'. Returns the display box the
+// glyphs cover (min and max; both the box's centre when nothing is drawn).
+ImVec4 TextIn(UIDrawContext& _Context, std::string_view _Text, ImVec2 _Min, ImVec2 _Max, float _DisplaySize, ImU32 _Color,
+              TextAlign _Align = TextAlign::Center, ImU32 _Outline = 0, bool _Bold = false);
+// A registered sprite (SpriteRegistry) in a display-space box. False when nobody registered the name
+// (the caller then draws a plain rectangle, which shows that the art is missing without hiding the
+// widget).
 bool Sprite(UIDrawContext& _Context, const std::string& _Name, ImVec2 _Min, ImVec2 _Max, const glm::vec4& _Tint, float _Alpha,
             FillMethod _Fill, float _Amount);
-// The shop's item, tab and padlock sprites (ItemSpriteArt); false when the name is not one of them.
-bool ItemSprite(UIDrawContext& _Context, const std::string& _Name, ImVec2 _Min, ImVec2 _Max, const glm::vec4& _Tint, float _Alpha);
 } // namespace UIDraw
 } // namespace Sidestep

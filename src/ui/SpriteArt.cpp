@@ -1,5 +1,6 @@
 // The game's sprites, drawn with vectors: rank emblems, flags, icons, countdown badges, banners, the
-// tutorial hand, the series dots and marks. Each is drawn to fill the box it is given and keeps its
+// tutorial hand, the series dots and marks, the shop's padlock and tabs; the items' icons come from
+// their art entries (presentation/ItemArt). Each is drawn to fill the box it is given and keeps its
 // proportions inside it (centred), so a layout can size them freely.
 //
 // [SECTION] Shapes shared by several sprites
@@ -7,18 +8,28 @@
 // [SECTION] Flags
 // [SECTION] Icons and marks
 // [SECTION] Badges, banners, hand
+// [SECTION] Shop tabs and padlock
 // [SECTION] The sprite table
 
-#include "platform/ui/detail/UIDraw.h"
+#include "ui/SpriteArt.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteCanvas.h"
+#include "platform/ui/SpriteRegistry.h"
+#include "presentation/IconShapes.h"
+#include "presentation/ItemArt.h"
+#include "progression/ItemCatalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
-#include <array>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
-namespace Sidestep::UIDraw
+namespace Sidestep
 {
 namespace
 {
@@ -26,13 +37,13 @@ constexpr float c_Pi = 3.14159265f;
 
 struct Box
 {
-    ImVec2 m_Min;
-    ImVec2 m_Max;
+    SpritePoint m_Min;
+    SpritePoint m_Max;
     float W() const { return m_Max.x - m_Min.x; }
     float H() const { return m_Max.y - m_Min.y; }
-    ImVec2 C() const { return {(m_Min.x + m_Max.x) * 0.5f, (m_Min.y + m_Max.y) * 0.5f}; }
+    SpritePoint C() const { return {(m_Min.x + m_Max.x) * 0.5f, (m_Min.y + m_Max.y) * 0.5f}; }
     // A point in the box's own unit square (0,0 top-left).
-    ImVec2 P(float _U, float _V) const { return {m_Min.x + W() * _U, m_Min.y + H() * _V}; }
+    SpritePoint P(float _U, float _V) const { return {m_Min.x + W() * _U, m_Min.y + H() * _V}; }
 };
 
 // The largest box of aspect _Aspect (width / height) centred in _Box.
@@ -44,57 +55,56 @@ Box Fit(const Box& _Box, float _Aspect)
         w = h * _Aspect;
     else
         h = w / _Aspect;
-    const ImVec2 c = _Box.C();
+    const SpritePoint c = _Box.C();
     return {{c.x - w * 0.5f, c.y - h * 0.5f}, {c.x + w * 0.5f, c.y + h * 0.5f}};
 }
 
-ImU32 Rgb(int _R, int _G, int _B, float _Alpha) { return IM_COL32(_R, _G, _B, int(255 * std::clamp(_Alpha, 0.0f, 1.0f))); }
+SpriteColor Rgb(int _R, int _G, int _B, float _Alpha) { return SpriteRgba(_R, _G, _B, int(255 * std::clamp(_Alpha, 0.0f, 1.0f))); }
 
 struct Art
 {
-    UIDrawContext& m_Context;
-    ImDrawList* m_List;
+    SpriteCanvas* m_List;
     Box m_Box;
     glm::vec4 m_Tint;
     float m_Alpha;
     FillMethod m_Fill;
     float m_Amount;
 
-    ImU32 Tint(float _Shade = 1.0f) const { return Shade(m_Tint, _Shade, m_Alpha); }
-    ImU32 White(float _Opacity = 1.0f) const { return Rgb(255, 255, 255, m_Alpha * m_Tint.w * _Opacity); }
-    ImU32 Dark(float _Opacity = 1.0f) const { return Rgb(20, 24, 36, m_Alpha * m_Tint.w * _Opacity); }
-    ImU32 C(int _R, int _G, int _B) const { return Rgb(_R, _G, _B, m_Alpha * m_Tint.w); }
-    void Text(std::string_view _Text, const Box& _In, float _Size, ImU32 _Color, ImU32 _Outline = 0) const
+    SpriteColor Tint(float _Shade = 1.0f) const { return SpriteShade(m_Tint, _Shade, m_Alpha); }
+    SpriteColor White(float _Opacity = 1.0f) const { return Rgb(255, 255, 255, m_Alpha * m_Tint.w * _Opacity); }
+    SpriteColor Dark(float _Opacity = 1.0f) const { return Rgb(20, 24, 36, m_Alpha * m_Tint.w * _Opacity); }
+    SpriteColor C(int _R, int _G, int _B) const { return Rgb(_R, _G, _B, m_Alpha * m_Tint.w); }
+    void Text(std::string_view _Text, const Box& _In, float _Size, SpriteColor _Color, SpriteColor _Outline = 0) const
     {
-        TextIn(m_Context, _Text, _In.m_Min, _In.m_Max, _Size, _Color, TextAlign::Center, _Outline, true);
+        m_List->Text(_Text, _In.m_Min, _In.m_Max, _Size, _Color, _Outline);
     }
 };
 
 // [SECTION] Shapes shared by several sprites
 
-void ShieldPath(ImDrawList* _List, const Box& _B, float _Inset)
+void ShieldPath(SpriteCanvas* _List, const Box& _B, float _Inset)
 {
     const float i = _Inset;
-    _List->PathLineTo(ImVec2(_B.m_Min.x + i, _B.m_Min.y + i));
-    _List->PathLineTo(ImVec2(_B.m_Max.x - i, _B.m_Min.y + i));
-    _List->PathLineTo(ImVec2(_B.m_Max.x - i, _B.m_Min.y + _B.H() * 0.52f));
-    _List->PathBezierCubicCurveTo(ImVec2(_B.m_Max.x - i, _B.m_Min.y + _B.H() * 0.78f), ImVec2(_B.C().x + _B.W() * 0.2f, _B.m_Max.y - i * 1.5f),
-                                  ImVec2(_B.C().x, _B.m_Max.y - i), 12);
-    _List->PathBezierCubicCurveTo(ImVec2(_B.C().x - _B.W() * 0.2f, _B.m_Max.y - i * 1.5f), ImVec2(_B.m_Min.x + i, _B.m_Min.y + _B.H() * 0.78f),
-                                  ImVec2(_B.m_Min.x + i, _B.m_Min.y + _B.H() * 0.52f), 12);
+    _List->PathLineTo(SpritePoint(_B.m_Min.x + i, _B.m_Min.y + i));
+    _List->PathLineTo(SpritePoint(_B.m_Max.x - i, _B.m_Min.y + i));
+    _List->PathLineTo(SpritePoint(_B.m_Max.x - i, _B.m_Min.y + _B.H() * 0.52f));
+    _List->PathBezierCubicCurveTo(SpritePoint(_B.m_Max.x - i, _B.m_Min.y + _B.H() * 0.78f), SpritePoint(_B.C().x + _B.W() * 0.2f, _B.m_Max.y - i * 1.5f),
+                                  SpritePoint(_B.C().x, _B.m_Max.y - i), 12);
+    _List->PathBezierCubicCurveTo(SpritePoint(_B.C().x - _B.W() * 0.2f, _B.m_Max.y - i * 1.5f), SpritePoint(_B.m_Min.x + i, _B.m_Min.y + _B.H() * 0.78f),
+                                  SpritePoint(_B.m_Min.x + i, _B.m_Min.y + _B.H() * 0.52f), 12);
 }
 
-void Star(ImDrawList* _List, ImVec2 _Centre, float _Radius, ImU32 _Color)
+void Star(SpriteCanvas* _List, SpritePoint _Centre, float _Radius, SpriteColor _Color)
 {
-    ImVec2 points[10];
+    SpritePoint points[10];
     for (int k = 0; k < 10; ++k)
     {
         const float angle = -c_Pi * 0.5f + float(k) * c_Pi / 5.0f;
         const float r = (k % 2 == 0) ? _Radius : _Radius * 0.45f;
-        points[k] = ImVec2(_Centre.x + std::cos(angle) * r, _Centre.y + std::sin(angle) * r);
+        points[k] = SpritePoint(_Centre.x + std::cos(angle) * r, _Centre.y + std::sin(angle) * r);
     }
     // Convex fill of the pentagon plus the five tips keeps ImGui's convex-only filler honest.
-    ImVec2 inner[5];
+    SpritePoint inner[5];
     for (int k = 0; k < 5; ++k)
         inner[k] = points[k * 2 + 1];
     _List->AddConvexPolyFilled(inner, 5, _Color);
@@ -102,22 +112,22 @@ void Star(ImDrawList* _List, ImVec2 _Centre, float _Radius, ImU32 _Color)
         _List->AddTriangleFilled(points[k * 2], points[(k * 2 + 1) % 10], points[(k * 2 + 9) % 10], _Color);
 }
 
-void Chevron(ImDrawList* _List, ImVec2 _Centre, float _Width, float _Height, float _Thickness, ImU32 _Color)
+void Chevron(SpriteCanvas* _List, SpritePoint _Centre, float _Width, float _Height, float _Thickness, SpriteColor _Color)
 {
-    const ImVec2 a(_Centre.x - _Width * 0.5f, _Centre.y + _Height * 0.5f);
-    const ImVec2 b(_Centre.x, _Centre.y - _Height * 0.5f);
-    const ImVec2 c(_Centre.x + _Width * 0.5f, _Centre.y + _Height * 0.5f);
-    _List->AddQuadFilled(a, b, ImVec2(b.x, b.y + _Thickness), ImVec2(a.x, a.y + _Thickness), _Color);
-    _List->AddQuadFilled(b, c, ImVec2(c.x, c.y + _Thickness), ImVec2(b.x, b.y + _Thickness), _Color);
+    const SpritePoint a(_Centre.x - _Width * 0.5f, _Centre.y + _Height * 0.5f);
+    const SpritePoint b(_Centre.x, _Centre.y - _Height * 0.5f);
+    const SpritePoint c(_Centre.x + _Width * 0.5f, _Centre.y + _Height * 0.5f);
+    _List->AddQuadFilled(a, b, SpritePoint(b.x, b.y + _Thickness), SpritePoint(a.x, a.y + _Thickness), _Color);
+    _List->AddQuadFilled(b, c, SpritePoint(c.x, c.y + _Thickness), SpritePoint(b.x, b.y + _Thickness), _Color);
 }
 
 // A disc or a ring cut clockwise from the top by the fill amount.
-void RadialDisc(const Art& _Art, ImVec2 _Centre, float _Radius, float _Thickness, ImU32 _Color)
+void RadialDisc(const Art& _Art, SpritePoint _Centre, float _Radius, float _Thickness, SpriteColor _Color)
 {
     const float amount = _Art.m_Fill == FillMethod::Radial360 ? std::clamp(_Art.m_Amount, 0.0f, 1.0f) : 1.0f;
     if (amount <= 0.0f)
         return;
-    ImDrawList* list = _Art.m_List;
+    SpriteCanvas* list = _Art.m_List;
     const float start = -c_Pi * 0.5f;
     const float end = start + amount * 2.0f * c_Pi;
     const int segments = std::max(8, int(64 * amount));
@@ -134,7 +144,7 @@ void RadialDisc(const Art& _Art, ImVec2 _Centre, float _Radius, float _Thickness
         return;
     }
     list->PathArcTo(_Centre, _Radius - _Thickness * 0.5f, start, end, segments);
-    list->PathStroke(_Color, amount >= 1.0f ? ImDrawFlags_Closed : 0, _Thickness);
+    list->PathStroke(_Color, amount >= 1.0f ? SpriteCanvas::c_Closed : 0, _Thickness);
 }
 
 // [SECTION] Rank emblems
@@ -160,7 +170,7 @@ void RankEmblem(const Art& _Art, const std::string& _Rank)
     const int level = RankLevel(_Rank);
     const Box b = Fit(_Art.m_Box, 0.86f);
     const glm::vec4 tone = RankTone(level) * glm::vec4(glm::vec3(_Art.m_Tint), 1.0f);
-    ImDrawList* list = _Art.m_List;
+    SpriteCanvas* list = _Art.m_List;
     const float alpha = _Art.m_Alpha * _Art.m_Tint.w;
     const float rim = b.W() * 0.07f;
     // Shadow, gold rim, body, a light upper half.
@@ -169,17 +179,17 @@ void RankEmblem(const Art& _Art, const std::string& _Rank)
     ShieldPath(list, b, 0.0f);
     list->PathFillConvex(level >= 6 ? Rgb(255, 214, 90, alpha) : Rgb(236, 240, 246, alpha));
     ShieldPath(list, b, rim);
-    list->PathFillConvex(Shade(tone, 0.8f, alpha));
+    list->PathFillConvex(SpriteShade(tone, 0.8f, alpha));
     ShieldPath(list, Box{b.m_Min, {b.m_Max.x, b.m_Min.y + b.H() * 0.9f}}, rim * 1.6f);
-    list->PathFillConvex(Shade(tone, 1.05f, alpha));
-    list->AddRectFilled(ImVec2(b.m_Min.x + rim * 1.6f, b.m_Min.y + rim * 1.6f), ImVec2(b.m_Max.x - rim * 1.6f, b.m_Min.y + b.H() * 0.3f),
+    list->PathFillConvex(SpriteShade(tone, 1.05f, alpha));
+    list->AddRectFilled(SpritePoint(b.m_Min.x + rim * 1.6f, b.m_Min.y + rim * 1.6f), SpritePoint(b.m_Max.x - rim * 1.6f, b.m_Min.y + b.H() * 0.3f),
                         Rgb(255, 255, 255, alpha * 0.18f));
-    const ImU32 mark = Rgb(255, 255, 255, alpha);
+    const SpriteColor mark = Rgb(255, 255, 255, alpha);
     if (level == 9)
     {
         // The champion's crown.
         const Box crown{b.P(0.22f, 0.3f), b.P(0.78f, 0.62f)};
-        const ImVec2 pts[] = {crown.P(0.0f, 1.0f), crown.P(0.0f, 0.15f), crown.P(0.25f, 0.55f), crown.P(0.5f, 0.0f),
+        const SpritePoint pts[] = {crown.P(0.0f, 1.0f), crown.P(0.0f, 0.15f), crown.P(0.25f, 0.55f), crown.P(0.5f, 0.0f),
                               crown.P(0.75f, 0.55f), crown.P(1.0f, 0.15f), crown.P(1.0f, 1.0f)};
         list->AddConvexPolyFilled(pts, 3, mark);
         list->AddTriangleFilled(pts[2], pts[3], pts[4], mark);
@@ -204,7 +214,7 @@ void RankEmblem(const Art& _Art, const std::string& _Rank)
 
 // [SECTION] Flags
 
-void Stripes(const Art& _Art, const Box& _B, bool _Vertical, std::initializer_list<ImU32> _Colors, std::initializer_list<float> _Weights = {})
+void Stripes(const Art& _Art, const Box& _B, bool _Vertical, std::initializer_list<SpriteColor> _Colors, std::initializer_list<float> _Weights = {})
 {
     std::vector<float> weights(_Weights);
     if (weights.empty())
@@ -214,7 +224,7 @@ void Stripes(const Art& _Art, const Box& _B, bool _Vertical, std::initializer_li
         total += w;
     float at = 0.0f;
     size_t k = 0;
-    for (ImU32 colour : _Colors)
+    for (SpriteColor colour : _Colors)
     {
         const float from = at / total;
         at += weights[k++];
@@ -229,9 +239,9 @@ void Stripes(const Art& _Art, const Box& _B, bool _Vertical, std::initializer_li
 void Flag(const Art& _Art, const std::string& _Code)
 {
     const Box b = Fit(_Art.m_Box, 1.5f);
-    ImDrawList* list = _Art.m_List;
+    SpriteCanvas* list = _Art.m_List;
     const float radius = b.H() * 0.12f;
-    list->AddRectFilled(ImVec2(b.m_Min.x, b.m_Min.y + 2.0f), ImVec2(b.m_Max.x, b.m_Max.y + 3.0f), _Art.Dark(0.35f), radius);
+    list->AddRectFilled(SpritePoint(b.m_Min.x, b.m_Min.y + 2.0f), SpritePoint(b.m_Max.x, b.m_Max.y + 3.0f), _Art.Dark(0.35f), radius);
     list->PushClipRect(b.m_Min, b.m_Max, true);
     const auto c = [&](int _R, int _G, int _B) { return _Art.C(_R, _G, _B); };
     if (_Code == "US")
@@ -249,11 +259,11 @@ void Flag(const Art& _Art, const std::string& _Code)
     else if (_Code == "CA")
     {
         Stripes(_Art, b, true, {c(216, 6, 33), c(255, 255, 255), c(216, 6, 33)}, {1, 2, 1});
-        const ImVec2 centre = b.C();
+        const SpritePoint centre = b.C();
         const float s = b.H() * 0.28f;
-        list->AddQuadFilled(ImVec2(centre.x, centre.y - s), ImVec2(centre.x + s, centre.y), ImVec2(centre.x, centre.y + s * 0.8f), ImVec2(centre.x - s, centre.y),
+        list->AddQuadFilled(SpritePoint(centre.x, centre.y - s), SpritePoint(centre.x + s, centre.y), SpritePoint(centre.x, centre.y + s * 0.8f), SpritePoint(centre.x - s, centre.y),
                             c(216, 6, 33));
-        Star(list, ImVec2(centre.x, centre.y - s * 0.2f), s * 0.8f, c(216, 6, 33));
+        Star(list, SpritePoint(centre.x, centre.y - s * 0.2f), s * 0.8f, c(216, 6, 33));
     }
     else if (_Code == "MX")
     {
@@ -297,14 +307,14 @@ void Flag(const Art& _Art, const std::string& _Code)
     else if (_Code == "KR")
     {
         list->AddRectFilled(b.m_Min, b.m_Max, c(255, 255, 255));
-        const ImVec2 centre = b.C();
+        const SpritePoint centre = b.C();
         const float r = b.H() * 0.24f;
         list->PathArcTo(centre, r, c_Pi, 2.0f * c_Pi, 24);
         list->PathFillConvex(c(205, 46, 58));
         list->PathArcTo(centre, r, 0.0f, c_Pi, 24);
         list->PathFillConvex(c(0, 71, 160));
-        for (const ImVec2 corner : {b.P(0.15f, 0.2f), b.P(0.85f, 0.2f), b.P(0.15f, 0.8f), b.P(0.85f, 0.8f)})
-            list->AddRectFilled(ImVec2(corner.x - b.W() * 0.05f, corner.y - b.H() * 0.08f), ImVec2(corner.x + b.W() * 0.05f, corner.y + b.H() * 0.08f),
+        for (const SpritePoint corner : {b.P(0.15f, 0.2f), b.P(0.85f, 0.2f), b.P(0.15f, 0.8f), b.P(0.85f, 0.8f)})
+            list->AddRectFilled(SpritePoint(corner.x - b.W() * 0.05f, corner.y - b.H() * 0.08f), SpritePoint(corner.x + b.W() * 0.05f, corner.y + b.H() * 0.08f),
                                 c(0, 0, 0));
     }
     else if (_Code == "AU")
@@ -314,7 +324,7 @@ void Flag(const Art& _Art, const std::string& _Code)
         list->AddRectFilled(b.P(0.0f, 0.2f), b.P(0.5f, 0.3f), c(200, 16, 46));
         list->AddRectFilled(b.P(0.21f, 0.0f), b.P(0.29f, 0.5f), c(200, 16, 46));
         Star(list, b.P(0.25f, 0.75f), b.H() * 0.12f, c(255, 255, 255));
-        for (const ImVec2 at : {b.P(0.75f, 0.2f), b.P(0.62f, 0.45f), b.P(0.88f, 0.4f), b.P(0.75f, 0.82f)})
+        for (const SpritePoint at : {b.P(0.75f, 0.2f), b.P(0.62f, 0.45f), b.P(0.88f, 0.4f), b.P(0.75f, 0.82f)})
             Star(list, at, b.H() * 0.06f, c(255, 255, 255));
     }
     else if (_Code == "NG")
@@ -323,7 +333,7 @@ void Flag(const Art& _Art, const std::string& _Code)
         Stripes(_Art, b, false, {_Art.Tint(1.0f), _Art.Tint(0.7f)});
     list->PopClipRect();
     // A glossy top edge and a thin frame make the flag read as a sticker, not a debug rectangle.
-    list->AddRectFilled(b.m_Min, b.P(1.0f, 0.18f), _Art.White(0.16f), radius, ImDrawFlags_RoundCornersTop);
+    list->AddRectFilled(b.m_Min, b.P(1.0f, 0.18f), _Art.White(0.16f), radius, SpriteCanvas::c_RoundCornersTop);
     list->AddRect(b.m_Min, b.m_Max, _Art.Dark(0.45f), radius, 0, std::max(1.0f, b.H() * 0.04f));
 }
 
@@ -332,8 +342,8 @@ void Flag(const Art& _Art, const std::string& _Code)
 void PhoneIcon(const Art& _Art, bool _Vibrating)
 {
     const Box b = Fit(_Art.m_Box, 1.0f);
-    ImDrawList* list = _Art.m_List;
-    const ImU32 ink = _Art.Tint();
+    SpriteCanvas* list = _Art.m_List;
+    const SpriteColor ink = _Art.Tint();
     const float line = b.W() * 0.07f;
     const Box phone{b.P(0.34f, 0.18f), b.P(0.66f, 0.82f)};
     list->AddRect(phone.m_Min, phone.m_Max, ink, b.W() * 0.06f, 0, line);
@@ -356,11 +366,11 @@ void PhoneIcon(const Art& _Art, bool _Vibrating)
 void SpeakerIcon(const Art& _Art, bool _On)
 {
     const Box b = Fit(_Art.m_Box, 1.0f);
-    ImDrawList* list = _Art.m_List;
-    const ImU32 ink = _Art.Tint();
+    SpriteCanvas* list = _Art.m_List;
+    const SpriteColor ink = _Art.Tint();
     const float line = b.W() * 0.07f;
     list->AddRectFilled(b.P(0.16f, 0.38f), b.P(0.3f, 0.62f), ink);
-    const std::array<ImVec2, 4> cone{b.P(0.28f, 0.38f), b.P(0.5f, 0.2f), b.P(0.5f, 0.8f), b.P(0.28f, 0.62f)};
+    const std::array<SpritePoint, 4> cone{b.P(0.28f, 0.38f), b.P(0.5f, 0.2f), b.P(0.5f, 0.8f), b.P(0.28f, 0.62f)};
     list->AddConvexPolyFilled(cone.data(), int(cone.size()), ink);
     if (_On)
     {
@@ -379,15 +389,15 @@ void PrivacyIcon(const Art& _Art)
     const Box b = Fit(_Art.m_Box, 1.0f);
     const Box shield{b.P(0.22f, 0.14f), b.P(0.78f, 0.88f)};
     ShieldPath(_Art.m_List, shield, 0.0f);
-    _Art.m_List->PathStroke(_Art.Tint(), ImDrawFlags_Closed, b.W() * 0.07f);
-    _Art.m_List->AddPolyline(std::array<ImVec2, 3>{shield.P(0.28f, 0.48f), shield.P(0.45f, 0.65f), shield.P(0.74f, 0.32f)}.data(), 3, _Art.Tint(), 0,
+    _Art.m_List->PathStroke(_Art.Tint(), SpriteCanvas::c_Closed, b.W() * 0.07f);
+    _Art.m_List->AddPolyline(std::array<SpritePoint, 3>{shield.P(0.28f, 0.48f), shield.P(0.45f, 0.65f), shield.P(0.74f, 0.32f)}.data(), 3, _Art.Tint(), 0,
                              b.W() * 0.08f);
 }
 
 void ShopIcon(const Art& _Art)
 {
     const Box b = Fit(_Art.m_Box, 1.0f);
-    ImDrawList* list = _Art.m_List;
+    SpriteCanvas* list = _Art.m_List;
     list->AddRectFilled(b.P(0.2f, 0.36f), b.P(0.8f, 0.86f), _Art.Tint(), b.W() * 0.08f);
     list->PathArcTo(b.P(0.5f, 0.38f), b.W() * 0.17f, c_Pi, 2.0f * c_Pi, 16);
     list->PathStroke(_Art.Tint(), 0, b.W() * 0.07f);
@@ -408,8 +418,8 @@ void CheckMark(const Art& _Art)
     const float amount = _Art.m_Fill == FillMethod::None ? 1.0f : std::clamp(_Art.m_Amount, 0.0f, 1.0f);
     if (amount <= 0.0f)
         return;
-    _Art.m_List->PushClipRect(b.m_Min, ImVec2(b.m_Min.x + b.W() * amount, b.m_Max.y), true);
-    const ImVec2 pts[] = {b.P(0.18f, 0.52f), b.P(0.42f, 0.76f), b.P(0.84f, 0.26f)};
+    _Art.m_List->PushClipRect(b.m_Min, SpritePoint(b.m_Min.x + b.W() * amount, b.m_Max.y), true);
+    const SpritePoint pts[] = {b.P(0.18f, 0.52f), b.P(0.42f, 0.76f), b.P(0.84f, 0.26f)};
     _Art.m_List->AddPolyline(pts, 3, _Art.Dark(0.35f), 0, b.W() * 0.2f);
     _Art.m_List->AddPolyline(pts, 3, _Art.Tint(), 0, b.W() * 0.14f);
     _Art.m_List->PopClipRect();
@@ -421,7 +431,7 @@ void CrossMark(const Art& _Art)
     const float amount = _Art.m_Fill == FillMethod::None ? 1.0f : std::clamp(_Art.m_Amount, 0.0f, 1.0f);
     if (amount <= 0.0f)
         return;
-    _Art.m_List->PushClipRect(b.m_Min, ImVec2(b.m_Min.x + b.W() * amount, b.m_Max.y), true);
+    _Art.m_List->PushClipRect(b.m_Min, SpritePoint(b.m_Min.x + b.W() * amount, b.m_Max.y), true);
     for (const auto& [from, to] : {std::pair{b.P(0.24f, 0.24f), b.P(0.76f, 0.76f)}, std::pair{b.P(0.76f, 0.24f), b.P(0.24f, 0.76f)}})
     {
         _Art.m_List->AddLine(from, to, _Art.Dark(0.35f), b.W() * 0.19f);
@@ -433,9 +443,9 @@ void CrossMark(const Art& _Art)
 void Cup(const Art& _Art)
 {
     const Box b = Fit(_Art.m_Box, 1.0f);
-    ImDrawList* list = _Art.m_List;
-    const ImU32 gold = _Art.C(255, 196, 40);
-    const ImU32 deep = _Art.C(214, 140, 20);
+    SpriteCanvas* list = _Art.m_List;
+    const SpriteColor gold = _Art.C(255, 196, 40);
+    const SpriteColor deep = _Art.C(214, 140, 20);
     list->PathArcTo(b.P(0.22f, 0.36f), b.W() * 0.13f, c_Pi * 0.5f, c_Pi * 1.5f, 12);
     list->PathStroke(deep, 0, b.W() * 0.06f);
     list->PathArcTo(b.P(0.78f, 0.36f), b.W() * 0.13f, -c_Pi * 0.5f, c_Pi * 0.5f, 12);
@@ -450,9 +460,9 @@ void Cup(const Art& _Art)
     list->AddRectFilled(b.P(0.32f, 0.2f), b.P(0.4f, 0.44f), _Art.White(0.45f), b.W() * 0.03f);
 }
 
-void Football(const Art& _Art, const Box& _B, ImU32 _Leather)
+void Football(const Art& _Art, const Box& _B, SpriteColor _Leather)
 {
-    ImDrawList* list = _Art.m_List;
+    SpriteCanvas* list = _Art.m_List;
     const Box b = Fit(_B, 1.6f);
     // Two arcs meeting at the tips (0.48 W either side of the centre): a lens as thick as 65 % of H.
     const float radius = b.H() * 1.073f;
@@ -472,7 +482,7 @@ void Football(const Art& _Art, const Box& _B, ImU32 _Leather)
 void AppIcon(const Art& _Art)
 {
     const Box b = Fit(_Art.m_Box, 1.0f);
-    ImDrawList* list = _Art.m_List;
+    SpriteCanvas* list = _Art.m_List;
     list->AddRectFilled(b.m_Min, b.m_Max, _Art.C(30, 120, 60));
     for (int stripe = 1; stripe < 5; ++stripe)
         list->AddLine(b.P(0.0f, 0.2f * float(stripe)), b.P(1.0f, 0.2f * float(stripe)), _Art.White(0.25f), b.W() * 0.015f);
@@ -488,12 +498,12 @@ void AppIcon(const Art& _Art)
 void CountBadge(const Art& _Art, const std::string& _Number)
 {
     const Box b = Fit(_Art.m_Box, 1.0f);
-    ImDrawList* list = _Art.m_List;
-    const ImVec2 c = b.C();
+    SpriteCanvas* list = _Art.m_List;
+    const SpritePoint c = b.C();
     const float r = b.W() * 0.5f;
     const bool urgent = _Number.size() == 1;
-    const ImU32 body = urgent ? _Art.C(235, 64, 52) : _Art.C(255, 160, 30);
-    list->AddCircleFilled(ImVec2(c.x, c.y + r * 0.06f), r, _Art.Dark(0.35f), 48);
+    const SpriteColor body = urgent ? _Art.C(235, 64, 52) : _Art.C(255, 160, 30);
+    list->AddCircleFilled(SpritePoint(c.x, c.y + r * 0.06f), r, _Art.Dark(0.35f), 48);
     list->AddCircleFilled(c, r, _Art.White(), 48);
     list->AddCircleFilled(c, r * 0.86f, body, 48);
     list->PathArcTo(c, r * 0.72f, c_Pi * 1.1f, c_Pi * 1.9f, 16);
@@ -501,10 +511,10 @@ void CountBadge(const Art& _Art, const std::string& _Number)
     _Art.Text(_Number, b, r * (_Number.size() > 1 ? 0.95f : 1.25f), _Art.White(), _Art.Dark(0.5f));
 }
 
-void Ribbon(const Art& _Art, std::string_view _Label, ImU32 _Body, ImU32 _Fold)
+void Ribbon(const Art& _Art, std::string_view _Label, SpriteColor _Body, SpriteColor _Fold)
 {
     const Box b = Fit(_Art.m_Box, 4.2f);
-    ImDrawList* list = _Art.m_List;
+    SpriteCanvas* list = _Art.m_List;
     const float tail = b.W() * 0.09f;
     const Box main{b.P(0.08f, 0.05f), b.P(0.92f, 0.8f)};
     // The two tails behind, with their folds, then the main band and its highlight.
@@ -514,13 +524,13 @@ void Ribbon(const Art& _Art, std::string_view _Label, ImU32 _Body, ImU32 _Fold)
         const float x1 = side < 0 ? main.m_Min.x + tail : main.m_Max.x - tail;
         const float yTop = b.m_Min.y + b.H() * 0.22f;
         const float yBot = b.m_Max.y;
-        list->AddQuadFilled(ImVec2(x0, yTop), ImVec2(x1, yTop), ImVec2(x1, yBot), ImVec2(x0, yBot), _Fold);
+        list->AddQuadFilled(SpritePoint(x0, yTop), SpritePoint(x1, yTop), SpritePoint(x1, yBot), SpritePoint(x0, yBot), _Fold);
         const float xf = side < 0 ? main.m_Min.x : main.m_Max.x;
-        list->AddTriangleFilled(ImVec2(xf, main.m_Max.y), ImVec2(xf + side * -tail, main.m_Max.y), ImVec2(xf + side * -tail, yBot), _Art.Dark(0.55f));
+        list->AddTriangleFilled(SpritePoint(xf, main.m_Max.y), SpritePoint(xf + side * -tail, main.m_Max.y), SpritePoint(xf + side * -tail, yBot), _Art.Dark(0.55f));
     }
-    list->AddRectFilled(ImVec2(main.m_Min.x, main.m_Min.y + 4.0f), ImVec2(main.m_Max.x, main.m_Max.y + 4.0f), _Art.Dark(0.3f), b.H() * 0.08f);
+    list->AddRectFilled(SpritePoint(main.m_Min.x, main.m_Min.y + 4.0f), SpritePoint(main.m_Max.x, main.m_Max.y + 4.0f), _Art.Dark(0.3f), b.H() * 0.08f);
     list->AddRectFilled(main.m_Min, main.m_Max, _Body, b.H() * 0.08f);
-    list->AddRectFilled(main.m_Min, main.P(1.0f, 0.42f), _Art.White(0.18f), b.H() * 0.08f, ImDrawFlags_RoundCornersTop);
+    list->AddRectFilled(main.m_Min, main.P(1.0f, 0.42f), _Art.White(0.18f), b.H() * 0.08f, SpriteCanvas::c_RoundCornersTop);
     list->AddRect(main.m_Min, main.m_Max, _Art.White(0.7f), b.H() * 0.08f, 0, std::max(1.5f, b.H() * 0.03f));
     _Art.Text(_Label, main, main.H() * 0.56f, _Art.White(), _Art.Dark(0.6f));
 }
@@ -528,26 +538,26 @@ void Ribbon(const Art& _Art, std::string_view _Label, ImU32 _Body, ImU32 _Fold)
 void Hand(const Art& _Art)
 {
     const Box b = Fit(_Art.m_Box, 0.8f);
-    ImDrawList* list = _Art.m_List;
-    const ImU32 skin = _Art.C(255, 255, 255);
-    const ImU32 edge = _Art.Dark(0.85f);
+    SpriteCanvas* list = _Art.m_List;
+    const SpriteColor skin = _Art.C(255, 255, 255);
+    const SpriteColor edge = _Art.Dark(0.85f);
     const float line = b.W() * 0.05f;
     // Index finger up, palm below, thumb to the left: a finger about to touch the screen.
     const Box finger{b.P(0.36f, 0.02f), b.P(0.56f, 0.6f)};
     const Box palm{b.P(0.22f, 0.42f), b.P(0.86f, 0.98f)};
-    const auto shape = [&](ImU32 _Color, float _Grow) {
-        list->AddRectFilled(ImVec2(finger.m_Min.x - _Grow, finger.m_Min.y - _Grow), ImVec2(finger.m_Max.x + _Grow, finger.m_Max.y + _Grow), _Color,
+    const auto shape = [&](SpriteColor _Color, float _Grow) {
+        list->AddRectFilled(SpritePoint(finger.m_Min.x - _Grow, finger.m_Min.y - _Grow), SpritePoint(finger.m_Max.x + _Grow, finger.m_Max.y + _Grow), _Color,
                             finger.W() * 0.5f + _Grow);
-        list->AddRectFilled(ImVec2(palm.m_Min.x - _Grow, palm.m_Min.y - _Grow), ImVec2(palm.m_Max.x + _Grow, palm.m_Max.y + _Grow), _Color,
+        list->AddRectFilled(SpritePoint(palm.m_Min.x - _Grow, palm.m_Min.y - _Grow), SpritePoint(palm.m_Max.x + _Grow, palm.m_Max.y + _Grow), _Color,
                             palm.W() * 0.3f + _Grow);
         for (int k = 0; k < 3; ++k)
         {
             const Box knuckle{b.P(0.55f + k * 0.1f, 0.36f + k * 0.03f), b.P(0.67f + k * 0.1f, 0.66f)};
             if (k < 2)
-                list->AddRectFilled(ImVec2(knuckle.m_Min.x - _Grow, knuckle.m_Min.y - _Grow), ImVec2(knuckle.m_Max.x + _Grow, knuckle.m_Max.y + _Grow),
+                list->AddRectFilled(SpritePoint(knuckle.m_Min.x - _Grow, knuckle.m_Min.y - _Grow), SpritePoint(knuckle.m_Max.x + _Grow, knuckle.m_Max.y + _Grow),
                                     _Color, knuckle.W() * 0.5f + _Grow);
         }
-        list->AddQuadFilled(ImVec2(b.P(0.06f, 0.5f).x - _Grow, b.P(0.06f, 0.5f).y), b.P(0.2f, 0.44f), b.P(0.34f, 0.7f), b.P(0.22f, 0.78f), _Color);
+        list->AddQuadFilled(SpritePoint(b.P(0.06f, 0.5f).x - _Grow, b.P(0.06f, 0.5f).y), b.P(0.2f, 0.44f), b.P(0.34f, 0.7f), b.P(0.22f, 0.78f), _Color);
     };
     shape(_Art.Dark(0.3f), line * 1.6f);
     shape(edge, line);
@@ -558,12 +568,49 @@ void Hand(const Art& _Art)
 void Dot(const Art& _Art, bool _Yellow)
 {
     const Box b = Fit(_Art.m_Box, 1.0f);
-    ImDrawList* list = _Art.m_List;
-    const ImVec2 c = b.C();
+    SpriteCanvas* list = _Art.m_List;
+    const SpritePoint c = b.C();
     const float r = b.W() * 0.5f;
-    list->AddCircleFilled(ImVec2(c.x, c.y + r * 0.08f), r, _Art.Dark(0.35f), 40);
+    list->AddCircleFilled(SpritePoint(c.x, c.y + r * 0.08f), r, _Art.Dark(0.35f), 40);
     list->AddCircleFilled(c, r, _Yellow ? _Art.C(255, 214, 64) : _Art.C(34, 40, 58), 40);
     list->AddCircle(c, r * 0.92f, _Yellow ? _Art.C(255, 244, 190) : _Art.C(90, 100, 130), 40, r * 0.09f);
+}
+
+// [SECTION] Shop tabs and padlock
+
+void Padlock(const IconShapes::Pen& _Pen)
+{
+    SpriteCanvas* list = _Pen.m_List;
+    list->PathArcTo(_Pen.P(0.5f, 0.4f), _Pen.L(0.2f), IconShapes::c_Pi, 2.0f * IconShapes::c_Pi, 20);
+    list->PathStroke(_Pen.Ink(0.6f), 0, _Pen.L(0.14f));
+    list->PathArcTo(_Pen.P(0.5f, 0.4f), _Pen.L(0.2f), IconShapes::c_Pi, 2.0f * IconShapes::c_Pi, 20);
+    list->PathStroke(_Pen.Tint(0.8f), 0, _Pen.L(0.09f));
+    list->AddLine(_Pen.P(0.3f, 0.4f), _Pen.P(0.3f, 0.5f), _Pen.Tint(0.8f), _Pen.L(0.09f));
+    list->AddLine(_Pen.P(0.7f, 0.4f), _Pen.P(0.7f, 0.5f), _Pen.Tint(0.8f), _Pen.L(0.09f));
+    list->AddRectFilled(_Pen.P(0.16f, 0.46f), _Pen.P(0.84f, 0.96f), _Pen.Ink(0.6f), _Pen.L(0.1f));
+    list->AddRectFilled(_Pen.P(0.2f, 0.5f), _Pen.P(0.8f, 0.92f), _Pen.Tint(), _Pen.L(0.08f));
+    list->AddCircleFilled(_Pen.P(0.5f, 0.66f), _Pen.L(0.07f), _Pen.Ink(0.8f), 16);
+    list->AddRectFilled(_Pen.P(0.47f, 0.68f), _Pen.P(0.53f, 0.82f), _Pen.Ink(0.8f));
+}
+
+// The open tab's glyph is dark on the bright tab; the others are light on the dark tab.
+void TabGlyph(const IconShapes::Pen& _Pen, std::string_view _Category, bool _Open)
+{
+    const SpriteColor ink = _Open ? _Pen.C(30, 34, 50) : _Pen.C(205, 212, 230);
+    if (_Category == "COLOR")
+        IconShapes::Jersey(_Pen, ink, _Open ? _Pen.C(255, 200, 40) : _Pen.C(40, 50, 80));
+    else if (_Category == "CELEBRATION")
+    {
+        IconShapes::Pose pose{{0.26f, 0.06f}, {0.36f, 0.22f}, {0.64f, 0.22f}, {0.74f, 0.06f},
+                  {0.36f, 0.94f}, {0.42f, 0.78f}, {0.58f, 0.78f}, {0.64f, 0.94f}};
+        IconShapes::Figure(_Pen, pose, ink);
+    }
+    else if (_Category == "BALL")
+        IconShapes::Ball(_Pen, ink, _Open ? _Pen.C(255, 200, 40) : _Pen.C(40, 50, 80), 0);
+    else if (_Category == "TERRAIN")
+        IconShapes::PitchGlyph(_Pen, ink, _Open ? _Pen.C(255, 200, 40) : _Pen.C(40, 50, 80));
+    else
+        IconShapes::Bust(_Pen, ink, ink, _Open ? _Pen.C(255, 200, 40) : _Pen.C(40, 50, 80), 0.2f);
 }
 
 // [SECTION] The sprite table
@@ -599,7 +646,7 @@ const std::vector<std::pair<std::string, Painter>>& Painters()
         {"Football", [](const Art& _Art, const std::string&) { Football(_Art, _Art.m_Box, _Art.Tint()); }},
         {"BallSign", [](const Art& _Art, const std::string&) {
              const Box b = Fit(_Art.m_Box, 1.0f);
-             _Art.m_List->AddCircleFilled(ImVec2(b.C().x, b.C().y + b.W() * 0.04f), b.W() * 0.5f, _Art.Dark(0.35f), 40);
+             _Art.m_List->AddCircleFilled(SpritePoint(b.C().x, b.C().y + b.W() * 0.04f), b.W() * 0.5f, _Art.Dark(0.35f), 40);
              _Art.m_List->AddCircleFilled(b.C(), b.W() * 0.5f, _Art.White(), 40);
              _Art.m_List->AddCircleFilled(b.C(), b.W() * 0.43f, _Art.Tint(), 40);
              Football(_Art, Box{b.P(0.2f, 0.2f), b.P(0.8f, 0.8f)}, _Art.C(140, 72, 30));
@@ -623,18 +670,37 @@ const std::vector<std::pair<std::string, Painter>>& Painters()
 }
 } // namespace
 
-bool Sprite(UIDrawContext& _Context, const std::string& _Name, ImVec2 _Min, ImVec2 _Max, const glm::vec4& _Tint, float _Alpha, FillMethod _Fill,
-            float _Amount)
+void SpriteArt::Register()
 {
-    if (_Max.x - _Min.x < 1.0f || _Max.y - _Min.y < 1.0f)
-        return true;
     for (const auto& [prefix, painter] : Painters())
-        if (_Name.starts_with(prefix))
-        {
-            const Art art{_Context, _Context.m_DrawList, Box{_Min, _Max}, _Tint, _Alpha, _Fill, _Amount};
-            painter(art, _Name.substr(prefix.size()));
-            return true;
-        }
-    return ItemSprite(_Context, _Name, _Min, _Max, _Tint, _Alpha);
+        SpriteRegistry::AddFamily(prefix, [painter](SpriteCanvas& _Canvas, std::string_view _Suffix) {
+            const Art art{&_Canvas, Box{_Canvas.Min(), _Canvas.Max()}, _Canvas.Tint(), _Canvas.Alpha(), _Canvas.Fill(), _Canvas.Amount()};
+            painter(art, std::string(_Suffix));
+        });
+    const auto pen = [](void (*_Paint)(const IconShapes::Pen&)) {
+        return [_Paint](SpriteCanvas& _Canvas, std::string_view) { _Paint(IconShapes::MakePen(_Canvas)); };
+    };
+    SpriteRegistry::Add("Padlock", pen(&Padlock));
+    SpriteRegistry::AddFamily("TabOn_", [](SpriteCanvas& _Canvas, std::string_view _Category) { TabGlyph(IconShapes::MakePen(_Canvas), _Category, true); });
+    SpriteRegistry::AddFamily("TabOff_", [](SpriteCanvas& _Canvas, std::string_view _Category) { TabGlyph(IconShapes::MakePen(_Canvas), _Category, false); });
+    SpriteRegistry::Add(std::string(ItemArt::c_JerseySprite), pen(&ItemArt::PaintJersey));
 }
-} // namespace Sidestep::UIDraw
+
+void SpriteArt::RegisterItems(const ItemCatalogue& _Catalogue)
+{
+    const auto pen = [](void (*_Paint)(const IconShapes::Pen&)) {
+        return [_Paint](SpriteCanvas& _Canvas, std::string_view) { _Paint(IconShapes::MakePen(_Canvas)); };
+    };
+    // Each item's icon under the sprite name its record gives; an item without an entry is refused by
+    // the data check, so none is left to a stand-in here.
+    const ItemCatalogue& catalogue = _Catalogue;
+    const auto add = [&pen](const auto& _Items) {
+        for (const auto* item : _Items)
+            if (const ItemArtEntry* art = ItemArt::Find(item->m_Key); art && !item->m_Icon.empty())
+                SpriteRegistry::Add(item->m_Icon, pen(art->m_Icon));
+    };
+    add(catalogue.BallSkins());
+    add(catalogue.PlayerSkins());
+    add(catalogue.Celebrations());
+}
+} // namespace Sidestep

@@ -1,4 +1,4 @@
-#include "core/MatchFixture.h"
+#include "match/MatchFixture.h"
 
 #include "match/BestOfSeriesMode.h"
 #include "match/TimeBreakMode.h"

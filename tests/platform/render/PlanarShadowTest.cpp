@@ -1,0 +1,121 @@
+// The low level's shadows (and any level's on a software rasteriser): casters flattened along the key
+// light onto the ground. Read back from a real frame: the ground under a caster keeps the share of
+// light the shadow leaves, overlapping casters darken it once, and the ground beside it is untouched.
+
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/window/Window.h"
+#include "support/EngineFixture.h"
+#include "support/OffscreenWindow.h"
+
+#include <stb/stb_image.h>
+
+#include <gtest/gtest.h>
+
+namespace Sidestep::Testing
+{
+namespace
+{
+class PlanarShadowTest : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        RenderSettings::Reset();
+        m_Window = AddOffscreenWindow(*m_Engine, 270, 480);
+        ASSERT_NE(m_Window, nullptr);
+        m_Window->GetRenderer().SetQuality(RenderQuality::Low);
+        GameObject* ground = GameObject::Create("Ground");
+        ground->AddComponent<MeshRenderer>(MeshBuilder::Plane(), Material::Create("Ground", {0.3f, 0.6f, 0.3f, 1.0f}))->SetCastShadows(false);
+        ground->GetTransform().SetPosition({0.0f, 0.04f, 0.0f});
+        ground->GetTransform().SetLocalScale({600.0f, 1.0f, 600.0f});
+        // From above and behind the camera's view: the shadow falls 30 / tan(60°) ahead of the caster.
+        GameObject* sun = GameObject::Create("Sun");
+        sun->GetTransform().SetEulerAngles({60.0f, 0.0f, 0.0f});
+        m_Light = sun->AddComponent<Light>();
+        GameObject* eye = GameObject::Create("Camera");
+        // Looking down on the shadow from past it, so that the caster stands clear of it in the picture.
+        eye->GetTransform().SetPosition({0.0f, 200.0f, 60.0f});
+        eye->GetTransform().LookAt({0.0f, 0.0f, 17.0f});
+        m_Camera = eye->AddComponent<Camera>();
+        m_Camera->SetMain(true);
+        m_Camera->SetClipPlanes(2.0f, 2000.0f);
+    }
+
+    GameObject* Caster(const glm::vec3& _Position)
+    {
+        GameObject* box = GameObject::Create("Caster");
+        box->AddComponent<MeshRenderer>(MeshBuilder::Box(), Material::Create("Caster", {0.8f, 0.2f, 0.2f, 1.0f}));
+        box->GetTransform().SetPosition(_Position);
+        box->GetTransform().SetLocalScale({12.0f, 12.0f, 12.0f});
+        return box;
+    }
+
+    // The red channel of the frame at the screen point of _World, after one frame.
+    int RedAt(const glm::vec3& _World)
+    {
+        Frames(1);
+        TempDir folder;
+        const std::string path = folder.Path() + "/frame.png";
+        std::string error;
+        EXPECT_TRUE(m_Window->SaveScreenshot(path, error)) << error;
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+        if (!pixels)
+            return -1;
+        const glm::vec3 screen = m_Camera->WorldToScreenPoint(_World);
+        const int x = int(screen.x);
+        const int y = height - 1 - int(screen.y);
+        const int red = x >= 0 && y >= 0 && x < width && y < height ? pixels[(size_t(y) * size_t(width) + size_t(x)) * 3] : -1;
+        stbi_image_free(pixels);
+        return red;
+    }
+
+    Window* m_Window = nullptr;
+    Light* m_Light = nullptr;
+    Camera* m_Camera = nullptr;
+};
+
+TEST_F(PlanarShadowTest, TheGroundUnderACasterKeepsTheUnshadowedShareOnceAndTheGroundBesideIsUntouched)
+{
+    const glm::vec3 caster(0.0f, 30.0f, 0.0f);
+    const glm::vec3 shadowCentre(0.0f, 0.04f, 30.0f / std::tan(glm::radians(60.0f)));
+    const glm::vec3 beside(60.0f, 0.04f, shadowCentre.z);
+    const int bare = RedAt(shadowCentre);
+    const int bareBeside = RedAt(beside);
+    ASSERT_GT(bare, 40);
+
+    GameObject* first = Caster(caster);
+    const int shadowed = RedAt(shadowCentre);
+    EXPECT_NEAR(RedAt(beside), bareBeside, 1) << "no shadow where no caster is";
+
+    // Without fog or rim at this distance, the frame's red is the ground's times the share the key
+    // light's shadow leaves: ambient plus the direct light times (1 - strength), over both.
+    const RenderSettings& settings = RenderSettings::Current();
+    const float direct = m_Light->m_Color.x * m_Light->m_Intensity * std::sin(glm::radians(60.0f));
+    const float keep = (settings.m_AmbientSky.x + direct * (1.0f - m_Light->m_ShadowStrength)) / (settings.m_AmbientSky.x + direct);
+    EXPECT_NEAR(float(shadowed), float(bare) * keep, 0.06f * float(bare)) << "bare " << bare << ", shadowed " << shadowed;
+
+    // A second caster whose shadow covers the same ground: the stencil darkens each pixel once.
+    Caster(caster + glm::vec3(2.0f, 3.0f, 0.0f));
+    EXPECT_NEAR(RedAt(shadowCentre), shadowed, 1);
+
+    // A caster that casts no shadow, or a light without shadows, leaves the ground bare.
+    m_Light->m_Shadows = false;
+    EXPECT_NEAR(RedAt(shadowCentre), bare, 1);
+    m_Light->m_Shadows = true;
+    GameObject::Destroy(first);
+    Frames(1);
+    EXPECT_NEAR(RedAt(shadowCentre), shadowed, 1) << "the second caster alone";
+}
+} // namespace
+} // namespace Sidestep::Testing
