@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -27,6 +28,27 @@ namespace Sidestep::Testing
 {
 namespace
 {
+// Runs _Run in a child process, its stderr kept in _ErrFile and returned in _Stderr; its exit status,
+// or -1 when it did not exit.
+int RunInChild(const std::function<int()>& _Run, const std::string& _ErrFile, std::string& _Stderr)
+{
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const int fd = ::open(_ErrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
+            _exit(99);
+        _exit(_Run());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    std::stringstream text;
+    text << std::ifstream(_ErrFile).rdbuf();
+    _Stderr = text.str();
+    return WEXITSTATUS(status);
+}
+
 class GameRunnerTest : public ::testing::Test
 {
 protected:
@@ -199,25 +221,14 @@ TEST_F(GameRunnerTest, BadItemDataIsRefusedByTheGameAndTheSimulationWithTheSameM
 {
     DamageData("Customization/Balls/01_Retro.json", "\"m_UnlockingMethod\": \"DISTANCE\"", "\"m_UnlockingMethod\": \"STOLEN\"");
     const auto runAlone = [this](bool _Simulation, std::string& _Stderr) {
-        const std::string errFile = m_Save.Path() + "/stderr.txt";
-        const pid_t child = fork();
-        if (child == 0)
-        {
-            const int fd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
-                _exit(99);
-            ItemCatalogue::ResetInstance();
-            SimulationOptions simulation;
-            simulation.m_Series = 1;
-            _exit(_Simulation ? RunSimulation(simulation) : RunGame(Headless()));
-        }
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-            return -1;
-        std::stringstream text;
-        text << std::ifstream(errFile).rdbuf();
-        _Stderr = text.str();
-        return WEXITSTATUS(status);
+        return RunInChild(
+            [&] {
+                ItemCatalogue::ResetInstance();
+                SimulationOptions simulation;
+                simulation.m_Series = 1;
+                return _Simulation ? RunSimulation(simulation) : RunGame(Headless());
+            },
+            m_Save.Path() + "/stderr.txt", _Stderr);
     };
     std::string gameError, simulationError;
     EXPECT_EQ(runAlone(false, gameError), 2);
@@ -291,9 +302,9 @@ TEST_F(GameRunnerTest, APictureThatCannotBeWrittenFailsTheRunAndLeavesNoFile)
     {
         const std::string& path = options.m_Mode == CommandLineOptions::Mode::Icon ? options.m_IconFile : options.m_Screenshot;
         SCOPED_TRACE(path);
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(RunGame(options), 1);
-        const std::string error = testing::internal::GetCapturedStderr();
+        // In a child: a GL context in the test process would leave the driver's allocations behind.
+        std::string error;
+        EXPECT_EQ(RunInChild([&] { return RunGame(options); }, m_Save.Path() + "/stderr.txt", error), 1);
         EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
         EXPECT_FALSE(std::filesystem::exists(path));
     }
