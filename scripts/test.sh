@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer in a separate build tree; both runs replay the fuzz corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh all
 jobs=${SIDESTEP_JOBS:-$(nproc)}  # a shared machine may ask for fewer
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null

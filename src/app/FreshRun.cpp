@@ -9,7 +9,6 @@
 #include "progression/SaveManager.h"
 #include "progression/UserInfo.h"
 #include "services/PublisherServices.h"
-#include "ui/NicknameInputField.h"
 
 namespace Sidestep
 {
@@ -23,9 +22,8 @@ bool PrepareFreshRun(const FreshRunOptions& _Options, std::string& _Error)
         PreferenceStore::SetString(c_CohortPreferenceKey, *_Options.m_Cohort);
     // The save record and its handles live for the process; a run starts from the store as it is now.
     SaveManager::ResetInstance();
-    UserInfo::ReleasePersistentValues();
+    UserInfo::ReleasePersistentValues(); // the nickname with the rest of the profile
     RankingManager::ReleasePersistentValues();
-    NicknameInputField::ReleasePersistentValues();
     // The items too, or a second run in the same process would start with the first run's unlocks.
     ItemCatalogue::Instance().ReleaseItems();
     HostActivity::Install(std::make_unique<StandInHost>(_Options.m_VideoAnswer ? "1" : "0"));

@@ -10,6 +10,7 @@
 #include "platform/prefs/PreferenceFlusher.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "services/ADManager.h"
+#include "services/AnalyticsOutbox.h"
 #include "services/RemoteManager.h"
 
 namespace Sidestep
@@ -30,6 +31,8 @@ void GameApp::Boot(Engine& _Engine)
     if (!_Engine.GetSystem<PreferenceFlusher>())
         _Engine.AddSystem<PreferenceFlusher>();
     PreferenceStore::SetDeferredWrites(true);
+    // Analytics events leave only once the change they report is on the disk.
+    AnalyticsOutbox::Enable();
     // After the store is open: the stored language choice decides over the system's.
     Localization::Load();
     // A new language relabels everything by building the screens again: every text is taken from the

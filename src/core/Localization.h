@@ -70,7 +70,8 @@ public:
     static std::vector<int> Placeholders(std::string_view _Text);
 };
 
-// The text of _Key in the current language.
+// The text of _Key in the current language. The reference stays valid until the next Load (which
+// reads the tables anew): keep a copy, as every widget does.
 const std::string& Tr(std::string_view _Key);
 
 // The text of _Key with its placeholders filled: Tr("WIN_STREAK", 3) -> "WIN 3 IN A ROW".

@@ -76,7 +76,7 @@ bool BestOfSeriesMode::IsWinner(Team _Team) const
 std::string BestOfSeriesMode::GetCurrentStateText() const
 {
     if (ModeValue() > 1)
-        return OrdinalLabel(GetCurrentStep(), "MATCH");
+        return MatchLabel(GetCurrentStep());
     return {};
 }
 } // namespace Sidestep

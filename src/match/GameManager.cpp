@@ -14,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "progression/RankingManager.h"
 #include "progression/UserInfo.h"
+#include "progression/Wallet.h"
 #include "services/PublisherServices.h"
 #include "simulation/Ball.h"
 #include "teams/PlayerManager.h"
@@ -90,8 +91,7 @@ void GameManager::OnGamePhaseChange(GamePhase _Gamephase)
     case GamePhase::SUCCESS:
     case GamePhase::FAILURE:
     {
-        UserInfo& user = UserInfo::Required();
-        user.SetNbMatchPlayed(user.NbMatchPlayed() + 1);
+        UserInfo::Required().CountMatchPlayed();
         break;
     }
     case GamePhase::GAME:
@@ -246,7 +246,25 @@ void GameManager::LoadGameOver()
     Log::Warning(std::string("LOAD GAME OVER | Overtime : ") + (m_IsOverTime ? "True" : "False"));
     if (Ball* ball = Ball::Optional())
         ball->SetHolder(nullptr);
-    const GamePhase result = m_ScoreTeamA > m_ScoreTeamB ? GamePhase::SUCCESS : GamePhase::FAILURE;
+    FinishSeries(m_ScoreTeamA > m_ScoreTeamB ? GamePhase::SUCCESS : GamePhase::FAILURE);
+}
+
+bool GameManager::Forfeit()
+{
+    if (!m_Playing)
+        return false;
+    Log::Warning("FORFEIT | the user quit the series");
+    m_Playing = false;
+    StopClock();
+    if (Ball* ball = Ball::Instance())
+        ball->SetHolder(nullptr);
+    FinishSeries(GamePhase::FAILURE);
+    return true;
+}
+
+void GameManager::FinishSeries(GamePhase _Result)
+{
+    const GamePhase result = _Result;
     ChangePhase(result);
     RankingManager::Required().RefreshXP(result);
     OnGameOver.Invoke(result);
@@ -295,8 +313,7 @@ void GameManager::ChangeGameTime(int _RealTime, int _GameTime)
 
 void GameManager::AddCurrency(int _Value)
 {
-    UserInfo& user = UserInfo::Required();
-    user.SetCurrency(user.Currency() + _Value);
+    Wallet(UserInfo::Required()).Credit(_Value, Wallet::EReason::VideoBonus);
 }
 
 void GameManager::GetGameProgress(int& _ScoreA, int& _ScoreB) const

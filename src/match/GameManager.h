@@ -74,6 +74,10 @@ public:
     void GameOver();
     void OvertimeGoal();
     void LoadGameOver();
+    // The user gives the series up (the pause panel's quit): it ends as a defeat by the path a clock
+    // running out on a lost series takes (the failure result, its experience, its report), once.
+    // Only during play; false (and nothing done) otherwise.
+    bool Forfeit();
     void LoadKickOff();
     void LoadExtraTime();
     void TransitionTo(GamePhase _Phase);
@@ -91,6 +95,8 @@ protected:
     void Awake() override;
 
 private:
+    // The result phase, its experience and its report: the one way a series ends.
+    void FinishSeries(GamePhase _Result);
     static constexpr const char* c_TickName = "MatchClockTick";
 
     GameMode* CurrentMode() const;

@@ -1,3 +1,4 @@
+#include "core/Localization.h"
 #include "match/GameMode.h"
 
 #include "match/GameManager.h"
@@ -21,11 +22,17 @@ int GameMode::ScoreA() const { return m_GameManager ? m_GameManager->ScoreTeamA(
 int GameMode::ScoreB() const { return m_GameManager ? m_GameManager->ScoreTeamB() : 0; }
 int GameMode::ModeValue() const { return m_GameModeManager ? m_GameModeManager->ModeValue : 0; }
 
-std::string OrdinalLabel(int _Index, const std::string& _What)
+std::string MatchLabel(int _Index)
 {
-    static const char* const c_Ordinals[] = {"1ST", "2ND", "3RD", "4TH", "5TH"};
     if (_Index < 0 || _Index >= 5)
         return {};
-    return std::string(c_Ordinals[_Index]) + " " + _What;
+    return Tr("MATCH_N", _Index + 1);
+}
+
+std::string QuarterLabel(int _Index)
+{
+    if (_Index < 0 || _Index >= 4)
+        return {};
+    return Tr("QUARTER_" + std::to_string(_Index + 1));
 }
 } // namespace Sidestep

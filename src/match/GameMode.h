@@ -45,6 +45,9 @@ protected:
     Ref<GameModeManager> m_GameModeManager;
 };
 
-// "1ST", "2ND", "3RD", "4TH", "5TH" ... for a 0-based index.
-std::string OrdinalLabel(int _Index, const std::string& _What);
+// "MATCH 1" ... "MATCH 5" for a 0-based index below 5, else empty. The HUD and the break panels say a
+// match's number the same way.
+std::string MatchLabel(int _Index);
+// "1ST QUARTER" ... "4TH QUARTER" for a 0-based index below 4, else empty.
+std::string QuarterLabel(int _Index);
 } // namespace Sidestep

@@ -1,3 +1,4 @@
+#include "core/Localization.h"
 #include "match/TimeBreakMode.h"
 
 #include "match/GameManager.h"
@@ -40,9 +41,9 @@ bool TimeBreakMode::IsWinner(Team _Team) const
 std::string TimeBreakMode::GetCurrentStateText() const
 {
     if (ModeValue() == 2)
-        return m_CurrentTime == 0 ? "1ST HALF" : "2ND HALF";
+        return Tr(m_CurrentTime == 0 ? "HALF_1" : "HALF_2");
     if (ModeValue() == 4)
-        return m_CurrentTime < 4 ? OrdinalLabel(m_CurrentTime, "QUARTER") : std::string();
+        return QuarterLabel(m_CurrentTime);
     return {};
 }
 } // namespace Sidestep

@@ -44,7 +44,7 @@ void TouchdownStreakMode::OnGameStopBreak() { StartMatch(); }
 std::string TouchdownStreakMode::GetCurrentStateText() const
 {
     if (ModeValue() > 1)
-        return OrdinalLabel(m_CurrentStreak, "MATCH");
+        return MatchLabel(m_CurrentStreak);
     return {};
 }
 } // namespace Sidestep

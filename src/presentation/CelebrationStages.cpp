@@ -18,7 +18,7 @@ constexpr glm::vec3 c_UserSpot{0.0f, 0.0f, 40.0f};
 constexpr glm::vec3 c_OpponentSpots[4] = {{-17.0f, 0.0f, 8.0f}, {17.0f, 0.0f, 8.0f}, {-33.0f, 0.0f, 0.0f}, {33.0f, 0.0f, 0.0f}};
 // The shop camera looks down at the grass a few strides ahead: its puppet, smaller than life, stands
 // where the camera's upper view shows it whole, above the shop's panels.
-constexpr glm::vec3 c_ShopSpot{2.0f, 0.0f, -373.0f};
+constexpr glm::vec3 c_ShopSpot{2.0f, 0.0f, -400.0f};
 constexpr float c_ShopScale = 0.45f;
 constexpr int c_Numbers[5] = {7, 22, 84, 31, 55};
 

@@ -124,8 +124,10 @@ void MainCamera::GamePhaseChange(GamePhase _Gamephase)
         holder.SetPosition({0.0f, 0.0f, -60.0f});
         if (pivot)
         {
-            pivot->SetLocalPosition({-1.0f, 4.0f, -155.8f});
-            pivot->SetLocalRotation(EulerToQuat({-7.81f, 2.2f, 0.0f}));
+            // Farther back and level: the celebrating puppets stand in the band the result panels leave
+            // free between the ranking card and the score row (ResultScreenParts).
+            pivot->SetLocalPosition({-1.0f, 4.0f, -212.0f});
+            pivot->SetLocalRotation(EulerToQuat({-0.6f, 2.2f, 0.0f}));
         }
         break;
     case GamePhase::TOUCHDOWN:
@@ -157,13 +159,34 @@ void MainCamera::FixedUpdate()
     if (!player || (phase != GamePhase::KICKOFF && phase != GamePhase::MAIN_MENU))
         return;
     const PhysicBody* body = player->GetPhysicBody();
-    const float rate = body && body->MovementActive() ? m_SpeedMax : m_SpeedMin;
+    const bool towardsBall = phase == GamePhase::KICKOFF && IsFollowingBall();
+    const float rate = towardsBall || (body && body->MovementActive()) ? m_SpeedMax : m_SpeedMin;
     const float step = Time::FixedDeltaTime();
     const float t = std::clamp(rate * step, 0.0f, 1.0f);
     Transform& holder = GetTransform();
-    holder.SetPosition(glm::mix(holder.Position(), Ground(player->Position()), t));
+    holder.SetPosition(glm::mix(holder.Position(), Ground(towardsBall ? FollowTarget() : player->Position()), t));
     if (m_CameraLookDirection && phase == GamePhase::KICKOFF)
         LookAhead(step);
+}
+
+bool MainCamera::IsFollowingBall() const
+{
+    const Player* player = m_Player.Get();
+    const Ball* ball = m_Ball.Get();
+    if (!player || !ball || ball->IsBallHolder(player))
+        return false;
+    const glm::vec3 runner = player->Position();
+    const bool inEndZone = ball->TouchDownPositionZ() > 0.0f && std::abs(runner.z) > ball->TouchDownPositionZ();
+    const glm::vec3 gap = Ground(ball->GetTransform().Position()) - Ground(runner);
+    return inEndZone || glm::length(gap) > m_FarFromPlay;
+}
+
+glm::vec3 MainCamera::FollowTarget() const
+{
+    const Player* player = m_Player.Get();
+    if (const Ball* ball = m_Ball.Get(); ball && IsFollowingBall())
+        return ball->GetTransform().Position();
+    return player ? player->Position() : GetTransform().Position();
 }
 
 void MainCamera::LookAhead(float _Step)

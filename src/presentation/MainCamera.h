@@ -35,6 +35,13 @@ public:
     float m_RotationSpeed = 3.0f;
     std::vector<CameraData> m_CameraSettings;
     float m_LookDistanceDirection = 20.0f;
+    // Back to the play: a runner without the ball who stands in an end zone, or farther than this
+    // from the ball, is no longer what the player needs to see. The camera then follows the ball
+    // instead, at the running rate, so the play is back in view within about a second.
+    float m_FarFromPlay = 110.0f;
+    // The point the rig follows this step: the runner, or the ball when he is away from the play.
+    glm::vec3 FollowTarget() const;
+    bool IsFollowingBall() const;
     bool m_CameraLookDirection = true;
     Ref<Player> m_Player;
 

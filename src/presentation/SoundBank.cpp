@@ -203,8 +203,11 @@ Buffer Thud(float _From, float _To, float _Length, float _Noise, uint32_t _Seed)
 }
 
 // Many distant voices: noise through a few drifting vowel formants, swelling and ebbing on their own.
-Buffer Murmur(float _Length, float _Brightness, uint32_t _Seed)
+// With a _Period, every drift and swell repeats exactly over it (its rates are rounded to whole cycles
+// per period), so a loop of that length comes back to where it started.
+Buffer Murmur(float _Length, float _Brightness, uint32_t _Seed, float _Period = 0.0f)
 {
+    const auto rate = [_Period](float _Hertz) { return _Period > 0.0f ? std::max(1.0f, std::round(_Hertz * _Period)) / _Period : _Hertz; };
     Buffer out = Silence(_Length);
     Noise noise(_Seed);
     constexpr std::array<float, 4> formants{420.0f, 800.0f, 1300.0f, 2400.0f};
@@ -221,8 +224,8 @@ Buffer Murmur(float _Length, float _Brightness, uint32_t _Seed)
             // The voices drift slowly: retuned every 64 samples (1.5 ms), which no ear follows.
             if (i % 64 == 0)
             {
-                bands[b].Tune(formants[b] * (1.0f + 0.08f * Sin(c_TwoPi * (0.3f + 0.17f * float(b)) * t + float(b))), 4.0f);
-                swells[b] = (0.6f + 0.4f * Sin(c_TwoPi * (0.21f + 0.13f * float(b)) * t + 1.7f * float(b))) / float(b + 1);
+                bands[b].Tune(formants[b] * (1.0f + 0.08f * Sin(c_TwoPi * rate(0.3f + 0.17f * float(b)) * t + float(b))), 4.0f);
+                swells[b] = (0.6f + 0.4f * Sin(c_TwoPi * rate(0.21f + 0.13f * float(b)) * t + 1.7f * float(b))) / float(b + 1);
             }
             value += bands[b].Run(white) * swells[b];
         }
@@ -236,9 +239,11 @@ Buffer Murmur(float _Length, float _Brightness, uint32_t _Seed)
 Buffer CrowdLoop()
 {
     // Made longer than the loop and folded: the tail fades into the head, so the seam is not heard.
-    constexpr float c_Loop = 3.0f;
-    constexpr float c_Fold = 0.4f;
-    const Buffer raw = Murmur(c_Loop + c_Fold, 0.8f, 11u);
+    // The murmur's swells repeat over the loop, so both sides of the fold are at the same point of
+    // them, and the fade keeps the power (the two noises are unrelated): no dip, no bump at the seam.
+    constexpr float c_Loop = 6.0f;
+    constexpr float c_Fold = 0.5f;
+    const Buffer raw = Murmur(c_Loop + c_Fold, 0.8f, 11u, c_Loop);
     Buffer out(size_t(c_Loop * c_Rate));
     const size_t fold = size_t(c_Fold * c_Rate);
     for (size_t i = 0; i < out.size(); ++i)
@@ -247,7 +252,7 @@ Buffer CrowdLoop()
         if (i < fold)
         {
             const float mix = float(i) / float(fold);
-            out[i] = raw[i] * mix + raw[out.size() + i] * (1.0f - mix);
+            out[i] = raw[i] * std::sqrt(mix) + raw[out.size() + i] * std::sqrt(1.0f - mix);
         }
     }
     return out;
@@ -274,6 +279,30 @@ Buffer Cheer()
             whoo[i] = (Sin(phase) + 0.3f * Sin(2.0f * phase)) * Gate(t, 1.3f, 0.2f, 0.7f);
         }
         MixInto(out, whoo, start, 0.1f);
+    }
+    return out;
+}
+
+// The home crowd let down: the murmur swells and sinks, and voices fall in a long "ohh".
+Buffer Groan()
+{
+    constexpr float c_Length = 2.0f;
+    Buffer out = Murmur(c_Length, 0.55f, 89u);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] *= 0.7f * Gate(float(i) / c_Rate, c_Length, 0.15f, 1.2f);
+    Noise noise(97u);
+    for (int voice = 0; voice < 5; ++voice)
+    {
+        const float base = 210.0f + 45.0f * float(voice) + 15.0f * noise.Next();
+        Buffer ohh = Silence(1.6f);
+        float phase = 0.0f;
+        for (size_t i = 0; i < ohh.size(); ++i)
+        {
+            const float t = float(i) / c_Rate;
+            phase += c_TwoPi * base * (1.0f - 0.35f * std::min(1.0f, t / 1.2f) + 0.012f * Sin(c_TwoPi * 5.0f * t)) / c_Rate;
+            ohh[i] = (Sin(phase) + 0.45f * Sin(2.0f * phase) + 0.2f * Sin(3.0f * phase)) * Gate(t, 1.6f, 0.12f, 0.8f);
+        }
+        MixInto(out, ohh, 0.05f * float(voice), 0.09f);
     }
     return out;
 }
@@ -386,6 +415,21 @@ Buffer Win()
 
 Buffer Loss() { return Notes({{392.0f, 0.32f}, {370.0f, 0.32f}, {349.2f, 0.32f}, {329.6f, 0.9f}}, 0.3f, 0.45f); }
 
+// Possession: a bright rising pair for the ball won, a dull falling pair with a thud for the ball lost.
+Buffer BallWon()
+{
+    Buffer out = Notes({{880.0f, 0.09f}, {1318.5f, 0.22f}}, 0.07f, 0.9f);
+    MixInto(out, Bell(1760.0f, 0.3f), 0.07f, 0.4f);
+    return out;
+}
+
+Buffer BallLost()
+{
+    Buffer out = Notes({{329.6f, 0.14f}, {220.0f, 0.34f}}, 0.12f, 0.35f);
+    MixInto(out, Thud(140.0f, 70.0f, 0.2f, 0.4f, 101u), 0.0f, 0.7f);
+    return out;
+}
+
 struct Recipe
 {
     SoundCue m_Cue;
@@ -402,10 +446,15 @@ const char* SoundBank::Name(SoundCue _Cue)
     {
     case SoundCue::Crowd: return "Crowd";
     case SoundCue::Cheer: return "Cheer";
+    case SoundCue::Groan: return "Groan";
     case SoundCue::WhistleShort: return "WhistleShort";
     case SoundCue::WhistleLong: return "WhistleLong";
     case SoundCue::TackleLight: return "TackleLight";
+    case SoundCue::TackleLight2: return "TackleLight2";
+    case SoundCue::TackleLight3: return "TackleLight3";
     case SoundCue::TackleHeavy: return "TackleHeavy";
+    case SoundCue::TackleHeavy2: return "TackleHeavy2";
+    case SoundCue::TackleHeavy3: return "TackleHeavy3";
     case SoundCue::Whoosh: return "Whoosh";
     case SoundCue::Catch: return "Catch";
     case SoundCue::Drop: return "Drop";
@@ -416,6 +465,8 @@ const char* SoundBank::Name(SoundCue _Cue)
     case SoundCue::Unlock: return "Unlock";
     case SoundCue::Win: return "Win";
     case SoundCue::Loss: return "Loss";
+    case SoundCue::BallWon: return "BallWon";
+    case SoundCue::BallLost: return "BallLost";
     case SoundCue::Count: break;
     }
     return "";
@@ -426,10 +477,15 @@ std::vector<SynthesisedSound> SoundBank::Synthesise()
     const std::vector<Recipe> recipes{
         {SoundCue::Crowd, CrowdLoop, -12.0f},
         {SoundCue::Cheer, Cheer, -8.0f},
+        {SoundCue::Groan, Groan, -9.0f},
         {SoundCue::WhistleShort, [] { return Whistle(0.4f, 31u); }, -9.0f},
         {SoundCue::WhistleLong, [] { return Whistle(1.2f, 37u); }, -9.0f},
         {SoundCue::TackleLight, [] { return Thud(170.0f, 90.0f, 0.18f, 0.5f, 43u); }, -12.0f},
+        {SoundCue::TackleLight2, [] { return Thud(195.0f, 105.0f, 0.16f, 0.6f, 44u); }, -12.0f},
+        {SoundCue::TackleLight3, [] { return Thud(150.0f, 80.0f, 0.2f, 0.45f, 45u); }, -12.0f},
         {SoundCue::TackleHeavy, [] { return Thud(120.0f, 45.0f, 0.32f, 0.8f, 47u); }, -8.0f},
+        {SoundCue::TackleHeavy2, [] { return Thud(135.0f, 55.0f, 0.28f, 0.9f, 48u); }, -8.0f},
+        {SoundCue::TackleHeavy3, [] { return Thud(105.0f, 40.0f, 0.36f, 0.7f, 49u); }, -8.0f},
         {SoundCue::Whoosh, Whoosh, -12.0f},
         {SoundCue::Catch, Catch, -12.0f},
         {SoundCue::Drop, Drop, -9.0f},
@@ -440,6 +496,8 @@ std::vector<SynthesisedSound> SoundBank::Synthesise()
         {SoundCue::Unlock, Unlock, -10.0f},
         {SoundCue::Win, Win, -10.0f},
         {SoundCue::Loss, Loss, -12.0f},
+        {SoundCue::BallWon, BallWon, -11.0f},
+        {SoundCue::BallLost, BallLost, -10.0f},
     };
     // The recipes share nothing, so each is made on its own thread: start-up waits for the longest
     // one, not for all of them in a row. The result does not depend on the threads.

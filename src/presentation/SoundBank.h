@@ -13,11 +13,16 @@ namespace Sidestep
 enum class SoundCue
 {
     Crowd,        // ambience loop
-    Cheer,        // touchdown
+    Cheer,        // touchdown by the user's team
+    Groan,        // touchdown by the opponents: the home crowd's disappointment
     WhistleShort, // kick-off
     WhistleLong,  // end of time
-    TackleLight,
+    TackleLight,  // three takes of each tackle: a pile-up never repeats one sample
+    TackleLight2,
+    TackleLight3,
     TackleHeavy,
+    TackleHeavy2,
+    TackleHeavy3,
     Whoosh,       // dodge, dash
     Catch,
     Drop,
@@ -28,6 +33,8 @@ enum class SoundCue
     Unlock,
     Win,
     Loss,
+    BallWon,      // the user's runner takes the ball
+    BallLost,     // ... and loses it
     Count,
 };
 

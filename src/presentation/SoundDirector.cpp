@@ -71,12 +71,9 @@ void SoundDirector::Connect(AudioSystem& _Audio, FSMManager& _Fsm, Ball& _Ball, 
         if (self)
             self->OnHolderChange(_Holder, _Previous);
     });
-    _Ball.OnTouchDown.Add([self](Team, Player*) {
+    _Ball.OnTouchDown.Add([self](Team _Scoring, Player*) {
         if (self)
-        {
-            self->Play(SoundCue::Cheer, 1.0f);
-            self->m_Roar = 1.0f;
-        }
+            self->OnTouchDown(_Scoring);
     });
     _Ranks.OnRankUp.Add([self](int) {
         if (self)
@@ -144,6 +141,23 @@ void SoundDirector::OnHolderChange(Player* _Holder, Player* _Previous)
         Play(SoundCue::Drop, 0.7f);
 }
 
+void SoundDirector::OnTouchDown(Team _Scoring)
+{
+    // The crowd is the user's home crowd: it roars for his team and groans at the opponents' score.
+    const PlayerManager* players = m_Players.Get();
+    const Player* user = players ? players->User() : nullptr;
+    const Team home = user ? user->GetTeam() : Team::A;
+    if (_Scoring == home)
+    {
+        Play(SoundCue::Cheer, 1.0f);
+        m_Roar = 1.0f;
+    }
+    else
+        Play(SoundCue::Groan, 0.9f);
+}
+
+void SoundDirector::OnPossessionCue(bool _Loss) { Play(_Loss ? SoundCue::BallLost : SoundCue::BallWon, 0.8f); }
+
 void SoundDirector::OnTackle(const CollisionData& _Data, TackleResult _Result)
 {
     const double now = Time::RealtimeSinceStartup();
@@ -157,7 +171,10 @@ void SoundDirector::OnTackle(const CollisionData& _Data, TackleResult _Result)
     // Contacts of the user's runner are in front; the others farther off.
     const float presence = _Data.m_IsHumanCollision ? 1.0f : 0.6f;
     const float strength = std::clamp(0.5f + speed / (2.0f * c_HeavyTackleSpeed), 0.5f, 1.0f);
-    Play(heavy ? SoundCue::TackleHeavy : SoundCue::TackleLight, 0.8f * presence * strength);
+    constexpr SoundCue c_Light[] = {SoundCue::TackleLight, SoundCue::TackleLight2, SoundCue::TackleLight3};
+    constexpr SoundCue c_Heavy[] = {SoundCue::TackleHeavy, SoundCue::TackleHeavy2, SoundCue::TackleHeavy3};
+    const size_t take = size_t(m_TackleTake++ % 3);
+    Play(heavy ? c_Heavy[take] : c_Light[take], 0.8f * presence * strength);
 }
 
 void SoundDirector::OnCountdownAlert(int _SecondsLeft) { Play(_SecondsLeft <= 1 ? SoundCue::TickLast : SoundCue::Tick, 0.7f); }

@@ -43,6 +43,8 @@ public:
     // The dash of the user's runner. Dodges arrive through each player's detector; a dash has no
     // event of its own yet, and whoever adds one connects it here.
     void OnDash();
+    // The user's runner won or lost the ball (PossessionCues).
+    void OnPossessionCue(bool _Loss);
     void SetSoundOn(bool _On);
     bool IsSoundOn() const { return m_On; }
 
@@ -56,6 +58,7 @@ private:
     void OnPhase(GamePhase _Phase);
     void OnHolderChange(Player* _Holder, Player* _Previous);
     void OnTackle(const CollisionData& _Data, TackleResult _Result);
+    void OnTouchDown(Team _Scoring);
     void ListenToPlayers();
     float CrowdTarget() const;
 
@@ -69,6 +72,7 @@ private:
     float m_Crowd = 0.0f;
     float m_Roar = 0.0f; // extra crowd after a touchdown, dying away
     double m_LastTackle = -1.0;
+    int m_TackleTake = 0; // the takes of a tackle sound go round in turn (never the match's generator)
     uint64_t m_UnlockHandle = 0;
 };
 } // namespace Sidestep

@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "progression/ColorDifference.h"
 #include "progression/ItemCatalogue.h"
 
 #include <string>
@@ -126,6 +127,8 @@ void InventoryManager::Equip(EShopCategory _Category, int _ID)
     }
     m_EquipAnalytics.Get("InventoryManager", "EquipAnalytics").TrackEquipItem(*item);
     Slot(_Category).SetValue(_ID);
+    // The user's choice is saved at once, and its report leaves with that write.
+    SaveManager::Commit();
     Preview(_Category, _ID);
 }
 
@@ -202,25 +205,40 @@ CelebrationData* InventoryManager::GetCelebration() const
 
 TeamColorData* InventoryManager::GetOpponentTeamColor() const
 {
+    const std::vector<TeamColorData*> rivals = OpponentColorsFor(GetPlayerTeamColor());
+    if (rivals.empty())
+        return nullptr;
+    return rivals[static_cast<std::size_t>(Random::Range(0, static_cast<int>(rivals.size())))];
+}
+
+std::vector<TeamColorData*> InventoryManager::OpponentColorsFor(const TeamColorData* _User) const
+{
     const std::vector<TeamColorData*>& colors = TeamColors();
     if (colors.empty())
-        return nullptr;
-    const TeamColorData* user = GetPlayerTeamColor();
-
+        return {};
+    const auto outsideFamily = [&](const TeamColorData* _Color) {
+        return _Color != _User && (!_User || _User->m_ColorFamily.empty() || _Color->m_ColorFamily != _User->m_ColorFamily);
+    };
+    const auto contrasts = [&](const TeamColorData* _Color) {
+        return !_User || !_User->m_TeamMat || !_Color->m_TeamMat ||
+               PerceptualColorDifference(_User->m_TeamMat->Color(), _Color->m_TeamMat->Color()) >= c_MinOpponentColorDifference;
+    };
     std::vector<TeamColorData*> rivals;
     for (TeamColorData* color : colors)
-        if (color != user && (user->m_ColorFamily.empty() || color->m_ColorFamily != user->m_ColorFamily))
+        if (outsideFamily(color) && contrasts(color))
             rivals.push_back(color);
+    // The catalogue check reports a family holding every colour; play on with what is left rather than stop.
     if (rivals.empty())
-    {
-        // The catalogue check reports this; play on with any other colour rather than stop.
         for (TeamColorData* color : colors)
-            if (color != user)
+            if (outsideFamily(color))
                 rivals.push_back(color);
-    }
     if (rivals.empty())
-        return colors.front();
-    return rivals[static_cast<std::size_t>(Random::Range(0, static_cast<int>(rivals.size())))];
+        for (TeamColorData* color : colors)
+            if (color != _User)
+                rivals.push_back(color);
+    if (rivals.empty())
+        rivals.push_back(colors.front());
+    return rivals;
 }
 
 PlayerSkinData* InventoryManager::GetRandomTeamSkin() const

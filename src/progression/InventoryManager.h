@@ -54,6 +54,7 @@ public:
     InventoryTracker& Tracker() { return *m_Tracker; }
 
     // An ID outside the category's items (TERRAIN has none) is ignored: nothing is stored or announced.
+    // An equip is saved at once (one write of the store).
     void Equip(EShopCategory _Category, int _ID);
     void Preview(EShopCategory _Category, int _ID);
     void ResetPreview(EShopCategory _Category);
@@ -74,9 +75,15 @@ public:
     PlayerSkinData* GetPlayerSkin() const;
     CelebrationData* GetCelebration() const;
 
-    // A random colour outside the user's colour and its family (engine generator). Should the catalogue
-    // leave none, any other colour; the user's own only when it is the only one.
+    // A random colour outside the user's colour and its family (engine generator), drawn from
+    // OpponentColorsFor(the user's colour).
     TeamColorData* GetOpponentTeamColor() const;
+    // The colours the opponents may wear against _User: outside its family, and whose jersey differs
+    // from the user's by at least c_MinOpponentColorDifference, so that the two teams never read as
+    // one. Should the catalogue leave none, the colours outside the family; then any other colour;
+    // the user's own only when it is the only one.
+    std::vector<TeamColorData*> OpponentColorsFor(const TeamColorData* _User) const;
+    static constexpr float c_MinOpponentColorDifference = 20.0f; // PerceptualColorDifference units
     // Any player skin, locked or not, uniformly (engine generator).
     PlayerSkinData* GetRandomTeamSkin() const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/random/Random.h"
 #include "progression/UserInfo.h"
+#include "progression/Wallet.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,7 +16,7 @@ PersistentVariable<int>& RankingManager::PersistentXP()
     return *s_PersistentXP;
 }
 
-int RankingManager::XP() { return PersistentXP().Value(); }
+int RankingManager::XP() { return std::max(PersistentXP().Value(), 0); }
 
 void RankingManager::SetXP(int _XP)
 {
@@ -47,10 +48,7 @@ void RankingManager::EarnXP(int _GainXP)
     const RankUpInfo info = CheckRankUp(current, _GainXP);
     // One payment per award, however many ranks it crosses.
     if (info.NbRankUp > 0)
-    {
-        UserInfo& user = UserInfo::Required();
-        user.SetCurrency(user.Currency() + c_NbCxEarnedAtRankUp);
-    }
+        Wallet(UserInfo::Required()).PayRankUp();
     SetXP(current + _GainXP);
     OnRankUpShown.Invoke(info);
 }

@@ -9,6 +9,7 @@
 #include "progression/PersistentVariable.h"
 #include "progression/RankData.h"
 #include "progression/RankUpInfo.h"
+#include "progression/Wallet.h"
 
 #include <functional>
 #include <optional>
@@ -21,7 +22,7 @@ class RankingManager : public SingletonMB<RankingManager>
 public:
     static constexpr const char* c_XPPrefKey = "xp";
     static constexpr int c_DefaultXP = 0;
-    static constexpr int c_NbCxEarnedAtRankUp = 10;
+    static constexpr int c_NbCxEarnedAtRankUp = Wallet::c_RankUpPay;
     static constexpr int c_ChampionXP = 2194;
 
     // Raised when a write of the total raises the rank; the argument is the new rank index plus one.
@@ -34,7 +35,8 @@ public:
     int m_XpWin = 10;
     int m_XpLose = 1;
 
-    // The total lives in the save record; the handle is process-wide and bound on first use.
+    // The total lives in the save record; the handle is process-wide and bound on first use. A
+    // negative stored total (a hand-edited save) reads as 0.
     static int XP();
     void SetXP(int _XP);
 

@@ -84,7 +84,25 @@ void SaveManager::KeepUnreadableRecord(const std::string& _Text)
     }
 }
 
-void SaveManager::Save() { PreferenceStore::SetString(RecordKey(), m_Data.ToJson()); }
+SaveManager::~SaveManager()
+{
+    // The store may still owe the encoding of this record: make it while the record exists.
+    PreferenceStore::Settle(RecordKey());
+}
+
+void SaveManager::Save()
+{
+    PreferenceStore::SetLater(RecordKey(), [this] {
+        ++s_Encodings;
+        return m_Data.ToJson();
+    });
+}
+
+bool SaveManager::Commit()
+{
+    PreferenceStore::Flush(true);
+    return PreferenceStore::WriteError().empty();
+}
 
 void SaveManager::SetKey(const std::string& _Key, const std::string& _Value)
 {

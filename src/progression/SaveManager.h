@@ -1,7 +1,8 @@
 #pragma once
 // The save record: everything the game remembers between launches, one JSON text under the
-// preference key "Sidestep_SAVE_". Loaded once on first use, rewritten whole on every write; keys are
-// never removed. Values are kept as text: int as decimal digits, bool as "True"/"False", float as the
+// preference key "Sidestep_SAVE_". Loaded once on first use; every write hands the store the whole
+// record, encoded when the store next needs it (a read of the key, or the file's next write), so many
+// writes between two file writes cost one encoding. Keys are never removed. Values are kept as text: int as decimal digits, bool as "True"/"False", float as the
 // shortest text that reads back to the same float, string as itself.
 //
 // The preference store must be opened before the first use: a record loaded from an empty store and
@@ -35,6 +36,13 @@ public:
     // aside under a key of its own, and the game goes on with an empty record.
     void RetreiveSaves();
     void Save();
+    // Puts everything in memory on the disk now, trying again a write that failed before. True when
+    // the file holds it all; false while the save cannot be written (the store's WriteError says why).
+    static bool Commit();
+    // How often the record was encoded since the process started (tests, benchmarks).
+    static long long Encodings() { return s_Encodings; }
+
+    ~SaveManager() override;
 
     void SetKey(const std::string& _Key, const std::string& _Value);
     // The key must be present; an absent key is a caller error, logged, and reads as "".
@@ -91,5 +99,6 @@ private:
 
     SaveDictionnary m_Data;
     std::set<std::string> m_ReportedKeys;
+    static inline long long s_Encodings = 0;
 };
 } // namespace Sidestep

@@ -117,7 +117,10 @@ void UnlockableData::SetProgress(float _Progress)
 {
     if (!m_UnlockingProgression)
         return;
-    m_UnlockingProgression->SetValue(_Progress);
+    // The tracker sets the progress of every bought item to the balance at each scene start: the same
+    // value again, once stored, is no change worth a write of the save.
+    if (m_UnlockingProgression->Value() != _Progress || !SaveManager::Instance().Data().ContainsKey(m_UnlockingProgression->Key()))
+        m_UnlockingProgression->SetValue(_Progress);
     // Read back: the stored text is what a restart will see.
     const float stored = m_UnlockingProgression->Value();
     if (m_UnlockingMethod != Method::CURRENCY &&
@@ -142,6 +145,25 @@ void UnlockableData::Buy()
 {
     if (m_UnlockingMethod == Method::CURRENCY)
         SetUnlocked(true);
+}
+
+bool UnlockableData::Buy(const std::function<bool()>& _Save)
+{
+    if (m_UnlockingMethod != Method::CURRENCY || !m_Unlocked || m_Unlocked->Value() || !m_UnlockedNovelty)
+        return false;
+    const bool wasNew = m_UnlockedNovelty->Value();
+    m_Unlocked->SetValue(true);
+    m_UnlockedNovelty->SetValue(true);
+    if (!_Save())
+    {
+        m_Unlocked->SetValue(false);
+        m_UnlockedNovelty->SetValue(wasNew);
+        return false;
+    }
+    if (!wasNew)
+        OnItemNoveltyChanged.Invoke();
+    OnDataUnlocked.Invoke(*this);
+    return true;
 }
 
 void UnlockableData::ClearProgress()

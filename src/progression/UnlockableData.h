@@ -15,6 +15,7 @@
 #include "progression/PersistentVariable.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,6 +90,10 @@ public:
 
     // Unlocks a CURRENCY item (the shop has taken the price); any other item is left as it is.
     void Buy();
+    // The same, done only if _Save puts it on disk: the flag and the novelty are stored, _Save runs, and
+    // the unlock is announced (in the usual order) only when it answers true; otherwise the item is
+    // left as it was, unannounced. False when nothing was bought.
+    bool Buy(const std::function<bool()>& _Save);
     // Development commands: back to the first-launch state of this item; erase the whole store.
     void ClearProgress();
     static void EraseAllSaves();

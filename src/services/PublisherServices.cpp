@@ -2,6 +2,7 @@
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/publisher/PublisherSdk.h"
+#include "services/AnalyticsOutbox.h"
 
 namespace Sidestep
 {
@@ -58,7 +59,11 @@ void PublisherServices::OnGameFinished(bool _LevelComplete, float _Score)
 void PublisherServices::TrackCustomEvent(const std::string& _EventName, const EventProperties& _EventProperties)
 {
     s_Record.m_Events.emplace_back(_EventName, _EventProperties);
-    PublisherSdk::Current().TrackCustomEvent(_EventName, _EventProperties);
+    // In the running game an event waits for the save that holds the change it reports.
+    if (AnalyticsOutbox::IsEnabled())
+        AnalyticsOutbox::Post(_EventName, _EventProperties);
+    else
+        PublisherSdk::Current().TrackCustomEvent(_EventName, _EventProperties);
 }
 
 void PublisherServices::SetRewardedVideoProvider(RewardedVideoProvider _Provider) { s_VideoProvider = std::move(_Provider); }

@@ -33,7 +33,7 @@ class Ball : public SingletonMB<Ball>, public IBallHolding
 public:
     static constexpr float c_PullBackDistance = 20.0f; // towards the centre, and the speed it rolls on at
     static constexpr glm::vec3 c_KickOffSpot{0.0f, 5.0f, 0.0f};
-    static constexpr glm::vec3 c_ShopSpot{12.8f, 6.2f, -373.0f};
+    static constexpr glm::vec3 c_ShopSpot{11.0f, 6.2f, -393.0f};
 
     Event<bool> OnTrailEnable;
     Event<Sidestep::Team, Player*> OnTouchDown;        // scoring team, scorer

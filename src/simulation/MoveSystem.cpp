@@ -3,6 +3,7 @@
 #include "core/FSMManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "services/PublisherServices.h"
 #include "simulation/BallLink.h"
 #include "simulation/Booster.h"
@@ -14,6 +15,8 @@
 #include "simulation/RagDoll.h"
 #include "simulation/RagDollPrefab.h"
 #include "simulation/SkinController.h"
+
+#include <algorithm>
 
 namespace Sidestep
 {
@@ -38,7 +41,12 @@ void MoveSystem::Awake()
     {
         m_PhysicBody->OnTackleResult.Add([this](const CollisionData& _Data, TackleResult _Result) { OnTackleResult(_Data, _Result); });
         m_PhysicBody->OnBallInterception.Add([this](const CollisionData& _Data, PlayerType _Type) { OnBallInterception(_Data, _Type); });
-        m_PhysicBody->OnCollisionAnyDirection.Add([this](const CollisionData& _Data) { OnCollisionFromAnyDirection(_Data); });
+        // Raised just before the contact rules, with the other body: which opponent it is tells a new
+        // contact from one that goes on.
+        m_PhysicBody->OnBodyEnter.Add([this](PhysicBody& _Other, const CollisionData& _Data) {
+            if (!_Data.m_IsAllyCollision && m_Player && m_Player->IsHuman() && BeginsContact(_Other, Time::GameTime()))
+                OnTackleOpponent.Invoke();
+        });
     }
     if (m_DodgeDetector)
         m_DodgeDetector->OnDodge.Add([this](Player* _Dodger) { OnDodge(_Dodger); });
@@ -183,10 +191,26 @@ void MoveSystem::OnBallInterception(const CollisionData&, PlayerType _Intercepto
         OnInterceptBall.Invoke(m_Player);
 }
 
-void MoveSystem::OnCollisionFromAnyDirection(const CollisionData&)
+bool MoveSystem::BeginsContact(const PhysicBody& _Other, float _Time)
 {
-    if (m_Player && m_Player->IsHuman())
-        OnTackleOpponent.Invoke();
+    // A pair that stays in touch (two knocked-down players in a slow-motion pause, two idle players
+    // face to face) is found again every step, by both bodies: counting each finding made one long
+    // contact read as hundreds.
+    const float gap = c_ContactGapSteps * Time::FixedDeltaTime() * 1.25f;
+    bool touching = false;
+    std::erase_if(m_Touching, [&](const Touching& _Entry) {
+        const PhysicBody* body = _Entry.m_Body.Get();
+        if (!body || _Time - _Entry.m_LastTime > gap || _Time < _Entry.m_LastTime)
+            return true;
+        touching = touching || body == &_Other;
+        return false;
+    });
+    auto entry = std::find_if(m_Touching.begin(), m_Touching.end(), [&](const Touching& _Entry) { return _Entry.m_Body.Get() == &_Other; });
+    if (entry == m_Touching.end())
+        m_Touching.push_back({Ref<const PhysicBody>(&_Other), _Time});
+    else
+        entry->m_LastTime = _Time;
+    return !touching;
 }
 
 void MoveSystem::OnTackleResult(const CollisionData&, TackleResult _Result)

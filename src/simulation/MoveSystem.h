@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Sidestep
 {
@@ -39,7 +40,9 @@ public:
     MoveSystem();
     ~MoveSystem() override;
 
-    Event<> OnTackleOpponent;        // the human was in a non-ally contact
+    // The human came into contact with an opponent: once per contact, however many steps it lasts and
+    // whichever of the two bodies detects it (both do, each step the pair touches).
+    Event<> OnTackleOpponent;
     Event<Player*> OnInterceptBall;  // the human took the ball by a tackle
     Event<Player*> OnBumpEnemy;      // the human won a tackle
 
@@ -69,7 +72,11 @@ public:
     void Reset();
     void OnDodge(Player* _Dodger);
     void OnBallInterception(const CollisionData& _CollisionData, PlayerType _InterceptorType);
-    void OnCollisionFromAnyDirection(const CollisionData& _CollisionData);
+    // A non-ally contact of this body with _Other at game time _Time: true when it begins a contact,
+    // false when the pair was already touching. A pair that has not touched for more than
+    // c_ContactGapSteps fixed steps starts a new contact the next time it touches.
+    bool BeginsContact(const PhysicBody& _Other, float _Time);
+    static constexpr float c_ContactGapSteps = 2.0f;
     void OnTackleResult(const CollisionData& _CollisionData, TackleResult _Result);
     // Spawns the thrown copy of _Player: 7 units above it, turned like it, in its skin and material, at
     // three times its scale, thrown along the body's current knock-back.
@@ -111,6 +118,12 @@ private:
     std::unique_ptr<Dash> m_Dash;
     Ref<Controller> m_Controller;
     Ref<RagDoll> m_RagDoll; // the last one spawned
+    struct Touching
+    {
+        Ref<const PhysicBody> m_Body;
+        float m_LastTime = 0.0f;
+    };
+    std::vector<Touching> m_Touching; // opponents in contact lately; a handful at most
     EventHandle m_DirectionHandle = 0;
     EventHandle m_InputUpHandle = 0;
     const IAutoRun* m_AutoRun = nullptr;

@@ -177,7 +177,7 @@ void PlayerManager::CreateBanners()
     if (ranking)
         opponentImage = ranking->DefineRankSprite(ranking->DefineRankTeamB(userRank));
     m_TeamBName = RandomizeStringList::GetRandomString(&m_Setup.m_Names);
-    OnBannerShown.Invoke(Team::A, userImage, user ? user->Name() : std::string(UserInfo::c_DefaultName));
+    OnBannerShown.Invoke(Team::A, userImage, UserInfo::ShownName(user ? user->Name() : std::string(UserInfo::c_DefaultName)));
     OnBannerShown.Invoke(Team::B, opponentImage, m_TeamBName);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/TeamColors.h"
 #include "ui/UIFactory.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -153,8 +154,20 @@ void BallHUD::Update()
     const glm::vec3 s = camera->WorldToScreenPoint(p);
     const glm::vec2 pixel(s.x - m_ScreenSideOffset.x, s.y - m_ScreenSideOffset.y);
     const float side = m_HudSize / UIScreen::PixelsPerUnit();
-    const glm::vec2 centre = ScreenToReference(pixel);
+    // Inside the safe area, the whole sign: its centre stays half a side inside it.
+    const UIRect safe = SignSafeArea();
+    const glm::vec2 low = safe.m_Min + glm::vec2(side * 0.5f);
+    const glm::vec2 high = glm::max(low, safe.Max() - glm::vec2(side * 0.5f));
+    const glm::vec2 centre = glm::clamp(ScreenToReference(pixel), low, high);
     sign->SetRect({centre - glm::vec2(side * 0.5f), {side, side}});
+}
+
+UIRect BallHUD::SignSafeArea()
+{
+    const UIRect root = UIScreen::RootRect();
+    const glm::vec2 min(root.m_Min.x + c_EdgeMargin, root.m_Min.y + c_AdvertStrip);
+    const glm::vec2 max(root.Max().x - c_EdgeMargin, root.Max().y - c_TopBar);
+    return {min, glm::max(max - min, glm::vec2(0.0f))};
 }
 
 glm::vec3 BallHUD::GroundPositionInSight(bool& _InSight)
@@ -165,6 +178,15 @@ glm::vec3 BallHUD::GroundPositionInSight(bool& _InSight)
     {
         UpdateCameraClipPoints(camera->GetTransform().Position(), camera->GetTransform().Rotation());
         UpdateGroundClipPoints(camera->GetTransform().Position());
+        // A ball on the picture is in sight whatever the line from the runner does: when the camera
+        // has gone back to the play, the runner himself may be the one out of view.
+        const glm::vec3 onScreen = camera->WorldToScreenPoint(ballOnGround);
+        if (onScreen.z > 0.0f && onScreen.x >= 0.0f && onScreen.y >= 0.0f && onScreen.x <= float(Input::ScreenWidth()) &&
+            onScreen.y <= float(Input::ScreenHeight()))
+        {
+            _InSight = true;
+            return ballOnGround;
+        }
         glm::vec3 crossing(0.0f);
         const Player* user = User();
         if (IsBallOutOfSight(crossing) && user && user->State() != MoveState::Ragdoll && user->State() != MoveState::Bumped)

@@ -5,12 +5,17 @@
 // edge is not tested: a ball beyond it counts as in view). While the runner is knocked down or bumped
 // the edge sign never shows.
 //
+// The screen-edge sign is kept inside a safe area (SignSafeArea): never under the advert strip along
+// the bottom (the banner or the native advert card) nor under the score bar and banners at the top,
+// at any window shape.
+//
 // The visible ground is the camera's near plane projected onto the ground plane (y = 0), corners in
 // the order bottom-right, bottom-left, top-right, top-left.
 
 #include "core/GamePhase.h"
 #include "core/SingletonMB.h"
 #include "platform/events/Event.h"
+#include "platform/ui/UIRect.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -65,6 +70,12 @@ public:
     static glm::vec3 LinePlaneIntersection(const glm::vec3& _LinePoint, const glm::vec3& _LineDirection, const glm::vec3& _PlanePoint,
                                            const glm::vec3& _PlaneNormal);
     static bool SegmentsCross(const glm::vec3& _A0, const glm::vec3& _A1, const glm::vec3& _B0, const glm::vec3& _B1, glm::vec3& _Crossing);
+
+    // Reference units (UIScreen): the whole screen less the advert strip, the HUD's top bar and a margin.
+    static constexpr float c_AdvertStrip = 170.0f; // the banner (120) and the native card (8 + 150) above it
+    static constexpr float c_TopBar = 290.0f;      // the clock and scores, the team banners under them
+    static constexpr float c_EdgeMargin = 12.0f;
+    static UIRect SignSafeArea();
 
     bool IsGroundSignShown() const;
     bool IsScreenSignShown() const;

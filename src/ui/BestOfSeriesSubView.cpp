@@ -14,7 +14,7 @@ BestOfSeriesSubView* BestOfSeriesSubView::Build(Transform& _Parent, int _DotCapa
     GameObject* root = UIFactory::Fill(_Parent, "BestOfSeries", true);
     Transform& transform = root->GetTransform();
     BestOfSeriesSubView* panel = root->AddComponent<BestOfSeriesSubView>();
-    panel->m_MatchCount = SeriesPanelParts::BuildLabels(transform, _DotCapacity, "MATCH", 190.0f);
+    panel->m_MatchCount = SeriesPanelParts::BuildLabels(transform, _DotCapacity, 190.0f);
     panel->m_MatchSeries = SeriesPanelParts::BuildDots(transform, _DotCapacity, 120.0f, 20.0f, int(MatchSerieDot::EDisplayMode::BLACK));
     const SeriesPanelParts::ResultImages images = SeriesPanelParts::BuildResultImages(transform, -190.0f);
     panel->m_DefeatImage = images.m_Defeat;

@@ -1,6 +1,7 @@
 #include "ui/FirstMatchHint.h"
 
 #include "core/FSMManager.h"
+#include "core/Localization.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -13,7 +14,7 @@ FirstMatchHint* FirstMatchHint::Build(Transform& _Canvas)
     GameObject* root = UIFactory::Fill(_Canvas, "FirstMatchHint");
     // Above the hand's sway, below the play: the lower third of the pitch stays in sight.
     Image* pill = UIFactory::AddPanel(root->GetTransform(), "HintLine", Palette::c_Panel, {0.5f, 0.0f}, {0.0f, 560.0f}, {1000.0f, 110.0f}, 55.0f);
-    Text* text = UIFactory::AddText(pill->GetTransform(), "HintText", c_Text, 46.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 100.0f});
+    Text* text = UIFactory::AddText(pill->GetTransform(), "HintText", Tr("FIRST_MATCH_HINT"), 46.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 100.0f});
     text->m_Bold = true;
     FirstMatchHint* hint = root->AddComponent<FirstMatchHint>();
     hint->m_Line = &pill->GetGameObject();

@@ -18,8 +18,6 @@ class Transform;
 class FirstMatchHint : public Component
 {
 public:
-    static constexpr const char* c_Text = "Drag to run \xC2\xB7 grab the ball \xC2\xB7 reach the end zone";
-
     static FirstMatchHint* Build(Transform& _Canvas);
 
     // Whether the coming kick-offs belong to the user's first match.

@@ -2,6 +2,7 @@
 
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
+#include "core/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -32,7 +33,7 @@ GameModeView* GameModeView::Build(Transform& _Canvas)
     TimeBreakSubView* timeBreak = TimeBreakSubView::Build(panels->GetTransform());
     BestOfSeriesSubView* bestOf = BestOfSeriesSubView::Build(panels->GetTransform(), 5);
     WinStreakSubView* streak = WinStreakSubView::Build(panels->GetTransform(), 7);
-    Button* skip = UIFactory::AddButton(transform, "SkipButton", "CONTINUE", Palette::c_Green, {0.5f, 0.0f}, {0.0f, 250.0f}, {620.0f, 180.0f}, "Icon_Play",
+    Button* skip = UIFactory::AddButton(transform, "SkipButton", Tr("CONTINUE"), Palette::c_Green, {0.5f, 0.0f}, {0.0f, 250.0f}, {620.0f, 180.0f}, "Icon_Play",
                                         80.0f);
 
     GameModeView* view = root->AddComponent<GameModeView>();
@@ -73,9 +74,9 @@ void GameModeView::Show()
     const EGameMode type = modes ? modes->CurrentModeType : EGameMode::TIME_BREAK;
     const int value = modes ? modes->ModeValue : 0;
     if (Text* title = m_Title.Get())
-        title->m_Text = type == EGameMode::BEST_OF_SERIE      ? "BEST OF " + std::to_string(value)
-                        : type == EGameMode::TOUCHDOWN_STREAK ? "WIN " + std::to_string(value) + " IN A ROW"
-                                                              : std::string("SCORE");
+        title->m_Text = type == EGameMode::BEST_OF_SERIE      ? Tr("MODE_BEST_OF", value)
+                        : type == EGameMode::TOUCHDOWN_STREAK ? Tr("MODE_WIN_STREAK", value)
+                                                              : Tr("MODE_SCORE");
     if (Text* score = m_ScoreText.Get())
     {
         const GameManager* match = GameManager::Instance();

@@ -1,5 +1,6 @@
 #include "ui/HostStandInScreens.h"
 
+#include "core/Localization.h"
 #include "platform/host/StandInHost.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
@@ -34,7 +35,7 @@ Image* FullScreenDim(Transform& _Parent, const glm::vec4& _Color)
 void AdTag(Transform& _Parent, glm::vec2 _Anchor, glm::vec2 _Position)
 {
     Image* tag = UIFactory::AddPanel(_Parent, "AdTag", c_AdYellow, _Anchor, _Position, {96.0f, 56.0f}, 12.0f);
-    Text* label = UIFactory::AddText(tag->GetTransform(), "Label", "AD", 40.0f, Palette::c_Ink, {0.5f, 0.5f}, {0.0f, 0.0f}, {96.0f, 56.0f});
+    Text* label = UIFactory::AddText(tag->GetTransform(), "Label", Tr("AD_TAG"), 40.0f, Palette::c_Ink, {0.5f, 0.5f}, {0.0f, 0.0f}, {96.0f, 56.0f});
     label->m_Bold = true;
 }
 
@@ -49,7 +50,7 @@ GameObject* Page(Transform& _Parent, const char* _Name, const std::string& _Titl
     Text* body = UIFactory::AddText(transform, "Body", _Body, 42.0f, {0.2f, 0.23f, 0.3f, 1.0f}, {0.5f, 1.0f}, {0.0f, -260.0f}, {940.0f, 760.0f});
     body->m_Align = TextAlign::Left;
     body->SetPivot({0.5f, 1.0f});
-    Button* close = UIFactory::AddButton(transform, std::string(_Name) + "CloseButton", "CLOSE", Palette::c_Blue, {0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 140.0f}, {}, 60.0f);
+    Button* close = UIFactory::AddButton(transform, std::string(_Name) + "CloseButton", Tr("CLOSE"), Palette::c_Blue, {0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 140.0f}, {}, 60.0f);
     close->onClick.Add([page = Ref<GameObject>(page)] {
         if (GameObject* object = page.Get())
             object->SetActive(false);
@@ -71,7 +72,7 @@ HostStandInScreens* HostStandInScreens::Build(Transform& _Canvas)
     Image* strip = UIFactory::AddImage(banner->GetTransform(), "Strip", {}, Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, 120.0f});
     strip->m_RaycastTarget = true;
     AdTag(banner->GetTransform(), {0.0f, 0.5f}, {24.0f, 0.0f});
-    UIFactory::AddText(banner->GetTransform(), "Label", "Banner advert · desktop stand-in", 40.0f, Palette::c_Muted, {0.5f, 0.5f}, {50.0f, 0.0f},
+    UIFactory::AddText(banner->GetTransform(), "Label", Tr("BANNER_ADVERT"), 40.0f, Palette::c_Muted, {0.5f, 0.5f}, {50.0f, 0.0f},
                        {900.0f, 100.0f});
     banner->SetActive(false);
 
@@ -83,11 +84,11 @@ HostStandInScreens* HostStandInScreens::Build(Transform& _Canvas)
     card->GetGameObject().AddComponent<NativeAdClickHandler>();
     AdTag(card->GetTransform(), {0.0f, 1.0f}, {20.0f, -16.0f});
     UIFactory::AddImage(card->GetTransform(), "Icon", "Cup", c_AdYellow, {0.0f, 0.5f}, {140.0f, -8.0f}, {100.0f, 100.0f});
-    Text* nativeTitle = UIFactory::AddText(card->GetTransform(), "Title", "Native advert", 46.0f, Palette::c_Ink, {0.0f, 0.5f}, {270.0f, 26.0f},
+    Text* nativeTitle = UIFactory::AddText(card->GetTransform(), "Title", Tr("NATIVE_ADVERT"), 46.0f, Palette::c_Ink, {0.0f, 0.5f}, {270.0f, 26.0f},
                                            {560.0f, 60.0f});
     nativeTitle->m_Bold = true;
     nativeTitle->m_Align = TextAlign::Left;
-    Text* nativeBody = UIFactory::AddText(card->GetTransform(), "Body", "What the phone's host shows here", 34.0f, {0.35f, 0.38f, 0.45f, 1.0f},
+    Text* nativeBody = UIFactory::AddText(card->GetTransform(), "Body", Tr("NATIVE_ADVERT_TEXT"), 34.0f, {0.35f, 0.38f, 0.45f, 1.0f},
                                           {0.0f, 0.5f}, {270.0f, -30.0f}, {560.0f, 50.0f});
     nativeBody->m_Align = TextAlign::Left;
     Button* nativeClose = UIFactory::AddButton(card->GetTransform(), "NativeCloseButton", "×", Palette::c_Muted, {1.0f, 0.5f}, {-24.0f, 0.0f},
@@ -103,18 +104,18 @@ HostStandInScreens* HostStandInScreens::Build(Transform& _Canvas)
     Transform& videoTransform = video->GetTransform();
     FullScreenDim(videoTransform, {0.02f, 0.02f, 0.04f, 1.0f});
     AdTag(videoTransform, {0.0f, 1.0f}, {40.0f, -40.0f});
-    Text* videoTitle = UIFactory::AddText(videoTransform, "Title", "REWARDED VIDEO", 80.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 520.0f},
+    Text* videoTitle = UIFactory::AddText(videoTransform, "Title", Tr("REWARDED_VIDEO"), 80.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 520.0f},
                                           {1000.0f, 110.0f});
     videoTitle->m_Bold = true;
-    UIFactory::AddText(videoTransform, "Subtitle", "desktop stand-in for the phone's advert", 40.0f, Palette::c_Muted, {0.5f, 0.5f}, {0.0f, 430.0f},
+    UIFactory::AddText(videoTransform, "Subtitle", Tr("REWARDED_VIDEO_STAND_IN"), 40.0f, Palette::c_Muted, {0.5f, 0.5f}, {0.0f, 430.0f},
                        {1000.0f, 60.0f});
     Image* ring = UIFactory::AddImage(videoTransform, "Ring", "Ring", c_AdYellow, {0.5f, 0.5f}, {0.0f, 90.0f}, {420.0f, 420.0f});
     ring->m_FillMethod = FillMethod::Radial360;
     Text* countdown = UIFactory::AddText(videoTransform, "Countdown", "5", 200.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 90.0f}, {420.0f, 420.0f});
     countdown->m_Bold = true;
-    Button* watch = UIFactory::AddButton(videoTransform, "WatchToTheEndButton", "WATCH TO THE END", Palette::c_Green, {0.5f, 0.5f},
+    Button* watch = UIFactory::AddButton(videoTransform, "WatchToTheEndButton", Tr("WATCH_TO_THE_END"), Palette::c_Green, {0.5f, 0.5f},
                                          {0.0f, -300.0f}, {780.0f, 170.0f}, {}, 64.0f);
-    Button* closeVideo = UIFactory::AddButton(videoTransform, "CloseVideoButton", "CLOSE", Palette::c_Red, {0.5f, 0.5f}, {0.0f, -500.0f},
+    Button* closeVideo = UIFactory::AddButton(videoTransform, "CloseVideoButton", Tr("CLOSE"), Palette::c_Red, {0.5f, 0.5f}, {0.0f, -500.0f},
                                               {480.0f, 140.0f}, {}, 60.0f);
     watch->onClick.Add([self] {
         if (HostStandInScreens* screens = self.Get())
@@ -126,22 +127,9 @@ HostStandInScreens* HostStandInScreens::Build(Transform& _Canvas)
     });
     video->SetActive(false);
 
-    GameObject* privacy = Page(transform, "Privacy", "PRIVACY POLICY",
-                               "Sidestep keeps your progress on this device only:\n"
-                               "your nickname, experience, crystals, items and\n"
-                               "settings. Nothing of it leaves the device.\n\n"
-                               "On phones the adverts come from the publisher's\n"
-                               "network, which may use an advertising identifier\n"
-                               "under its own policy. You can reset it in your\n"
-                               "phone's settings at any time.\n\n"
-                               "(Desktop stand-in for the host's policy page.)",
-                               self);
-    GameObject* moreGames = Page(transform, "MoreGames", "MORE GAMES",
-                                 "Goal Rush — penalty shoot-outs in one tap\n\n"
-                                 "Slam Court — arcade basketball, two fingers\n\n"
-                                 "Puck Dash — ice hockey against the clock\n\n"
-                                 "(Desktop stand-in for the host's more-games page.)",
-                                 self);
+    // The policy says what the phone's policy page says (the host's resources hold the same text).
+    GameObject* privacy = Page(transform, "Privacy", Tr("PRIVACY_POLICY"), Tr("PRIVACY_TEXT"), self);
+    GameObject* moreGames = Page(transform, "MoreGames", Tr("MORE_GAMES"), Tr("MORE_GAMES_TEXT"), self);
 
     screens->m_Native = native;
     screens->m_NativeCard = card;

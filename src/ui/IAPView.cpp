@@ -1,9 +1,10 @@
 #include "ui/IAPView.h"
 
-#include "match/GameManager.h"
+#include "core/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progression/UserInfo.h"
 #include "services/ADManager.h"
 #include "ui/ResultPalette.h"
 #include "ui/UIFactory.h"
@@ -22,7 +23,7 @@ IAPView* IAPView::Build(Transform& _Canvas)
 
     Image* card = UIFactory::AddPanel(transform, "Card", Palette::c_Panel, {0.5f, 0.5f}, {0.0f, 60.0f}, {860.0f, 900.0f}, 56.0f);
     Transform& cardTransform = card->GetTransform();
-    Text* title = UIFactory::AddText(cardTransform, "Title", "FREE CRYSTALS", 84.0f, Palette::c_White, {0.5f, 1.0f}, {0.0f, -70.0f}, {800.0f, 110.0f});
+    Text* title = UIFactory::AddText(cardTransform, "Title", Tr("FREE_CRYSTALS"), 84.0f, Palette::c_White, {0.5f, 1.0f}, {0.0f, -70.0f}, {800.0f, 110.0f});
     title->m_Bold = true;
     Image* disc = UIFactory::AddImage(cardTransform, "GemDisc", "Circle", {0.16f, 0.3f, 0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, 110.0f}, {300.0f, 300.0f});
     Text* gem = UIFactory::AddText(disc->GetTransform(), "Gem", ResultPalette::c_Gem, 210.0f, ResultPalette::c_Cristal, {0.5f, 0.5f}, {0.0f, 6.0f},
@@ -32,8 +33,8 @@ IAPView* IAPView::Build(Transform& _Canvas)
                                       {0.0f, -90.0f}, {600.0f, 130.0f});
     amount->m_Bold = true;
     amount->m_Outline = true;
-    UIFactory::AddText(cardTransform, "Hint", "Watch a video to earn them", 44.0f, Palette::c_Muted, {0.5f, 0.5f}, {0.0f, -180.0f}, {800.0f, 60.0f});
-    Button* watch = UIFactory::AddButton(cardTransform, "IAPWatchButton", "WATCH", Palette::c_Green, {0.5f, 0.0f}, {0.0f, 60.0f}, {560.0f, 160.0f},
+    UIFactory::AddText(cardTransform, "Hint", Tr("WATCH_TO_EARN"), 44.0f, Palette::c_Muted, {0.5f, 0.5f}, {0.0f, -180.0f}, {800.0f, 60.0f});
+    Button* watch = UIFactory::AddButton(cardTransform, "IAPWatchButton", Tr("WATCH"), Palette::c_Green, {0.5f, 0.0f}, {0.0f, 60.0f}, {560.0f, 160.0f},
                                          "Icon_Play", 72.0f);
     Button* close = UIFactory::AddButton(cardTransform, "IAPCloseButton", "×", Palette::c_Red, {1.0f, 1.0f}, {20.0f, 20.0f}, {110.0f, 110.0f}, {}, 80.0f);
 
@@ -54,11 +55,11 @@ void IAPView::onAdShowAdd()
     ADManager* bridge = ADManager::Instance();
     if (!bridge)
         return;
-    // The answer may arrive after a scene reload: the match manager is looked up when it comes.
+    // The answer may arrive after a scene reload: the profile is looked up when it comes.
     bridge->ShowVideo(
         [] {
-            if (GameManager* match = GameManager::Optional())
-                match->AddCurrency(c_VideoReward);
+            if (UserInfo* user = UserInfo::Optional())
+                Wallet(*user).PayVideoBonus();
         },
         nullptr, false);
 }

@@ -34,7 +34,7 @@ MainMenuView* MainMenuView::Build(Transform& _Canvas)
     Transform& cardTransform = card->GetTransform();
     Image* emblem = UIFactory::AddImage(cardTransform, "RankEmblem", "Rank_Rookie", Palette::c_White, {0.5f, 1.0f}, {0.0f, -30.0f}, {190.0f, 220.0f});
     Image* banner = UIFactory::AddPanel(cardTransform, "RankBanner", Palette::c_Muted, {0.5f, 1.0f}, {0.0f, -262.0f}, {560.0f, 96.0f}, 48.0f);
-    Text* rankName = UIFactory::AddText(banner->GetTransform(), "RankName", "ROOKIE", 58.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f},
+    Text* rankName = UIFactory::AddText(banner->GetTransform(), "RankName", "", 58.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f},
                                         {560.0f, 96.0f});
     rankName->m_Bold = true;
     rankName->m_Outline = true;
@@ -101,7 +101,7 @@ void MainMenuView::Show()
         return;
     const RankingInfo rank = ranking->Rank(RankingManager::XP());
     if (Text* name = m_RankNameText.Get())
-        name->m_Text = rank.ChampionLevel != 0 ? rank.RankName + " " + std::to_string(rank.ChampionLevel) : rank.RankName;
+        name->m_Text = rank.Label();
     if (Image* banner = m_RankBanner.Get())
         banner->m_Color = rank.RankColor;
     if (Image* emblem = m_RankImg.Get())

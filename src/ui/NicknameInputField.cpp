@@ -2,20 +2,12 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/InputField.h"
-#include "progression/UserInfo.h"
 
 namespace Sidestep
 {
-PersistentVariable<std::string>& NicknameInputField::PersistentNickname()
-{
-    if (!s_PersistentNickname)
-        s_PersistentNickname.emplace(c_NicknamePlayerPrefKey, std::string(c_DefaultNickname));
-    return *s_PersistentNickname;
-}
+std::string NicknameInputField::Nickname() { return UserInfo::Nickname(); }
 
-std::string NicknameInputField::Nickname() { return PersistentNickname().Value(); }
-
-void NicknameInputField::SetNickname(const std::string& _Nickname) { PersistentNickname().SetValue(_Nickname); }
+void NicknameInputField::SetNickname(const std::string& _Nickname) { UserInfo::SetNickname(_Nickname); }
 
 void NicknameInputField::Awake()
 {
@@ -23,7 +15,8 @@ void NicknameInputField::Awake()
     InputField* field = m_InputField.Get();
     if (!field)
         return;
-    field->SetTextWithoutNotify(Nickname());
+    const std::string nickname = Nickname();
+    field->SetTextWithoutNotify(nickname == c_DefaultNickname ? std::string() : nickname);
     field->onValueChanged.Add([self = Ref<NicknameInputField>(this)](const std::string& _Value) {
         if (NicknameInputField* nickname = self.Get())
             nickname->OnValueChanged(_Value);

@@ -1,5 +1,6 @@
 #include "ui/RankUpBurst.h"
 
+#include "core/Localization.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Ease.h"
@@ -50,7 +51,7 @@ RankUpBurst* RankUpBurst::Build(Transform& _Parent)
             UIFactory::AddImage(transform, "Confetti", {}, colour, {0.5f, 0.5f}, {0.0f, 60.0f}, {22.0f + 14.0f * Unit(i, 3), 30.0f + 10.0f * Unit(i, 4)}));
     }
     burst->m_Emblem = UIFactory::AddImage(transform, "NewRankEmblem", "Rank_Rookie", Palette::c_White, {0.5f, 0.5f}, {0.0f, 80.0f}, {330.0f, 380.0f});
-    Text* title = UIFactory::AddText(transform, "RankUpTitle", c_Title, 120.0f, Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, 370.0f}, {1000.0f, 150.0f});
+    Text* title = UIFactory::AddText(transform, "RankUpTitle", Tr("RANK_UP"), 120.0f, Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, 370.0f}, {1000.0f, 150.0f});
     title->m_Bold = true;
     title->m_Outline = true;
     Text* name = UIFactory::AddText(transform, "NewRankName", "", 88.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, -200.0f}, {1000.0f, 120.0f});
@@ -67,7 +68,7 @@ void RankUpBurst::Play(const RankingInfo& _NewRank)
     if (Image* emblem = m_Emblem.Get())
         emblem->m_Sprite = _NewRank.SpriteRank;
     if (Text* name = m_RankName.Get())
-        name->m_Text = _NewRank.ChampionLevel != 0 ? _NewRank.RankName + " " + std::to_string(_NewRank.ChampionLevel) : _NewRank.RankName;
+        name->m_Text = _NewRank.Label();
     m_StartTime = Time::UnscaledTime();
     if (GameObject* root = m_Root.Get())
         root->SetActive(true);

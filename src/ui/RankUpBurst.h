@@ -22,7 +22,6 @@ class RankUpBurst : public Component
 {
 public:
     static constexpr float c_Duration = 2.4f;
-    static constexpr const char* c_Title = "RANK UP!";
 
     // Built over the whole of _Parent, which must lie over the result screens.
     static RankUpBurst* Build(Transform& _Parent);

@@ -1,5 +1,6 @@
 #include "ui/RankingView.h"
 
+#include "core/Localization.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -59,14 +60,14 @@ RankingView* RankingView::Build(Transform& _Canvas)
     UIFactory::AddPanel(transform, "Card", Palette::c_Panel, {0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 300.0f}, 44.0f);
     Image* emblem = UIFactory::AddImage(transform, "RankEmblem", "Rank_Rookie", Palette::c_White, {0.5f, 0.5f}, {-350.0f, 0.0f}, {200.0f, 230.0f});
     Image* banner = UIFactory::AddPanel(transform, "RankBanner", Palette::c_Muted, {0.5f, 0.5f}, {40.0f, 72.0f}, {520.0f, 92.0f}, 46.0f);
-    Text* name = UIFactory::AddText(banner->GetTransform(), "RankName", "ROOKIE", 56.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 92.0f});
+    Text* name = UIFactory::AddText(banner->GetTransform(), "RankName", "", 56.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 92.0f});
     name->m_Bold = true;
     name->m_Outline = true;
     name->m_OutlineColor = {0.0f, 0.0f, 0.0f, 0.35f};
     Text* earned = UIFactory::AddText(transform, "XPEarned", "+0", 76.0f, Palette::c_Yellow, {0.5f, 0.5f}, {380.0f, 80.0f}, {200.0f, 100.0f});
     earned->m_Bold = true;
     earned->m_Outline = true;
-    UIFactory::AddText(transform, "XPCaption", "XP", 40.0f, Palette::c_Muted, {0.5f, 0.5f}, {380.0f, 18.0f}, {200.0f, 50.0f});
+    UIFactory::AddText(transform, "XPCaption", Tr("XP"), 40.0f, Palette::c_Muted, {0.5f, 0.5f}, {380.0f, 18.0f}, {200.0f, 50.0f});
 
     // The final bar lies under the current one: only the part beyond the old progress shows growing.
     const auto bar = [&transform](const char* _Name, const glm::vec4& _Track, const glm::vec4& _Fill) {
@@ -257,7 +258,7 @@ void RankingView::SetFinalBar(float _Progress)
 void RankingView::SetRankName(const RankingInfo& _Rank)
 {
     if (Text* name = m_RankName.Get())
-        name->m_Text = _Rank.ChampionLevel != 0 ? _Rank.RankName + " " + std::to_string(_Rank.ChampionLevel) : _Rank.RankName;
+        name->m_Text = _Rank.Label();
 }
 
 void RankingView::SetCurrencyAnimation(bool _Earn)

@@ -1,5 +1,6 @@
 #include "ui/ResultScreenParts.h"
 
+#include "core/Localization.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -18,12 +19,12 @@ Skeleton Build(Transform& _Canvas, const std::string& _Name, const std::string& 
     dim->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     // Taps on the dimmed pitch behind the screen stop here.
     dim->m_RaycastTarget = true;
-    UIFactory::AddImage(transform, "Ribbon", _Ribbon, Palette::c_White, {0.5f, 1.0f}, {0.0f, -220.0f}, {920.0f, 220.0f});
+    UIFactory::AddRibbon(transform, "Ribbon", _Ribbon, {0.5f, 1.0f}, {0.0f, -220.0f}, {920.0f, 220.0f});
 
     skeleton.m_Result = GameResultSubView::Build(transform);
     skeleton.m_Result->GetComponent<UIElement>()->SetPosition({0.0f, c_ResultPanelY});
     skeleton.m_Stats = StatsDisplayer::Build(transform, "Stats", c_StatsY);
-    skeleton.m_Continue = UIFactory::AddButton(transform, _Name + "ContinueButton", "CONTINUE", Palette::c_Green, {0.5f, 0.5f}, {0.0f, c_ContinueButtonY},
+    skeleton.m_Continue = UIFactory::AddButton(transform, _Name + "ContinueButton", Tr("CONTINUE"), Palette::c_Green, {0.5f, 0.5f}, {0.0f, c_ContinueButtonY},
                                                {560.0f, 160.0f}, {}, 68.0f);
     return skeleton;
 }

@@ -15,12 +15,14 @@ class Transform;
 
 namespace ResultScreenParts
 {
-// Reference heights (centre of the screen at 0) of the rows.
+// Reference heights (centre of the screen at 0) of the rows. The band between the ranking card and
+// the score row is left free: the celebrating puppets stand there (the result camera frames them in
+// it), and nothing may cover them.
 inline constexpr float c_RankingPopUpY = 390.0f;
-inline constexpr float c_ResultPanelY = 70.0f;
-inline constexpr float c_StatsY = -180.0f;
-inline constexpr float c_BonusButtonY = -400.0f;
-inline constexpr float c_ContinueButtonY = -600.0f;
+inline constexpr float c_ResultPanelY = -150.0f;
+inline constexpr float c_StatsY = -350.0f;
+inline constexpr float c_BonusButtonY = -540.0f;
+inline constexpr float c_ContinueButtonY = -700.0f;
 
 struct Skeleton
 {

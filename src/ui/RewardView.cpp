@@ -1,5 +1,6 @@
 #include "ui/RewardView.h"
 
+#include "core/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -27,7 +28,7 @@ RewardView* RewardView::Build(Transform& _Canvas)
     Text* desc = UIFactory::AddText(cardTransform, "Desc", "", 110.0f, Palette::c_Yellow, {0.5f, 0.5f}, {130.0f, 30.0f}, {300.0f, 140.0f});
     desc->m_Bold = true;
     desc->m_Outline = true;
-    Button* proceed = UIFactory::AddButton(cardTransform, "RewardContinueButton", "CONTINUE", Palette::c_Green, {0.5f, 0.0f}, {0.0f, 60.0f},
+    Button* proceed = UIFactory::AddButton(cardTransform, "RewardContinueButton", Tr("CONTINUE"), Palette::c_Green, {0.5f, 0.0f}, {0.0f, 60.0f},
                                            {520.0f, 150.0f}, {}, 64.0f);
 
     RewardView* view = root->AddComponent<RewardView>();
@@ -45,7 +46,7 @@ RewardView* RewardView::Build(Transform& _Canvas)
 void RewardView::SetReward(int _Reward)
 {
     if (Text* title = m_TitleText.Get())
-        title->m_Text = "YOU RECEIVED";
+        title->m_Text = Tr("YOU_RECEIVED");
     if (Text* desc = m_DescText.Get())
         desc->m_Text = std::to_string(_Reward);
     if (GameObject* currency = m_CurrencyGo.Get())

@@ -1,5 +1,6 @@
 #include "ui/SaveFailureNotice.h"
 
+#include "core/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -12,12 +13,15 @@ namespace
 {
 constexpr size_t c_LineWidth = 58;
 constexpr size_t c_MaxLines = 3;
+// Above the bottom strip the host's banner and native advert take (up to 158 units), where a phone
+// draws them over the game whatever the game draws.
+constexpr float c_Bottom = 170.0f;
 } // namespace
 
 SaveFailureNotice* SaveFailureNotice::Build(Transform& _Canvas)
 {
     GameObject* root = UIFactory::Fill(_Canvas, "SaveFailureNotice");
-    Image* banner = UIFactory::AddPanel(root->GetTransform(), "Banner", {0.55f, 0.1f, 0.1f, 1.0f}, {0.5f, 0.0f}, {0.0f, 14.0f}, {1040.0f, 150.0f}, 24.0f);
+    Image* banner = UIFactory::AddPanel(root->GetTransform(), "Banner", {0.55f, 0.1f, 0.1f, 1.0f}, {0.5f, 0.0f}, {0.0f, c_Bottom}, {1040.0f, 150.0f}, 24.0f);
     Text* text = UIFactory::AddText(banner->GetTransform(), "Message", "", 30.0f, Palette::c_White, {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 140.0f});
     text->m_Bold = true;
     SaveFailureNotice* notice = root->AddComponent<SaveFailureNotice>();
@@ -35,7 +39,7 @@ void SaveFailureNotice::Refresh(const std::string& _Error)
         return;
     m_Error = _Error;
     m_Shown = !_Error.empty();
-    m_Message = m_Shown ? "progress cannot be saved: " + _Error : std::string();
+    m_Message = m_Shown ? Tr("SAVE_FAILED", _Error) : std::string();
     if (Text* text = m_Text.Get())
         text->SetText(Wrap(m_Message, c_LineWidth));
     m_Banner->SetActive(m_Shown);

@@ -1,7 +1,8 @@
 #pragma once
 // A banner over every screen while the save cannot be written (a full disk, a read-only folder):
 // "progress cannot be saved: <reason>". It takes no taps and blocks nothing; play goes on, every
-// change tries to save again, and the banner goes once a write succeeds.
+// change tries to save again, and the banner goes once a write succeeds. It lies on a canvas of its
+// own above all others and clear of the advert strip at the bottom, so no advert ever hides it.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"

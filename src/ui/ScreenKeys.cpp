@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 
 #include <array>
 #include <utility>
@@ -31,6 +32,8 @@ constexpr std::array<std::pair<std::string_view, ScreenKeys::Role>, 14> c_Roles{
     {"ShopButton", ScreenKeys::Role::None},
 }};
 
+constexpr std::string_view c_NativeAdvertClose = "NativeCloseButton";
+
 bool EndsWith(std::string_view _Text, std::string_view _End) { return _Text.size() >= _End.size() && _Text.substr(_Text.size() - _End.size()) == _End; }
 } // namespace
 
@@ -49,17 +52,25 @@ ScreenKeys::Role ScreenKeys::RoleOf(std::string_view _ButtonName)
 
 Button* ScreenKeys::Target(Role _Role)
 {
-    // Scene order is drawing order: the last pressable button belongs to the screen on top.
+    // Scene order is drawing order: the last pressable button belongs to the screen on top. The
+    // native advert's close button is not a screen's way back: it lies beside the screen (over the
+    // shop, the menu) rather than over it, so it takes the back key only where no screen has one.
     Button* target = nullptr;
+    Button* advertClose = nullptr;
     for (Button* button : Scene::Current().FindObjectsOfType<Button>())
         if (button->GetGameObject().ActiveInHierarchy() && button->IsInteractableInHierarchy() && RoleOf(button->GetGameObject().Name()) == _Role)
-            target = button;
-    return target;
+            (button->GetGameObject().Name() == c_NativeAdvertClose ? advertClose : target) = button;
+    return target ? target : advertClose;
 }
 
 void ScreenKeys::Update()
 {
-    const bool confirm = Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space);
+    // A gamepad's Start presses the main button where there is one; in play it pauses (PauseView).
+    // Return and Space typed into a field (the nickname) are the field's: Return ends the editing
+    // there and must not also press Play. The fields are built before this component, so their
+    // Update has run when this one asks.
+    const bool typing = InputField::TypedThisFrame();
+    const bool confirm = (!typing && (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space))) || Input::GetKeyDown(Key::Pause);
     const bool back = Input::GetKeyDown(Key::Escape);
     if (confirm)
         if (Button* button = Target(Role::Confirm))

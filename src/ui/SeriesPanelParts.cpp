@@ -1,5 +1,6 @@
 #include "ui/SeriesPanelParts.h"
 
+#include "match/GameMode.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/Image.h"
@@ -19,12 +20,12 @@ std::vector<Ref<MatchSerieDot>> BuildDots(Transform& _Parent, int _Count, float 
     return dots;
 }
 
-std::vector<Ref<GameObject>> BuildLabels(Transform& _Parent, int _Count, const std::string& _Prefix, float _Y)
+std::vector<Ref<GameObject>> BuildLabels(Transform& _Parent, int _Count, float _Y)
 {
     std::vector<Ref<GameObject>> labels;
     for (int i = 0; i < _Count; ++i)
     {
-        Text* label = UIFactory::AddText(_Parent, "Label" + std::to_string(i), _Prefix + " " + std::to_string(i + 1), 48.0f, Palette::c_Muted,
+        Text* label = UIFactory::AddText(_Parent, "Label" + std::to_string(i), MatchLabel(i), 48.0f, Palette::c_Muted,
                                          {0.5f, 0.5f}, {0.0f, _Y}, {700.0f, 64.0f});
         label->m_Bold = true;
         label->GetGameObject().SetActive(false);
@@ -36,7 +37,7 @@ std::vector<Ref<GameObject>> BuildLabels(Transform& _Parent, int _Count, const s
 ResultImages BuildResultImages(Transform& _Parent, float _Y)
 {
     const auto ribbon = [&](const char* _Name, const char* _Sprite) -> Ref<GameObject> {
-        Image* image = UIFactory::AddImage(_Parent, _Name, _Sprite, Palette::c_White, {0.5f, 0.5f}, {0.0f, _Y}, {620.0f, 150.0f});
+        Image* image = UIFactory::AddRibbon(_Parent, _Name, _Sprite, {0.5f, 0.5f}, {0.0f, _Y}, {620.0f, 150.0f});
         image->GetGameObject().SetActive(false);
         return &image->GetGameObject();
     };

@@ -24,7 +24,7 @@ struct ResultImages
 };
 
 std::vector<Ref<MatchSerieDot>> BuildDots(Transform& _Parent, int _Count, float _Size, float _Y, int _Mode);
-std::vector<Ref<GameObject>> BuildLabels(Transform& _Parent, int _Count, const std::string& _Prefix, float _Y);
+std::vector<Ref<GameObject>> BuildLabels(Transform& _Parent, int _Count, float _Y);
 ResultImages BuildResultImages(Transform& _Parent, float _Y);
 void ShowResult(const ResultImages& _Images, MatchResult _LastResult);
 // Exactly the label at _Index shown (none when out of range).

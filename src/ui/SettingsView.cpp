@@ -1,5 +1,6 @@
 #include "ui/SettingsView.h"
 
+#include "core/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -22,7 +23,17 @@ SettingsView* SettingsView::Build(Transform& _Canvas)
                                              &soundIcon);
     Button* gdpr = UIFactory::AddIconButton(transform, "GdprButton", "Icon_Privacy", Palette::c_PanelLight, {0.0f, 1.0f}, {340.0f, -40.0f}, 130.0f);
 
+    // The language switch names the language it switches to, in that language: whoever cannot read
+    // the current one still finds their own.
+    Button* language = UIFactory::AddButton(transform, "LanguageButton", Localization::NativeName(OtherLanguage()), Palette::c_PanelLight,
+                                            {0.0f, 0.0f}, {40.0f, 40.0f}, {300.0f, 110.0f}, {}, 52.0f);
+    Text* languageCaption = UIFactory::AddText(language->GetGameObject().GetTransform(), "Caption", Tr("LANGUAGE"), 30.0f, Palette::c_White,
+                                               {0.5f, 1.0f}, {0.0f, 40.0f}, {300.0f, 40.0f});
+    languageCaption->m_Bold = true;
+    languageCaption->m_Outline = true;
+
     SettingsView* view = root->AddComponent<SettingsView>();
+    view->m_LanguageButton = language;
     view->m_VibrationImage = vibrationIcon;
     view->m_VibrationButton = vibration;
     view->m_GdprButton = gdpr;
@@ -35,6 +46,10 @@ SettingsView* SettingsView::Build(Transform& _Canvas)
     vibration->onClick.Add([view = Ref<SettingsView>(view)] {
         if (view)
             view->OnVibrationButton();
+    });
+    language->onClick.Add([view = Ref<SettingsView>(view)] {
+        if (view)
+            view->OnLanguageButton();
     });
     gdpr->onClick.Add([view = Ref<SettingsView>(view)] {
         if (view)
@@ -89,6 +104,12 @@ void SettingsView::OnSoundButton()
         image->m_Sprite = on ? m_SoundSprite : m_NoSoundSprite;
     OnSoundChanged.Invoke(on);
 }
+
+Language SettingsView::OtherLanguage() { return Localization::Current() == Language::EN ? Language::ZH : Language::EN; }
+
+// The game builds its screens again in the new language (the scene is loaded anew): nothing here
+// relabels by hand.
+void SettingsView::OnLanguageButton() { Localization::SetLanguage(OtherLanguage()); }
 
 void SettingsView::OnGdprButton() { PublisherServices::ShowGDPRSettings(); }
 } // namespace Sidestep

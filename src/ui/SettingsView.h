@@ -1,11 +1,12 @@
 #pragma once
 // The settings beside the main menu: the vibration switch and the sound switch (each icon shows its
-// stored preference) and the publisher's privacy settings.
+// stored preference), the publisher's privacy settings and the language switch.
 
 #include "core/GamePhase.h"
 #include "platform/events/Event.h"
 #include "ui/View.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Sidestep
@@ -14,6 +15,7 @@ class Button;
 class Image;
 class Transform;
 class UserInfo;
+enum class Language : uint8_t;
 
 class SettingsView : public View<SettingsView>
 {
@@ -26,6 +28,9 @@ public:
     void OnVibrationButton();
     void OnGdprButton();
     void OnSoundButton();
+    void OnLanguageButton();
+    // The language the switch offers: the one not in use.
+    static Language OtherLanguage();
 
     // The new state, after it is stored.
     Event<bool> OnSoundChanged;
@@ -39,6 +44,7 @@ public:
     std::string m_SoundSprite = "Icon_Sound";
     std::string m_NoSoundSprite = "Icon_NoSound";
     Ref<Button> m_SoundButton;
+    Ref<Button> m_LanguageButton;
 
 protected:
     void Awake() override;

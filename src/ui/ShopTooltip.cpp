@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "progression/UnlockableData.h"
+#include "progression/Wallet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,15 +25,17 @@ std::string ShopTooltip::Whole(float _Value)
     return std::to_string(std::lround(_Value));
 }
 
-int ShopTooltip::Charge(float _Price)
+int ShopTooltip::Charge(float _Price) { return Wallet::Charge(_Price); }
+
+std::string ShopTooltip::Description(const UnlockableData& _Item)
 {
-    if (!(_Price > 0.0f))
-        return 0;
-    // Prices beyond what a balance can hold can never be paid; the caller has already compared.
-    return static_cast<int>(std::min(_Price, 2.0e9f));
+    // The item names its text by key; the figure in it is the goal, in the unit the text counts
+    // (possession is kept in seconds and read in minutes).
+    const bool minutes = _Item.m_UnlockingMethod == UnlockableData::EUnlockingMethod::BALL_POSSESSION;
+    return Localization::Format(Tr(_Item.m_UnlockDescription), {Whole(minutes ? _Item.m_UnlockingGoal / 60.0f : _Item.m_UnlockingGoal)});
 }
 
-ShopTooltip ShopTooltip::For(const UnlockableData* _Item, bool _Equipped, bool _NoPurchase)
+ShopTooltip ShopTooltip::For(const UnlockableData* _Item, bool _Equipped, bool _NoPurchase, bool _SaveFailing)
 {
     ShopTooltip tip;
     if (!_Item)
@@ -54,7 +57,7 @@ ShopTooltip ShopTooltip::For(const UnlockableData* _Item, bool _Equipped, bool _
     tip.m_Panel = bought ? EPanel::LockedCTA : EPanel::Locked;
     tip.m_Fill = Fraction(_Item->Progress(), _Item->m_UnlockingGoal);
     tip.m_Counter = Whole(_Item->Progress()) + c_CounterSeparator + Whole(_Item->m_UnlockingGoal);
-    tip.m_Description = _Item->m_UnlockDescription;
+    tip.m_Description = bought && _SaveFailing ? Tr("SHOP_CANNOT_BUY_NOT_SAVED") : Description(*_Item);
     if (bought)
         tip.m_Cost = Whole(_Item->m_UnlockingGoal);
     return tip;

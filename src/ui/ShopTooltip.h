@@ -28,13 +28,17 @@ struct ShopTooltip
     std::string m_Description;
     std::string m_Cost;       // LockedCTA: the price as a whole number
 
-    // _Item none: the tab has no items. _NoPurchase: the cohort that cannot buy.
-    static ShopTooltip For(const UnlockableData* _Item, bool _Equipped, bool _NoPurchase);
+    // _Item none: the tab has no items. _NoPurchase: the cohort that cannot buy. _SaveFailing: the save
+    // cannot be written, so nothing can be bought (the description of an item for sale says so).
+    static ShopTooltip For(const UnlockableData* _Item, bool _Equipped, bool _NoPurchase, bool _SaveFailing = false);
+    // The item's unlock text (its m_UnlockDescription is a key of the string tables) with the goal in it.
+    static std::string Description(const UnlockableData& _Item);
     // Progress over the goal (a goal below 1 counts as 1), kept inside 0 ... 1.
     static float Fraction(float _Progress, float _Goal);
     // A value shown as a whole number: rounded half away from zero (12.7 reads 13, 2.5 reads 3).
     static std::string Whole(float _Value);
-    // What buying takes from the balance: the price cut to a whole number, never below 0 (12.7 takes 12).
+    // What buying takes from the balance: the wallet's rule (the price cut to a whole number, never
+    // below 0: 12.7 takes 12).
     static int Charge(float _Price);
 };
 } // namespace Sidestep

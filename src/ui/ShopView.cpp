@@ -5,12 +5,14 @@
 #include "core/Wiring.h"
 #include "match/GameManager.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/InventoryManager.h"
 #include "progression/UserInfo.h"
+#include "progression/Wallet.h"
 #include "services/PublisherServices.h"
 #include "ui/IAPView.h"
 #include "ui/ResultPalette.h"
@@ -386,7 +388,8 @@ void ShopView::LoadTooltip()
         return;
     const InventoryManager* inventory = m_Inventory.Get();
     const bool equipped = inventory && inventory->GetEquippedID(m_CurrentCategory) == m_CurrentItem;
-    const ShopTooltip tip = ShopTooltip::For(item, equipped, PublisherServices::IsCohort(Cohorts::c_NoIAP));
+    const ShopTooltip tip =
+        ShopTooltip::For(item, equipped, PublisherServices::IsCohort(Cohorts::c_NoIAP), !PreferenceStore::WriteError().empty());
     switch (tip.m_Panel)
     {
     case ShopTooltip::EPanel::ComingSoon:
@@ -423,18 +426,23 @@ void ShopView::OnUnlockButton()
     UserInfo* user = m_UserInfo.Get();
     if (!user)
         return;
-    if (item->m_UnlockingGoal > static_cast<float>(user->Currency()))
+    switch (Wallet(*user).Buy(*item))
     {
+    case Wallet::EPurchase::Bought:
+        break;
+    case Wallet::EPurchase::TooExpensive:
         if (IAPView* offer = m_IAPView.Get())
             offer->Show();
         else
             ReportMissingPart("IAPView (the shop's currency offer)");
         return;
+    case Wallet::EPurchase::NotSaved:
+        // The tooltip says why nothing was bought.
+        LoadTooltip();
+        return;
+    case Wallet::EPurchase::NotForSale:
+        return;
     }
-    // The balance changes first (the shop re-selects the item, the tracker moves CURRENCY progress),
-    // then the item unlocks and becomes new, which plays the unlock pop-up.
-    user->SetCurrency(user->Currency() - ShopTooltip::Charge(item->m_UnlockingGoal));
-    item->Buy();
     LoadButtons();
     Refresh();
     OnClick(m_CurrentItem);

@@ -511,6 +511,7 @@ void CountBadge(const Art& _Art, const std::string& _Number)
     _Art.Text(_Number, b, r * (_Number.size() > 1 ? 0.95f : 1.25f), _Art.White(), _Art.Dark(0.5f));
 }
 
+// The banners carry no word: the game writes it over them in the player's language.
 void Ribbon(const Art& _Art, std::string_view _Label, SpriteColor _Body, SpriteColor _Fold)
 {
     const Box b = Fit(_Art.m_Box, 4.2f);
@@ -651,12 +652,12 @@ const std::vector<std::pair<std::string, Painter>>& Painters()
              _Art.m_List->AddCircleFilled(b.C(), b.W() * 0.43f, _Art.Tint(), 40);
              Football(_Art, Box{b.P(0.2f, 0.2f), b.P(0.8f, 0.8f)}, _Art.C(140, 72, 30));
          }},
-        {"Banner_TouchDown", [](const Art& _Art, const std::string&) { Ribbon(_Art, "TOUCHDOWN!", _Art.C(232, 60, 48), _Art.C(160, 30, 28)); }},
-        {"Banner_EndTime", [](const Art& _Art, const std::string&) { Ribbon(_Art, "TIME'S UP!", _Art.C(40, 110, 220), _Art.C(24, 64, 150)); }},
-        {"Banner_GoldenGoal", [](const Art& _Art, const std::string&) { Ribbon(_Art, "GOLDEN GOAL", _Art.C(246, 176, 20), _Art.C(178, 110, 10)); }},
-        {"Banner_Victory", [](const Art& _Art, const std::string&) { Ribbon(_Art, "VICTORY", _Art.C(60, 176, 80), _Art.C(30, 110, 50)); }},
-        {"Banner_Defeat", [](const Art& _Art, const std::string&) { Ribbon(_Art, "DEFEAT", _Art.C(200, 50, 60), _Art.C(120, 28, 36)); }},
-        {"Banner_Tie", [](const Art& _Art, const std::string&) { Ribbon(_Art, "DRAW", _Art.C(120, 128, 150), _Art.C(70, 76, 96)); }},
+        {"Banner_TouchDown", [](const Art& _Art, const std::string&) { Ribbon(_Art, {}, _Art.C(232, 60, 48), _Art.C(160, 30, 28)); }},
+        {"Banner_EndTime", [](const Art& _Art, const std::string&) { Ribbon(_Art, {}, _Art.C(40, 110, 220), _Art.C(24, 64, 150)); }},
+        {"Banner_GoldenGoal", [](const Art& _Art, const std::string&) { Ribbon(_Art, {}, _Art.C(246, 176, 20), _Art.C(178, 110, 10)); }},
+        {"Banner_Victory", [](const Art& _Art, const std::string&) { Ribbon(_Art, {}, _Art.C(60, 176, 80), _Art.C(30, 110, 50)); }},
+        {"Banner_Defeat", [](const Art& _Art, const std::string&) { Ribbon(_Art, {}, _Art.C(200, 50, 60), _Art.C(120, 28, 36)); }},
+        {"Banner_Tie", [](const Art& _Art, const std::string&) { Ribbon(_Art, {}, _Art.C(120, 128, 150), _Art.C(70, 76, 96)); }},
         {"Hand", [](const Art& _Art, const std::string&) { Hand(_Art); }},
         {"Cursor", [](const Art& _Art, const std::string&) {
              const Box b = Fit(_Art.m_Box, 1.2f);

@@ -1,5 +1,6 @@
 #include "ui/SuccessStarsView.h"
 
+#include "core/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -24,7 +25,7 @@ SuccessStarsView* SuccessStarsView::Build(Transform& _Canvas)
     Image* dim = UIFactory::AddImage(transform, "Dim", {}, {0.02f, 0.04f, 0.12f, 0.7f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     dim->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     dim->m_RaycastTarget = true;
-    UIFactory::AddImage(transform, "Ribbon", "Banner_Victory", Palette::c_White, {0.5f, 0.5f}, {0.0f, 420.0f}, {920.0f, 220.0f});
+    UIFactory::AddRibbon(transform, "Ribbon", "Banner_Victory", {0.5f, 0.5f}, {0.0f, 420.0f}, {920.0f, 220.0f});
 
     SuccessStarsView* view = root->AddComponent<SuccessStarsView>();
     for (size_t i = 0; i < c_StarCount; ++i)
@@ -40,7 +41,7 @@ SuccessStarsView* SuccessStarsView::Build(Transform& _Canvas)
         animation->Play("Hidden");
         view->m_Stars.push_back(animation);
     }
-    Button* proceed = UIFactory::AddButton(transform, "StarsContinueButton", "CONTINUE", Palette::c_Green, {0.5f, 0.5f}, {0.0f, -420.0f}, {560.0f, 160.0f},
+    Button* proceed = UIFactory::AddButton(transform, "StarsContinueButton", Tr("CONTINUE"), Palette::c_Green, {0.5f, 0.5f}, {0.0f, -420.0f}, {560.0f, 160.0f},
                                            {}, 68.0f);
     proceed->onClick.Add([view = Ref<SuccessStarsView>(view)] {
         if (view)

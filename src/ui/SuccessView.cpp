@@ -1,6 +1,7 @@
 #include "ui/SuccessView.h"
 
 #include "match/GameManager.h"
+#include "core/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "services/AdsManager.h"
@@ -18,7 +19,7 @@ SuccessView* SuccessView::Build(Transform& _Canvas)
     const ResultScreenParts::Skeleton skeleton = ResultScreenParts::Build(_Canvas, "SuccessView", "Banner_Victory");
     Transform& transform = skeleton.m_Root->GetTransform();
 
-    Button* bonus = UIFactory::AddButton(transform, "BonusButton", "BONUS XP", Palette::c_Yellow, {0.5f, 0.5f},
+    Button* bonus = UIFactory::AddButton(transform, "BonusButton", Tr("BONUS_XP"), Palette::c_Yellow, {0.5f, 0.5f},
                                          {60.0f, ResultScreenParts::c_BonusButtonY}, {600.0f, 170.0f}, {}, 70.0f);
     Image* ring = UIFactory::AddImage(bonus->GetTransform(), "Ring", "Ring", Palette::c_White, {0.0f, 0.5f}, {-70.0f, 0.0f}, {130.0f, 130.0f});
     ring->m_FillMethod = FillMethod::Radial360;

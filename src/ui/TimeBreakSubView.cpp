@@ -2,6 +2,7 @@
 
 #include "match/GameMode.h"
 #include "match/GameModeManager.h"
+#include "core/Localization.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -20,7 +21,7 @@ TimeBreakSubView* TimeBreakSubView::Build(Transform& _Parent)
     Transform& transform = root->GetTransform();
     TimeBreakSubView* panel = root->AddComponent<TimeBreakSubView>();
 
-    Text* half = UIFactory::AddText(transform, "HalfTime", "HALF TIME", 110.0f, Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 140.0f});
+    Text* half = UIFactory::AddText(transform, "HalfTime", Tr("HALF_TIME"), 110.0f, Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 140.0f});
     half->m_Bold = true;
     half->m_Outline = true;
     half->GetGameObject().SetActive(false);
@@ -30,7 +31,7 @@ TimeBreakSubView* TimeBreakSubView::Build(Transform& _Parent)
     for (int k = 0; k < c_Quarters; ++k)
     {
         GameObject* quarter = UIFactory::Node(transform, "Quarter" + std::to_string(k), {0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 260.0f});
-        const std::string label = k == 0 ? std::string("KICK-OFF") : "END OF " + OrdinalLabel(k - 1, "QUARTER");
+        const std::string label = k == 0 ? Tr("KICK_OFF") : Tr("QUARTER_END", QuarterLabel(k - 1));
         Text* text = UIFactory::AddText(quarter->GetTransform(), "Label", label, 84.0f, Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, 50.0f}, {860.0f, 110.0f});
         text->m_Bold = true;
         text->m_Outline = true;

@@ -1,6 +1,7 @@
 #include "ui/TimeStopView.h"
 
 #include "match/GameManager.h"
+#include "core/Localization.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -19,7 +20,7 @@ TimeStopView* TimeStopView::Build(Transform& _Canvas)
     GameObject* root = UIFactory::Fill(_Canvas, "TimeStopView", true);
     Transform& transform = root->GetTransform();
 
-    Image* title = UIFactory::AddImage(transform, "Title", "Banner_TouchDown", Palette::c_White, {0.5f, 0.5f}, {0.0f, 330.0f}, {960.0f, 230.0f});
+    Image* title = UIFactory::AddRibbon(transform, "Title", "Banner_TouchDown", {0.5f, 0.5f}, {0.0f, 330.0f}, {960.0f, 230.0f});
 
     GameObject* scorePanel = UIFactory::Node(transform, "ScorePanel", {0.5f, 0.5f}, {0.0f, 90.0f}, {620.0f, 190.0f});
     Transform& panel = scorePanel->GetTransform();
@@ -33,12 +34,12 @@ TimeStopView* TimeStopView::Build(Transform& _Canvas)
     Text* time = UIFactory::AddText(panel, "Time", "0:00", 64.0f, Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 100.0f});
     time->m_Bold = true;
 
-    Button* video = UIFactory::AddButton(transform, "VideoButton", "+ TIME", Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, -120.0f}, {600.0f, 170.0f}, {}, 70.0f);
+    Button* video = UIFactory::AddButton(transform, "VideoButton", Tr("MORE_TIME_BUTTON"), Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, -120.0f}, {600.0f, 170.0f}, {}, 70.0f);
     // The label makes room for the countdown ring on the button's left.
     for (Transform* child : video->GetTransform().Children())
         if (child->GetGameObject().Name() == "Label")
             child->GetGameObject().GetComponent<UIElement>()->m_Position.x = 60.0f;
-    Text* offer = UIFactory::AddText(video->GetTransform(), "Offer", "MORE TIME?", 96.0f, Palette::c_Yellow, {0.5f, 1.0f}, {0.0f, 420.0f}, {900.0f, 120.0f});
+    Text* offer = UIFactory::AddText(video->GetTransform(), "Offer", Tr("MORE_TIME"), 96.0f, Palette::c_Yellow, {0.5f, 1.0f}, {0.0f, 420.0f}, {900.0f, 120.0f});
     offer->m_Bold = true;
     offer->m_Outline = true;
     Image* ring = UIFactory::AddImage(video->GetTransform(), "Ring", "Ring", Palette::c_White, {0.0f, 0.5f}, {26.0f, 0.0f}, {120.0f, 120.0f});
@@ -46,7 +47,7 @@ TimeStopView* TimeStopView::Build(Transform& _Canvas)
     video->GetGameObject().AddComponent<RVButton>()->m_Outline = ring;
     UIFactory::AddImage(ring->GetTransform(), "Play", "Icon_Play", Palette::c_White, {0.5f, 0.5f}, {5.0f, 0.0f}, {54.0f, 54.0f});
     Button* proceed =
-        UIFactory::AddButton(transform, "ContinueButton", "CONTINUE", Palette::c_Green, {0.5f, 0.5f}, {0.0f, -330.0f}, {520.0f, 150.0f}, {}, 64.0f);
+        UIFactory::AddButton(transform, "ContinueButton", Tr("CONTINUE"), Palette::c_Green, {0.5f, 0.5f}, {0.0f, -330.0f}, {520.0f, 150.0f}, {}, 64.0f);
 
     TimeStopView* view = root->AddComponent<TimeStopView>();
     view->m_Title = title;
@@ -112,7 +113,7 @@ void TimeStopView::Show(const std::string& _Image)
     if (Image* title = m_Title.Get())
     {
         title->GetGameObject().SetActive(true);
-        title->m_Sprite = _Image;
+        UIFactory::SetRibbon(*title, _Image);
     }
     if (GameObject* panel = m_ScorePanel.Get())
         panel->SetActive(true);

@@ -48,5 +48,12 @@ Button* AddButton(Transform& _Parent, const std::string& _Name, const std::strin
 // A round button showing only an icon.
 Button* AddIconButton(Transform& _Parent, const std::string& _Name, const std::string& _Icon, const glm::vec4& _Color, glm::vec2 _Anchor,
                       glm::vec2 _Position, float _Diameter, Image** _IconImage = nullptr);
+// A ribbon banner ("Banner_Victory", "Banner_TouchDown"...) with its word written over it in the
+// current language: the sprites carry no text.
+Image* AddRibbon(Transform& _Parent, const std::string& _Name, const std::string& _Sprite, glm::vec2 _Anchor, glm::vec2 _Position, glm::vec2 _Size);
+// Shows another banner on a ribbon AddRibbon built, its word with it.
+void SetRibbon(Image& _Ribbon, const std::string& _Sprite);
+// The table key of a banner's word: "Banner_GoldenGoal" -> "BANNER_GOLDENGOAL".
+std::string RibbonKey(const std::string& _Sprite);
 } // namespace UIFactory
 } // namespace Sidestep

@@ -1,5 +1,6 @@
 #include "ui/UnlockPopupView.h"
 
+#include "core/Localization.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -37,11 +38,11 @@ UnlockPopupView* UnlockPopupView::Build(Transform& _Canvas)
     card->m_Shadow = true;
     Transform& transform = card->GetTransform();
     UIFactory::AddPanel(transform, "Band", Palette::c_Yellow, {0.5f, 1.0f}, {0.0f, 0.0f}, {820.0f, 90.0f}, 44.0f);
-    Text* title = UIFactory::AddText(transform, "Title", "NEW ITEM UNLOCKED!", 54.0f, Palette::c_Ink, {0.5f, 1.0f}, {0.0f, -10.0f}, {800.0f, 70.0f});
+    Text* title = UIFactory::AddText(transform, "Title", Tr("NEW_ITEM_UNLOCKED"), 54.0f, Palette::c_Ink, {0.5f, 1.0f}, {0.0f, -10.0f}, {800.0f, 70.0f});
     title->m_Bold = true;
     UIFactory::AddPanel(transform, "IconFace", {0.2f, 0.25f, 0.4f, 1.0f}, {0.0f, 0.0f}, {40.0f, 24.0f}, {170.0f, 170.0f}, 30.0f);
     Image* icon = UIFactory::AddImage(transform, "Icon", {}, Palette::c_White, {0.0f, 0.0f}, {55.0f, 39.0f}, {140.0f, 140.0f});
-    Text* hint = UIFactory::AddText(transform, "Hint", "It is yours now!", 48.0f, Palette::c_White, {0.0f, 0.0f}, {240.0f, 60.0f}, {560.0f, 100.0f});
+    Text* hint = UIFactory::AddText(transform, "Hint", Tr("ITEM_IS_YOURS"), 48.0f, Palette::c_White, {0.0f, 0.0f}, {240.0f, 60.0f}, {560.0f, 100.0f});
     hint->m_Bold = true;
 
     ResultAnimation* animation = card->GetGameObject().AddComponent<ResultAnimation>();

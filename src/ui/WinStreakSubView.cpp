@@ -34,7 +34,7 @@ WinStreakSubView* WinStreakSubView::Build(Transform& _Parent, int _DotCapacity)
     GameObject* root = UIFactory::Fill(_Parent, "WinStreak", true);
     Transform& transform = root->GetTransform();
     WinStreakSubView* panel = root->AddComponent<WinStreakSubView>();
-    panel->m_MatchCount = SeriesPanelParts::BuildLabels(transform, _DotCapacity, "GAME", 210.0f);
+    panel->m_MatchCount = SeriesPanelParts::BuildLabels(transform, _DotCapacity, 210.0f);
     panel->m_MatchSeries = SeriesPanelParts::BuildDots(transform, _DotCapacity, 104.0f, 0.0f, int(MatchSerieDot::EDisplayMode::YELLOW));
     panel->m_Cursor = UIFactory::AddImage(transform, "Cursor", "Cursor", Palette::c_Yellow, {0.5f, 0.5f}, {0.0f, 110.0f}, {64.0f, 52.0f});
     const SeriesPanelParts::ResultImages images = SeriesPanelParts::BuildResultImages(transform, -190.0f);

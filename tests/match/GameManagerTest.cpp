@@ -1,5 +1,6 @@
 #include "match/MatchFixture.h"
 
+#include "core/Localization.h"
 #include "match/BestOfSeriesMode.h"
 #include "match/TimeBreakMode.h"
 #include "match/TouchdownStreakMode.h"
@@ -192,14 +193,14 @@ TEST_F(GameManagerTest, TwoHalvesBreakOnceThenDecide)
     ASSERT_EQ(m_Modes->CurrentModeType, EGameMode::TIME_BREAK);
     Play();
     GameMode* mode = m_Modes->GetGameMode();
-    EXPECT_EQ(mode->GetCurrentStateText(), "1ST HALF");
+    EXPECT_EQ(mode->GetCurrentStateText(), Tr("HALF_1"));
     ScoreAndKickOff(Team::A);
     RunOutClock();
     EXPECT_EQ(Phase(), GamePhase::ENDTIME);
-    EXPECT_EQ(mode->GetCurrentStateText(), "2ND HALF");
+    EXPECT_EQ(mode->GetCurrentStateText(), Tr("HALF_2"));
     Seconds(2.2f);
     EXPECT_EQ(Phase(), GamePhase::GAME_MODE_BREAK);
-    EXPECT_EQ(mode->GetCurrentStateText(), "2ND HALF");
+    EXPECT_EQ(mode->GetCurrentStateText(), Tr("HALF_2"));
     SkipBreak();
     EXPECT_EQ(m_Game->TimeLeft(), 89);
     EXPECT_EQ(m_Game->ScoreTeamA(), 1) << "scores carry over to the second half";
@@ -213,7 +214,7 @@ TEST_F(GameManagerTest, FourQuartersAreLabelledInTurn)
     Build(std::string(Cohorts::c_FourQuarters40s));
     Play();
     GameMode* mode = m_Modes->GetGameMode();
-    const char* labels[] = {"1ST QUARTER", "2ND QUARTER", "3RD QUARTER", "4TH QUARTER"};
+    const std::string labels[] = {Tr("QUARTER_1"), Tr("QUARTER_2"), Tr("QUARTER_3"), Tr("QUARTER_4")};
     for (int quarter = 0; quarter < 3; ++quarter)
     {
         EXPECT_EQ(mode->GetCurrentStateText(), labels[quarter]);
@@ -222,7 +223,7 @@ TEST_F(GameManagerTest, FourQuartersAreLabelledInTurn)
         ASSERT_EQ(Phase(), GamePhase::GAME_MODE_BREAK);
         SkipBreak();
     }
-    EXPECT_EQ(mode->GetCurrentStateText(), "4TH QUARTER");
+    EXPECT_EQ(mode->GetCurrentStateText(), Tr("QUARTER_4"));
     RunOutClock();
     EXPECT_EQ(Phase(), GamePhase::OVERTIME) << "0-0 after four quarters";
     EXPECT_EQ(mode->GetCurrentStateText(), "");
@@ -235,7 +236,7 @@ TEST_F(GameManagerTest, BestOfThreeReplaysADrawAndFillsTheSlotsFromBothEnds)
     Play();
     auto* mode = m_Modes->GetGameModeAs<BestOfSeriesMode>();
     ASSERT_NE(mode, nullptr);
-    EXPECT_EQ(mode->GetCurrentStateText(), "1ST MATCH");
+    EXPECT_EQ(mode->GetCurrentStateText(), Tr("MATCH_N", 1));
 
     const std::vector<std::pair<int, int>> matches = {{1, 0}, {0, 0}, {0, 1}, {2, 0}};
     for (size_t i = 0; i < matches.size(); ++i)
@@ -316,7 +317,7 @@ TEST_F(GameManagerTest, WinStreakTakesOneStepBackOnALossAndNeverBelowZero)
     EXPECT_EQ(mode->GetCurrentStep(), 2);
     EXPECT_EQ(mode->GetMostAdvancedStep(), 2);
     EXPECT_EQ(mode->GetLastStep(), 1);
-    EXPECT_EQ(mode->GetCurrentStateText(), "3RD MATCH");
+    EXPECT_EQ(mode->GetCurrentStateText(), Tr("MATCH_N", 3));
 
     for (int win = 0; win < 3; ++win)
     {

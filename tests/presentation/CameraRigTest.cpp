@@ -123,7 +123,8 @@ TEST_F(CameraRigTest, PhasesPoseTheRig)
     MainCamera* rig = MakeRig(CameraData{});
     m_Fsm->ChangePhase(GamePhase::SUCCESS);
     EXPECT_EQ(rig->GetTransform().Position(), glm::vec3(0.0f, 0.0f, -60.0f));
-    EXPECT_NEAR(glm::length(rig->Pivot()->LocalPosition() - glm::vec3(-1.0f, 4.0f, -155.8f)), 0.0f, 1e-4f);
+    // Pulled back so the result panels leave the celebrating puppets in sight.
+    EXPECT_NEAR(glm::length(rig->Pivot()->LocalPosition() - glm::vec3(-1.0f, 4.0f, -212.0f)), 0.0f, 1e-4f);
     m_Fsm->ChangePhase(GamePhase::KICKOFF);
     EXPECT_EQ(rig->Pivot()->LocalPosition(), CameraData{}.m_Position);
     EXPECT_NEAR(rig->Pivot()->EulerAngles().x, 46.0f, 1e-3f);

@@ -1,5 +1,7 @@
 #include "progression/ItemFixture.h"
 
+#include "core/Localization.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,7 +52,7 @@ TEST_F(ItemCatalogueTest, TheAuthoredCatalogueIsSound)
     int bought = 0;
     for (const UnlockableData* item : catalogue.Items())
     {
-        EXPECT_FALSE(item->m_UnlockDescription.empty()) << item->m_Key;
+        EXPECT_TRUE(Localization::Has(item->m_UnlockDescription)) << item->m_Key << ": the tables hold no " << item->m_UnlockDescription;
         defaults += item->m_UnlockedByDefault;
         if (item->m_UnlockedByDefault)
             continue;

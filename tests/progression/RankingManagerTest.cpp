@@ -1,5 +1,6 @@
 #include "match/MatchFixture.h"
 
+#include "core/Localization.h"
 #include "platform/resources/Resources.h"
 #include "progression/RankData.h"
 
@@ -82,6 +83,8 @@ TEST(RankData, TheShippedTableMakesEarlyRanksQuickAndTheChampionReachable)
     EXPECT_LE(total, 4000);
     EXPECT_EQ(table.m_Data.RankOf(RankingManager::c_ChampionXP).Rank, static_cast<int>(ranks.size()) - 1)
         << "the development command makes the user a champion";
+    for (const Rank& rank : ranks)
+        EXPECT_TRUE(Localization::Has(RankingInfo::LabelKey(rank.m_RankName))) << "the tables name no rank " << rank.m_RankName;
 }
 
 class RankingManagerTest : public MatchFixture

@@ -202,11 +202,8 @@ TEST_F(DesktopControlsTest, ReturnPressesTheMainButtonAndEscapeGoesBack)
         Input::KeyUp(Key::Escape);
         Seconds(1.0f);
     };
-    // The shop's advert lies on top: back closes it first, then leaves the shop.
-    ASSERT_NE(ScreenKeys::Target(ScreenKeys::Role::Back), nullptr);
-    EXPECT_EQ(ScreenKeys::Target(ScreenKeys::Role::Back)->GetGameObject().Name(), "NativeCloseButton");
-    escape();
-    EXPECT_EQ(Phase(), GamePhase::SHOP);
+    // The shop's native advert lies beside the shop, not over it: one Escape leaves the shop.
+    ASSERT_TRUE(FindButton("NativeCloseButton") && FindButton("NativeCloseButton")->GetGameObject().ActiveInHierarchy()) << "the advert shows";
     ASSERT_NE(ScreenKeys::Target(ScreenKeys::Role::Back), nullptr);
     EXPECT_EQ(ScreenKeys::Target(ScreenKeys::Role::Back)->GetGameObject().Name(), "BackButton");
     escape();

@@ -79,7 +79,11 @@ protected:
             if (_Holder && m_Phase == GamePhase::KICKOFF)
                 Expect("Catch");
         });
-        Ball::Instance()->OnTouchDown.Add([this](Team, Player*) { Expect("Cheer"); });
+        // The home crowd cheers the user's team and groans at the opponents.
+        Ball::Instance()->OnTouchDown.Add([this](Team _Scoring, Player*) {
+            const Player* user = PlayerManager::Instance()->User();
+            Expect(user && _Scoring == user->GetTeam() ? "Cheer" : "Groan");
+        });
         ProgressionView::Instance()->OnCountdownAlert.Add([this](int _Left) { Expect(_Left <= 1 ? "TickLast" : "Tick"); });
         Scene::Current().FindObjectOfType<UIEvents>()->OnButtonClicked.Add([this] { Expect("Click"); });
     }

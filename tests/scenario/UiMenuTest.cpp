@@ -1,5 +1,6 @@
 #include "scenario/UiGameFixture.h"
 
+#include "core/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
@@ -51,12 +52,13 @@ TEST_F(UiMenu, FirstLaunchShowsRankZeroTheDefaultNicknameAndVibrationOn)
     ASSERT_EQ(Phase(), GamePhase::MAIN_MENU);
     EXPECT_FLOAT_EQ(Menu().Group()->m_Alpha, 1.0f);
     const RankingInfo first = RankingManager::Instance()->Rank(0);
-    EXPECT_EQ(Menu().m_RankNameText->m_Text, first.RankName);
+    EXPECT_EQ(Menu().m_RankNameText->m_Text, first.Label());
     EXPECT_EQ(Menu().m_XpText->m_Text, "0/" + std::to_string(first.XpToReach));
     EXPECT_EQ(Menu().m_RankImg->m_Sprite, first.SpriteRank);
     EXPECT_FLOAT_EQ(Menu().m_ProgressBar->Value(), 0.0f);
     EXPECT_EQ(Menu().m_ShopNovelty->ActiveSelf(), InventoryManager::Instance()->ContainsNovelty());
-    EXPECT_EQ(Field().GetText(), "你");
+    EXPECT_EQ(Field().GetText(), "") << "the stored default shows as the placeholder";
+    EXPECT_EQ(Field().m_Placeholder, Tr("YOU"));
     EXPECT_EQ(SettingsView::Instance()->m_VibrationImage->m_Sprite, "Icon_Vibration");
 }
 
@@ -76,7 +78,8 @@ TEST_F(UiMenu, TheTypedNicknameNamesTheTeamAndAClearedOneComesBackAsTheDefault)
     EXPECT_EQ(Field().GetText(), "");
     EXPECT_EQ(NicknameInputField::Nickname(), "你");
     Restart();
-    EXPECT_EQ(Field().GetText(), "你") << "never an empty name";
+    EXPECT_EQ(NicknameInputField::Nickname(), "你") << "never an empty name";
+    EXPECT_EQ(Field().m_Placeholder, Tr("YOU"));
 }
 
 TEST_F(UiMenu, VibrationOffIsRememberedAcrossLaunches)
@@ -100,7 +103,7 @@ TEST_F(UiMenu, AChampionAtLevelTwoShowsTheLastRankNameAndTheLevel)
     ranking.SetXP(xp);
     FSMManager::Instance()->ChangePhase(GamePhase::MAIN_MENU);
     const RankingInfo rank = ranking.Rank(xp);
-    EXPECT_EQ(Menu().m_RankNameText->m_Text, ranking.GetRankData().m_Ranks.back().m_RankName + " 2");
+    EXPECT_EQ(Menu().m_RankNameText->m_Text, Tr(RankingInfo::LabelKey(ranking.GetRankData().m_Ranks.back().m_RankName)) + " 2");
     EXPECT_EQ(Menu().m_XpText->m_Text, "0/" + std::to_string(rank.XpToReach));
 }
 } // namespace

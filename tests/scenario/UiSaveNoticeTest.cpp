@@ -7,7 +7,12 @@
 #include "platform/scene/Scene.h"
 #include "progression/SaveManager.h"
 #include "support/FailingFileOperations.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/UIElement.h"
+#include "ui/HostStandInScreens.h"
 #include "ui/SaveFailureNotice.h"
+
+#include <climits>
 
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +81,43 @@ TEST_F(UiSaveNotice, ShownWhileWritesFailWithoutStoppingPlayAndGoneOnceASaveWork
     Frames(2); // saved at the end of the first, seen by the notice in the second
     EXPECT_FALSE(Notice()->IsShown());
     EXPECT_NE(StoreFile().find("41"), std::string::npos) << "the next change saves everything again";
+}
+TEST_F(UiSaveNotice, TheNoticeStaysAboveTheAdvertsAndClearOfTheirStrip)
+{
+    m_DataDir = m_Save.Path();
+    bool failing = true;
+    FileOperations::Install(std::make_unique<FailingFileOperations>(&failing));
+    Boot();
+    SaveManager::Instance().Set("xp", 40);
+    Frames(2);
+    ASSERT_TRUE(Notice()->IsShown());
+    HostStandInScreens* host = HostStandInScreens::Instance();
+    ASSERT_NE(host, nullptr);
+    host->ShowBanner(false);
+    host->ShowNative(false);
+    Frames(2);
+
+    const auto canvasOrder = [](GameObject& _Object) {
+        for (Transform* at = &_Object.GetTransform(); at; at = at->Parent())
+            if (const UICanvas* canvas = at->GetGameObject().GetComponent<UICanvas>())
+                return canvas->m_SortOrder;
+        return INT_MIN;
+    };
+    const auto rectOf = [](GameObject& _Root, const char* _Child) {
+        Transform* child = _Root.GetTransform().Find(_Child);
+        EXPECT_NE(child, nullptr) << _Child;
+        return child ? child->GetGameObject().GetComponent<UIElement>()->Rect() : UIRect{};
+    };
+    Transform* banner = Notice()->GetGameObject().GetTransform().Find("Banner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_GT(canvasOrder(banner->GetGameObject()), canvasOrder(host->GetGameObject())) << "drawn over the adverts";
+    const UIRect notice = rectOf(Notice()->GetGameObject(), "Banner");
+    for (const char* advert : {"Banner", "Native"})
+    {
+        SCOPED_TRACE(advert);
+        // A phone draws its adverts over the game: the notice must not share their strip.
+        EXPECT_GE(notice.m_Min.y, rectOf(host->GetGameObject(), advert).Max().y);
+    }
 }
 } // namespace
 } // namespace Sidestep::Testing

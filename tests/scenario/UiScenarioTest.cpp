@@ -76,7 +76,7 @@ TEST_F(UiScenario, ASeriesInTwoHalvesPlayedThroughTheScreens)
     MainMenuView& menu = *MainMenuView::Instance();
     const RankingInfo rank = RankingManager::Instance()->Rank(0);
     EXPECT_EQ(menu.m_XpText->m_Text, "0/" + std::to_string(rank.XpToReach));
-    EXPECT_EQ(menu.m_RankNameText->m_Text, rank.RankName);
+    EXPECT_EQ(menu.m_RankNameText->m_Text, rank.Label());
 
     // The nickname: tap the field, clear the default, type.
     InputField& field = *Scene::Current().Find("NicknameField")->GetComponent<InputField>();

@@ -12,6 +12,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UICanvas.h"
 #include "simulation/Ball.h"
+#include "simulation/Player.h"
+#include "teams/PlayerManager.h"
 #include "ui/ProgressionView.h"
 #include "ui/UIFactory.h"
 
@@ -146,10 +148,13 @@ TEST_F(UiScreenshot, BallAtTheScreenEdge)
     Seconds(1.0f);
     Ball* ball = Ball::Instance();
     ASSERT_TRUE(ball);
+    // Behind the runner and to one side, near enough that the camera stays on him: the sign sits on
+    // the bottom edge, kept above the advert strip.
+    const glm::vec3 user = PlayerManager::Instance()->User()->GetTransform().Position();
     for (int i = 0; i < 6; ++i)
     {
         ball->SetHolder(nullptr);
-        ball->GetTransform().SetPosition({250.0f, 2.0f, 40.0f});
+        ball->GetTransform().SetPosition({user.x + 60.0f, 2.0f, user.z - 85.0f});
         if (Rigidbody* body = ball->GetRigidbody())
             body->SetVelocity(glm::vec3(0.0f));
         Frames(1);

@@ -355,6 +355,45 @@ TEST_F(ContactTest, OnlyTheFirstContactOfAStepIsResolved)
     EXPECT_EQ(east->State(), MoveState::Run);
 }
 
+// A pair that stays in touch is found again on every step, by both bodies: here two knocked-down
+// runners whose collisions a phase change switched back on, as at the end of time, in slow motion. The
+// user's contact figure counts each contact once, each opponent apart, and a new contact once the pair
+// has been apart.
+TEST_F(ContactTest, ALongContactCountsOnceHoweverManyStepsFindIt)
+{
+    Player* self = Spawn(Team::A, PlayerType::Human, {0.0f, 0.0f, 0.0f});
+    Player* other = Spawn(Team::B, PlayerType::FakeHuman, {0.0f, 0.0f, 4.0f}, {0.0f, 0.0f, -1.0f});
+    Player* second = Spawn(Team::B, PlayerType::FakeHuman, {200.0f, 0.0f, 0.0f});
+    Player* mate = Spawn(Team::A, PlayerType::FakeHuman, {-200.0f, 0.0f, 0.0f});
+    KickOff();
+    for (Player* player : {self, other, second, mate})
+    {
+        player->SetState(MoveState::Bumped);
+        Body(player).SetMovementActive(false);
+        Body(player).SetCollisionActive(true);
+    }
+    int counted = 0;
+    int findings = 0;
+    self->GetMoveSystem()->OnTackleOpponent.Add([&] { ++counted; });
+    Body(self).OnCollisionAnyDirection.Add([&](const CollisionData&) { ++findings; });
+
+    Frames(12); // within the knock-down's half second
+    ASSERT_GT(findings, 15) << "the pair was found on every step";
+    EXPECT_EQ(counted, 1);
+
+    Place(second, {4.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f});
+    Place(mate, {-4.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+    Frames(4);
+    EXPECT_EQ(counted, 2) << "a second opponent is a contact of its own, a team-mate none";
+
+    Place(other, {0.0f, 0.0f, 300.0f}, {0.0f, 0.0f, -1.0f});
+    Frames(5);
+    Place(other, {0.0f, 0.0f, 4.0f}, {0.0f, 0.0f, -1.0f});
+    Frames(4);
+    EXPECT_EQ(counted, 3) << "apart, then touching again: a new contact";
+    EXPECT_EQ(self->State(), MoveState::Bumped) << "the test ran inside one knock-down";
+}
+
 TEST_F(ContactTest, OverlappingPlayersSeeTheContactPointBeyondTheOther)
 {
     // Closer than the radius: the point lies past the other's centre, so the other attacks only when

@@ -10,6 +10,12 @@ void EngineFixture::SetUp()
     m_Logs.clear();
     Log::SetEnabled(true);
     Log::SetSink([this](LogLevel _Level, std::string_view _Message) { m_Logs.push_back({_Level, std::string(_Message)}); });
+    NewEngine();
+}
+
+void EngineFixture::NewEngine()
+{
+    m_Engine.reset();
     auto clock = std::make_unique<ManualClock>(1.0 / 60.0);
     m_ManualClock = clock.get();
     EngineOptions options;

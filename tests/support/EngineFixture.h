@@ -24,6 +24,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A fresh engine on the manual clock (seed 1), replacing the current one.
+    void NewEngine();
     ManualClock& Clock() { return *m_ManualClock; }
     void Frames(int _Count) { m_Engine->RunFrames(_Count); }
     int CountLogs(const std::string& _Contains) const;

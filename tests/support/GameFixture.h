@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "core/FSMManager.h"
+#include "core/Localization.h"
 #include "platform/host/StandInHost.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -19,6 +20,7 @@
 #include "progression/SaveManager.h"
 #include "progression/UserInfo.h"
 #include "services/ADManager.h"
+#include "services/AnalyticsOutbox.h"
 #include "services/PublisherServices.h"
 #include "support/EngineFixture.h"
 #include "support/OffscreenWindow.h"
@@ -35,6 +37,9 @@ class GameFixture : public EngineFixture
 protected:
     static constexpr int c_Width = 540;
     static constexpr int c_Height = 960;
+    // The offscreen window's size, for tests that look at another screen size.
+    int m_WindowWidth = c_Width;
+    int m_WindowHeight = c_Height;
 
     // _VideoAnswer is how the stand-in host answers rewarded videos: "1" watched, "0" closed.
     void Boot(const std::optional<std::string>& _Cohort = std::nullopt, bool _WithWindow = false, const std::string& _VideoAnswer = "1")
@@ -57,7 +62,7 @@ protected:
         Input::Reset();
         if (_WithWindow)
         {
-            m_Window = AddOffscreenWindow(*m_Engine, c_Width, c_Height);
+            m_Window = AddOffscreenWindow(*m_Engine, m_WindowWidth, m_WindowHeight);
             ASSERT_NE(m_Window, nullptr);
         }
         else
@@ -69,13 +74,7 @@ protected:
     // A new process on the same save: a fresh engine, every persistent binding forgotten.
     void Restart()
     {
-        m_Engine.reset();
-        auto clock = std::make_unique<ManualClock>(1.0 / 60.0);
-        m_ManualClock = clock.get();
-        EngineOptions options;
-        options.m_Clock = std::move(clock);
-        options.m_Seed = 1;
-        m_Engine = std::make_unique<Engine>(std::move(options));
+        NewEngine();
         Boot();
     }
 
@@ -86,9 +85,12 @@ protected:
         m_Host = nullptr;
         HostActivity::Install(nullptr);
         PreferenceStore::SetDeferredWrites(false);
+        AnalyticsOutbox::Disable();
         PreferenceStore::OpenInMemory();
         ReleaseSave();
         Input::Reset();
+        // A test that switched the language leaves the next one the system's.
+        Localization::Load();
     }
 
     static void ReleaseSave()
@@ -96,7 +98,6 @@ protected:
         SaveManager::ResetInstance();
         UserInfo::ReleasePersistentValues();
         RankingManager::ReleasePersistentValues();
-        NicknameInputField::ReleasePersistentValues();
     }
 
     GamePhase Phase() const

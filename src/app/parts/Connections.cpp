@@ -13,6 +13,7 @@
 #include "match/GameManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeName.h"
@@ -20,6 +21,8 @@
 #include "presentation/CameraShake.h"
 #include "presentation/CelebrationManager.h"
 #include "presentation/MainCamera.h"
+#include "presentation/PlayerMarks.h"
+#include "presentation/PossessionCues.h"
 #include "presentation/SoundDirector.h"
 #include "progression/InventoryManager.h"
 #include "progression/RankingManager.h"
@@ -38,6 +41,7 @@
 #include "ui/FailureView.h"
 #include "ui/IAPView.h"
 #include "ui/FirstMatchHint.h"
+#include "ui/PossessionBanner.h"
 #include "ui/ProgressionView.h"
 #include "ui/RankingView.h"
 #include "ui/StatsDisplayer.h"
@@ -74,6 +78,22 @@ void CountUserDodges(Player& _User)
         });
 }
 
+// The phases of a series in play, from the game's start to its result: their changes to the save (each
+// tackle moves several items) wait for the series' end, which writes them all at once.
+bool IsPlay(GamePhase _Phase)
+{
+    switch (_Phase)
+    {
+    case GamePhase::MAIN_MENU:
+    case GamePhase::SHOP:
+    case GamePhase::SUCCESS:
+    case GamePhase::FAILURE:
+        return false;
+    default:
+        return true;
+    }
+}
+
 void DisplayStats(GamePhase _Result, Player& _User)
 {
     const StatsRecorder* recorder = _User.GetGameObject().GetComponent<StatsRecorder>();
@@ -107,6 +127,10 @@ void ConnectParts()
     PublisherPhaseEffects& publisher = Required<PublisherPhaseEffects>(phases.GetGameObject());
     publisher.ConnectScore(match);
     publisher.ConnectAnalytics(*analytics);
+
+    // Saving: a new scene starts in the menu, where every change is written at the end of its frame.
+    PreferenceStore::HoldFrameFlushes(false);
+    phases.onGamePhaseChanged.Add([](GamePhase _Phase) { PreferenceStore::HoldFrameFlushes(IsPlay(_Phase)); });
 
     // The teams: named and auto-run per the debug panel, the next opponent picked from the series,
     // rebuilt banners at each game start.
@@ -170,6 +194,36 @@ void ConnectParts()
             hint->OnUserCarried();
     });
 
+    // Possession: the cues hear the ball and the user's runner; each cue shows as a word, flashes the
+    // runner's mark and (below) sounds. The marks exist only in a game that draws.
+    PossessionCues* cues = Scene::Current().FindObjectOfType<PossessionCues>();
+    PossessionBanner* banner = Scene::Current().FindObjectOfType<PossessionBanner>();
+    if (!cues)
+        ReportMissingPart("PossessionCues");
+    if (!banner)
+        ReportMissingPart("PossessionBanner");
+    cues->Connect(Ball::Required(), phases);
+    players.OnUserCreated.Add([cues = Ref<PossessionCues>(cues)](Player& _User) {
+        if (cues)
+            cues->SetUser(_User);
+    });
+    cues->OnCue.Add([banner = Ref<PossessionBanner>(banner)](PossessionCue _Cue) {
+        if (banner)
+            banner->Show(_Cue);
+    });
+    phases.onGamePhaseChanged.Add([banner = Ref<PossessionBanner>(banner)](GamePhase) {
+        if (banner)
+            banner->Hide();
+    });
+    if (PlayerMarks* marks = Scene::Current().FindObjectOfType<PlayerMarks>())
+    {
+        marks->Connect(players, Ball::Required(), phases);
+        cues->OnCue.Add([marks = Ref<PlayerMarks>(marks)](PossessionCue _Cue) {
+            if (marks)
+                marks->Flash(PossessionCues::IsLoss(_Cue));
+        });
+    }
+
     // Sound, where the window made an audio system and AddSoundObjects its director: the director hears
     // the phases, the ball, the players and the ranks; the HUD's countdown, the settings' switch and
     // every button click reach it here.
@@ -184,6 +238,10 @@ void ConnectParts()
         SettingsView::Required().OnSoundChanged.Add([sound](bool _On) {
             if (sound)
                 sound->SetSoundOn(_On);
+        });
+        cues->OnCue.Add([sound](PossessionCue _Cue) {
+            if (sound)
+                sound->OnPossessionCue(PossessionCues::IsLoss(_Cue));
         });
         UIEvents* clicks = Scene::Current().FindObjectOfType<UIEvents>();
         if (!clicks)

@@ -11,6 +11,8 @@
 #include "presentation/MainCamera.h"
 #include "presentation/ParticuleSystemController.h"
 #include "presentation/PlayerAppearance.h"
+#include "presentation/PlayerMarks.h"
+#include "presentation/PossessionCues.h"
 #include "presentation/ScreenShaker.h"
 #include "simulation/Ball.h"
 #include "teams/PlayerManager.h"
@@ -50,6 +52,8 @@ void AddPresentationObjects()
     // The time scale and the scene's effects exist in every run: they shape the match itself.
     GameObject::Create("FXManager")->AddComponent<FXManager>();
     AddCamera();
+    // Gaining and losing the ball are told at once (a sound, a vibration, the mark, a word).
+    GameObject::Create("PossessionCues")->AddComponent<PossessionCues>();
 
     // What is only seen: built when something draws it.
     if (!Engine::Current().GetSystem<Window>())
@@ -57,5 +61,6 @@ void AddPresentationObjects()
     RenderSettings::Reset();
     AddLooksObjects();
     GameObject::Create("PlayerAppearance")->AddComponent<PlayerAppearance>();
+    PlayerMarks::Build();
 }
 } // namespace Sidestep::SceneParts

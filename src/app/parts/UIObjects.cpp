@@ -13,6 +13,8 @@
 #include "ui/HandsLoop.h"
 #include "ui/HostPageButtons.h"
 #include "ui/MainMenuView.h"
+#include "ui/PauseView.h"
+#include "ui/PossessionBanner.h"
 #include "ui/ProgressionView.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui/SettingsView.h"
@@ -24,6 +26,12 @@
 
 namespace Sidestep::SceneParts
 {
+namespace
+{
+// Above every other canvas of the game scene (the result screens' is 10).
+constexpr int c_NoticeCanvasOrder = 100;
+} // namespace
+
 void AddUIObjects()
 {
     SpriteArt::Register();
@@ -38,6 +46,7 @@ void AddUIObjects()
     // The ball's screen-edge sign lies under every screen.
     BallHUD::Build(root);
     ProgressionView::Build(root);
+    PossessionBanner::Build(root);
     HandsLoop::Build(root);
     FirstMatchHint::Build(root);
     TimeStopView::Build(root);
@@ -47,8 +56,13 @@ void AddUIObjects()
     // The host application's own pages (privacy policy, more games, exit) from the menu and settings.
     HostPageButtons::Build(menu->GetGameObject().GetTransform(), settings->GetGameObject().GetTransform());
     ShopView::Build(root);
-    // Over every screen: the player must see when progress is not being kept.
-    SaveFailureNotice::Build(root);
+    // Over the game and its HUD: the pause panel.
+    PauseView::Build(root);
+    // Over everything, the result screens and the host's adverts and pages included: the player must
+    // see when progress is not being kept.
+    GameObject* noticeCanvas = GameObject::Create("SaveNoticeUI");
+    noticeCanvas->AddComponent<UICanvas>()->m_SortOrder = c_NoticeCanvasOrder;
+    SaveFailureNotice::Build(noticeCanvas->GetTransform());
     // Last: it hooks every button built above.
     canvas->AddComponent<UIEvents>();
     canvas->AddComponent<ScreenKeys>();

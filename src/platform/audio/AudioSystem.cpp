@@ -10,6 +10,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace Sidestep
 {
@@ -20,6 +26,66 @@ namespace
 constexpr auto c_LockstepPatience = std::chrono::seconds(2);
 
 int MixerVolume(float _Volume) { return static_cast<int>(std::lround(std::clamp(_Volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// While SDL looks for a device, the sound libraries under it (ALSA above all) print their own
+// complaints straight to the process's stderr, a dozen lines for a machine without a sound card.
+// The game says what matters in one line of its own, so their chatter goes to the log instead.
+// Nothing else may write to stderr meanwhile: it runs once at start-up, before the first frame.
+class QuietStderr
+{
+public:
+    QuietStderr()
+    {
+#if defined(__unix__)
+        std::fflush(stderr);
+        m_Saved = dup(STDERR_FILENO);
+        m_Capture = std::tmpfile();
+        if (m_Saved < 0 || !m_Capture || dup2(fileno(m_Capture), STDERR_FILENO) < 0)
+            Restore();
+#endif
+    }
+    ~QuietStderr() { Restore(); }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+    // Puts stderr back and hands over what was written meanwhile.
+    std::string Restore()
+    {
+        std::string text;
+#if defined(__unix__)
+        std::fflush(stderr);
+        if (m_Saved >= 0)
+        {
+            dup2(m_Saved, STDERR_FILENO);
+            close(m_Saved);
+            m_Saved = -1;
+        }
+        if (m_Capture)
+        {
+            std::rewind(m_Capture);
+            char buffer[512];
+            size_t read = 0;
+            while ((read = std::fread(buffer, 1, sizeof buffer, m_Capture)) > 0 && text.size() < 16384)
+                text.append(buffer, read);
+            std::fclose(m_Capture);
+            m_Capture = nullptr;
+        }
+#endif
+        return text;
+    }
+
+private:
+#if defined(__unix__)
+    int m_Saved = -1;
+    std::FILE* m_Capture = nullptr;
+#endif
+};
+
+void LogLibraryChatter(const std::string& _Text)
+{
+    if (!_Text.empty())
+        Log::Info("Audio libraries said: " + _Text);
+}
 } // namespace
 
 struct AudioSystem::Sound
@@ -43,18 +109,24 @@ std::unique_ptr<AudioSystem> AudioSystem::Create(const AudioOptions& _Options, s
         SDL_setenv("SDL_DISKAUDIOFILE", _Options.m_DiskFile.c_str(), 1);
         SDL_setenv("SDL_DISKAUDIODELAY", _Options.m_Lockstep ? "0" : std::to_string(c_BufferFrames * 1000 / c_SampleRate).c_str(), 1);
     }
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     {
         _Error = std::string("Cannot start the audio system: ") + SDL_GetError();
+        LogLibraryChatter(quiet.Restore());
         return nullptr;
     }
     audio->m_SubsystemStarted = true;
     // No changes allowed: SDL converts to the device, so the stream is always 16-bit stereo at our rate.
     if (Mix_OpenAudioDevice(c_SampleRate, AUDIO_S16SYS, c_Channels, c_BufferFrames, nullptr, 0) != 0)
     {
+        // SDL's message may run into the libraries' text; keep the reason to its first line.
         _Error = std::string("Cannot open the audio device: ") + Mix_GetError();
+        _Error = _Error.substr(0, _Error.find('\n'));
+        LogLibraryChatter(quiet.Restore());
         return nullptr;
     }
+    LogLibraryChatter(quiet.Restore());
     audio->m_Open = true;
     Mix_AllocateChannels(c_Voices);
     Mix_ReserveChannels(c_LoopVoices);

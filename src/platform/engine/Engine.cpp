@@ -136,10 +136,18 @@ void Engine::SetPaused(bool _Paused)
     if (_Paused == m_Paused)
         return;
     m_Paused = _Paused;
+    if (!_Paused)
+        m_PausePanel = nullptr;
     // Whatever was held when play stopped is let go, as a finger leaving the screen.
     if (_Paused)
         Input::LiftAll();
     Log::Info(_Paused ? "Paused" : "Resumed");
+}
+
+void Engine::PauseWithPanel(GameObject& _Panel)
+{
+    SetPaused(true);
+    m_PausePanel = &_Panel;
 }
 
 void Engine::RunFrame()
@@ -158,7 +166,20 @@ void Engine::RunFrame()
         m_Clock->NextFrameDelta();
         time.m_UnscaledDeltaTime = 0.0f;
         time.m_DeltaTime = 0.0f;
-        if (Input::AnyPressDown())
+        if (GameObject* panel = m_PausePanel.Get())
+        {
+            // A panel that a press could not reach (hidden) would leave the game stuck: then the
+            // press wakes it as after losing focus.
+            if (panel->ActiveInHierarchy())
+            {
+                // The panel's parts shown for the first time start now, as they would in play.
+                m_Scene->RunStarts();
+                m_Scene->RunUpdateUnder(panel->GetTransform());
+            }
+            else
+                m_PausePanel = nullptr;
+        }
+        else if (Input::AnyPressDown())
         {
             m_Paused = false;
             Input::LiftAll(); // the waking press is spent: nothing under it is pressed or steered

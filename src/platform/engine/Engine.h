@@ -99,6 +99,12 @@ public:
     // touch, key or gamepad button) resumes it, and is spent waking the game: nothing else sees it.
     void SetPaused(bool _Paused);
     bool IsPaused() const { return m_Paused; }
+    // The same freeze with a panel over the game (the game's pause menu): a press does not wake it,
+    // and the components under _Panel (its buttons) still get their Update, on the frozen clocks, so
+    // the panel answers while nothing of the game moves. SetPaused(false) ends it. Losing focus
+    // meanwhile keeps the panel's pause.
+    void PauseWithPanel(GameObject& _Panel);
+    bool HasPausePanel() const { return m_Paused && bool(m_PausePanel); }
 
     void RequestQuit() { m_QuitRequested = true; }
     bool QuitRequested() const { return m_QuitRequested; }
@@ -145,6 +151,7 @@ private:
     double m_FixedAccumulator = 0.0;
     bool m_QuitRequested = false;
     bool m_Paused = false;
+    Ref<GameObject> m_PausePanel;
 };
 
 // Scene loading as game code calls it.

@@ -45,6 +45,7 @@ enum class Key
     Backquote,
     S,
     W,
+    Pause, // the keyboard's Pause key, a gamepad's Start
     Count,
 };
 

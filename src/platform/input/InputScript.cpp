@@ -16,6 +16,7 @@ bool ParseKey(const std::string& _Name, Key& _Key)
     static const std::pair<const char*, Key> c_Keys[] = {
         {"Escape", Key::Escape}, {"Space", Key::Space}, {"Return", Key::Return}, {"Backspace", Key::Backspace},
         {"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up}, {"Down", Key::Down}, {"F1", Key::F1}, {"Backquote", Key::Backquote}, {"S", Key::S}, {"W", Key::W},
+        {"Pause", Key::Pause},
     };
     for (const auto& [name, key] : c_Keys)
         if (_Name == name)

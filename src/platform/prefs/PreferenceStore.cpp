@@ -1,5 +1,6 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DirectoryLock.h"
 #include "platform/prefs/PreferenceFile.h"
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <pwd.h>
 #include <unistd.h>
@@ -28,42 +30,99 @@ struct StoreState
     std::string m_WriteError; // why the last write failed; empty once one works again
     bool m_Deferred = false; // writes wait for Flush (once a frame in the running game)
     bool m_Dirty = false;
+    bool m_FrameFlushesHeld = false;
+    // Values to make when they are read or written (SetLater); a key is here or in m_Values.
+    std::map<std::string, std::function<std::string()>> m_Later;
+    std::function<void()> m_OnWritten;
+    long long m_Replacements = 0;
 };
 
+// Never destroyed: owners of values made later (the save record) settle them from their own
+// destructors, which may run after this file's statics are gone.
 StoreState& State()
 {
-    static StoreState s_State;
-    return s_State;
+    static StoreState* s_State = new StoreState;
+    return *s_State;
+}
+
+void StoreRepaired(StoreState& _State, std::string _Key, std::string _Value)
+{
+    // The file is JSON, which holds only UTF-8. Repairing here keeps memory and file equal, so a
+    // value reads the same before and after a restart.
+    if (!PreferenceFile::MakeValidUtf8(_Key))
+        Log::Warning("Preference store: a key is not valid UTF-8; its invalid bytes are stored as U+FFFD");
+    if (!PreferenceFile::MakeValidUtf8(_Value))
+        Log::Warning("Preference store: the value of \"" + _Key + "\" is not valid UTF-8; its invalid bytes are stored as U+FFFD");
+    _State.m_Values[std::move(_Key)] = std::move(_Value);
+}
+
+// Called with the lock held: the maker only encodes what its owner holds and never uses the store.
+void SettleLocked(StoreState& _State, const std::string& _Key)
+{
+    auto found = _State.m_Later.find(_Key);
+    if (found == _State.m_Later.end())
+        return;
+    std::function<std::string()> make = std::move(found->second);
+    _State.m_Later.erase(found);
+    StoreRepaired(_State, _Key, make ? make() : std::string());
+}
+
+void SettleAllLocked(StoreState& _State)
+{
+    while (!_State.m_Later.empty())
+    {
+        const std::string key = _State.m_Later.begin()->first; // a copy: settling erases the entry
+        SettleLocked(_State, key);
+    }
 }
 
 // Called with the lock held. A failed write keeps the value in memory; the log says so once, and
-// once more when writing works again, so a full disk does not flood it.
-void WriteNowLocked(StoreState& _State)
+// once more when writing works again, so a full disk does not flood it. True when the store is now on
+// the disk (or lives in memory): the written listener is then due, once the lock is released.
+bool WriteNowLocked(StoreState& _State)
 {
     _State.m_Dirty = false;
     if (_State.m_FilePath.empty())
-        return;
+        return true;
+    SettleAllLocked(_State);
     std::string error;
     if (PreferenceFile::WriteAtomically(_State.m_FilePath, PreferenceFile::Serialize(_State.m_Values), error))
     {
+        ++_State.m_Replacements;
         if (_State.m_LastWriteFailed)
             Log::Warning("Preference store: " + _State.m_FilePath + " is written again");
         _State.m_LastWriteFailed = false;
         _State.m_WriteError.clear();
-        return;
+        return true;
     }
     if (!_State.m_LastWriteFailed)
         Log::Warning("Preference store: the change is kept in memory only, " + error);
     _State.m_LastWriteFailed = true;
     _State.m_WriteError = error;
+    return false;
 }
 
-void WriteLocked(StoreState& _State)
+bool WriteLocked(StoreState& _State)
 {
-    if (_State.m_Deferred)
-        _State.m_Dirty = true;
-    else
-        WriteNowLocked(_State);
+    if (!_State.m_Deferred)
+        return WriteNowLocked(_State);
+    _State.m_Dirty = true;
+    return false;
+}
+
+// Without the lock: the listener may use the store.
+void NotifyWritten(bool _Written)
+{
+    if (!_Written)
+        return;
+    std::function<void()> listener;
+    {
+        StoreState& state = State();
+        std::lock_guard<std::mutex> lock(state.m_Lock);
+        listener = state.m_OnWritten;
+    }
+    if (listener)
+        listener();
 }
 
 // Probes by creating a file: access(W_OK) says nothing about read-only mounts or full quotas.
@@ -85,7 +144,9 @@ void CloseLocked(StoreState& _State)
 {
     if (_State.m_Dirty)
         WriteNowLocked(_State);
+    _State.m_Later.clear();
     _State.m_Values.clear();
+    _State.m_FrameFlushesHeld = false;
     _State.m_FilePath.clear();
     _State.m_LastWriteFailed = false;
     _State.m_WriteError.clear();
@@ -177,63 +238,127 @@ bool PreferenceStore::HasKey(const std::string& _Key)
 {
     StoreState& state = State();
     std::lock_guard<std::mutex> lock(state.m_Lock);
-    return state.m_Values.count(_Key) != 0;
+    return state.m_Values.count(_Key) != 0 || state.m_Later.count(_Key) != 0;
 }
 
 std::string PreferenceStore::GetString(const std::string& _Key, const std::string& _Default)
 {
     StoreState& state = State();
     std::lock_guard<std::mutex> lock(state.m_Lock);
+    SettleLocked(state, _Key);
     auto found = state.m_Values.find(_Key);
     return found == state.m_Values.end() ? _Default : found->second;
 }
 
 void PreferenceStore::SetString(const std::string& _Key, const std::string& _Value)
 {
-    // The file is JSON, which holds only UTF-8. Repairing here keeps memory and file equal, so a
-    // value reads the same before and after a restart.
-    std::string key = _Key, value = _Value;
-    if (!PreferenceFile::MakeValidUtf8(key))
-        Log::Warning("Preference store: a key is not valid UTF-8; its invalid bytes are stored as U+FFFD");
-    if (!PreferenceFile::MakeValidUtf8(value))
-        Log::Warning("Preference store: the value of \"" + key + "\" is not valid UTF-8; its invalid bytes are stored as U+FFFD");
+    StoreState& state = State();
+    bool written = false;
+    {
+        std::lock_guard<std::mutex> lock(state.m_Lock);
+        state.m_Later.erase(_Key);
+        StoreRepaired(state, _Key, _Value);
+        written = WriteLocked(state);
+    }
+    NotifyWritten(written);
+}
 
+void PreferenceStore::SetLater(const std::string& _Key, std::function<std::string()> _Make, bool _Changed)
+{
+    StoreState& state = State();
+    bool written = false;
+    {
+        std::lock_guard<std::mutex> lock(state.m_Lock);
+        state.m_Later[_Key] = std::move(_Make);
+        if (_Changed)
+            written = WriteLocked(state);
+    }
+    NotifyWritten(written);
+}
+
+void PreferenceStore::Settle(const std::string& _Key)
+{
     StoreState& state = State();
     std::lock_guard<std::mutex> lock(state.m_Lock);
-    state.m_Values[key] = std::move(value);
-    WriteLocked(state);
+    SettleLocked(state, _Key);
 }
 
 void PreferenceStore::DeleteKey(const std::string& _Key)
 {
     StoreState& state = State();
-    std::lock_guard<std::mutex> lock(state.m_Lock);
-    if (state.m_Values.erase(_Key) != 0)
-        WriteLocked(state);
+    bool written = false;
+    {
+        std::lock_guard<std::mutex> lock(state.m_Lock);
+        const bool later = state.m_Later.erase(_Key) != 0;
+        if (state.m_Values.erase(_Key) != 0 || later)
+            written = WriteLocked(state);
+    }
+    NotifyWritten(written);
 }
 
 void PreferenceStore::DeleteAll()
 {
     StoreState& state = State();
-    std::lock_guard<std::mutex> lock(state.m_Lock);
-    state.m_Values.clear();
-    WriteLocked(state);
+    bool written = false;
+    {
+        std::lock_guard<std::mutex> lock(state.m_Lock);
+        state.m_Later.clear();
+        state.m_Values.clear();
+        written = WriteLocked(state);
+    }
+    NotifyWritten(written);
 }
 void PreferenceStore::SetDeferredWrites(bool _Deferred)
 {
     StoreState& state = State();
-    std::lock_guard<std::mutex> lock(state.m_Lock);
-    state.m_Deferred = _Deferred;
-    if (!_Deferred && state.m_Dirty)
-        WriteNowLocked(state);
+    bool written = false;
+    {
+        std::lock_guard<std::mutex> lock(state.m_Lock);
+        state.m_Deferred = _Deferred;
+        if (!_Deferred && state.m_Dirty)
+            written = WriteNowLocked(state);
+    }
+    NotifyWritten(written);
 }
 
-void PreferenceStore::Flush()
+void PreferenceStore::Flush(bool _Retry)
+{
+    StoreState& state = State();
+    bool written = false;
+    {
+        std::lock_guard<std::mutex> lock(state.m_Lock);
+        if (state.m_Dirty || (_Retry && state.m_LastWriteFailed))
+            written = WriteNowLocked(state);
+    }
+    NotifyWritten(written);
+}
+
+void PreferenceStore::HoldFrameFlushes(bool _Held)
 {
     StoreState& state = State();
     std::lock_guard<std::mutex> lock(state.m_Lock);
-    if (state.m_Dirty)
-        WriteNowLocked(state);
+    state.m_FrameFlushesHeld = _Held;
+}
+
+bool PreferenceStore::FrameFlushesHeld()
+{
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    return state.m_FrameFlushesHeld;
+}
+
+void PreferenceStore::SetOnWritten(std::function<void()> _Listener)
+{
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    state.m_OnWritten = std::move(_Listener);
+}
+
+long long PreferenceStore::FileReplacements()
+{
+    StoreState& state = State();
+    std::lock_guard<std::mutex> lock(state.m_Lock);
+    return state.m_Replacements;
 }
 
 std::string PreferenceStore::WriteError()
@@ -251,5 +376,13 @@ bool PreferenceStore::HasPendingWrites()
 }
 
 PreferenceFlusher::~PreferenceFlusher() { PreferenceStore::Flush(); }
-void PreferenceFlusher::EndFrame() { PreferenceStore::Flush(); }
+
+void PreferenceFlusher::EndFrame()
+{
+    // A store that failed to write tries again at every change, held or not: the player is told
+    // progress is not saved until a write works.
+    if (!PreferenceStore::FrameFlushesHeld() || !PreferenceStore::WriteError().empty() ||
+        (Engine::HasCurrent() && Engine::Current().IsPaused()))
+        PreferenceStore::Flush();
+}
 } // namespace Sidestep

@@ -33,6 +33,7 @@ off_t CompleteLength(int _Fd, off_t _Size)
     }
     return 0;
 }
+
 std::string ReadTail(int _Fd, off_t _From, off_t _Size)
 {
     std::string tail(size_t(_Size - _From), '\0');
@@ -54,6 +55,22 @@ ssize_t WriteWhole(int _Fd, std::string_view _Text)
         written = ::write(_Fd, _Text.data(), _Text.size());
     while (written < 0 && errno == EINTR);
     return written;
+}
+
+// The "seq" of the last line of the first _Length bytes (which end with a newline); 0 when that line
+// has none or cannot be read.
+long long LastSequence(int _Fd, off_t _Length)
+{
+    const off_t before = CompleteLength(_Fd, _Length - 1);
+    if (before < 0)
+        return 0;
+    std::string line(static_cast<size_t>(_Length - before), '\0');
+    if (::pread(_Fd, line.data(), line.size(), before) != static_cast<ssize_t>(line.size()))
+        return 0;
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(line, nullptr, false);
+    if (!json.is_object() || !json.contains("seq") || !json["seq"].is_number_integer())
+        return 0;
+    return json["seq"].get<long long>();
 }
 } // namespace
 
@@ -97,24 +114,30 @@ bool AnalyticsFile::Open(std::string& _Error)
         PreferenceFile::SyncParentDirectory(m_Path);
     // A crash in the middle of a line left a torn tail: cut it, or the next line would glue onto it.
     // A tail that is a whole event lost only its newline: it gets it back.
-    const off_t complete = CompleteLength(m_Fd, status.st_size);
+    off_t complete = CompleteLength(m_Fd, status.st_size);
     if (complete >= 0 && complete != status.st_size)
     {
-        if (IsEventLine(ReadTail(m_Fd, complete, status.st_size)))
-            WriteWhole(m_Fd, "\n");
-        else if (::ftruncate(m_Fd, complete) != 0)
-            return true;
-        ::fsync(m_Fd);
+        const bool whole = IsEventLine(ReadTail(m_Fd, complete, status.st_size)) && WriteWhole(m_Fd, "\n") == 1;
+        if (whole)
+            complete = status.st_size + 1;
+        if (whole || ::ftruncate(m_Fd, complete) == 0)
+            ::fsync(m_Fd);
     }
+    if (complete > 0)
+        m_LastSequence = LastSequence(m_Fd, complete);
     return true;
 }
 
-bool AnalyticsFile::Append(const std::string& _EventName, const nlohmann::ordered_json& _Properties, std::string& _Error)
+bool AnalyticsFile::Append(const std::string& _EventName, const nlohmann::ordered_json& _Properties, long long _Sequence, std::string& _Error)
 {
     if (m_Fd < 0 && !Open(_Error))
         return false;
+    if (_Sequence > 0 && _Sequence <= m_LastSequence)
+        return true;
     nlohmann::ordered_json line;
     line["event"] = _EventName;
+    if (_Sequence > 0)
+        line["seq"] = _Sequence;
     line["properties"] = _Properties.is_null() ? nlohmann::ordered_json::object() : _Properties;
     // Replace, never throw: a name typed by the user may carry bytes that are not UTF-8.
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
@@ -128,6 +151,8 @@ bool AnalyticsFile::Append(const std::string& _EventName, const nlohmann::ordere
         m_Fd = -1;
         return false;
     }
+    if (_Sequence > 0)
+        m_LastSequence = _Sequence;
     if (::fsync(m_Fd) != 0)
     {
         _Error = "cannot sync " + m_Path + ": " + ErrnoText();
@@ -154,6 +179,8 @@ std::vector<AnalyticsFile::Event> AnalyticsFile::Read(const std::string& _Path, 
         const nlohmann::ordered_json json = nlohmann::ordered_json::parse(line, nullptr, false);
         Event event;
         event.m_Name = json["event"].get<std::string>();
+        if (json.contains("seq") && json["seq"].is_number_integer())
+            event.m_Sequence = json["seq"].get<long long>();
         if (json.contains("properties") && json["properties"].is_object())
             event.m_Properties = json["properties"];
         else

@@ -32,12 +32,20 @@ public:
 
     // Appends {"event": _EventName, "properties": _Properties} as one line. False (with a reason) when
     // the file cannot be written; the event is then lost, the game goes on.
-    bool Append(const std::string& _EventName, const nlohmann::ordered_json& _Properties, std::string& _Error);
+    bool Append(const std::string& _EventName, const nlohmann::ordered_json& _Properties, std::string& _Error)
+    {
+        return Append(_EventName, _Properties, 0, _Error);
+    }
+    // The same with the game's number of the event (above 0), written as "seq" between the name and
+    // the properties. Numbers only grow: one not above the file's last is an event sent again after a
+    // crash, already here, and is skipped (true, nothing written).
+    bool Append(const std::string& _EventName, const nlohmann::ordered_json& _Properties, long long _Sequence, std::string& _Error);
 
     struct Event
     {
         std::string m_Name;
         nlohmann::ordered_json m_Properties;
+        long long m_Sequence = 0; // 0: not numbered
     };
     // Every complete, well-formed line of the file, in order; _Skipped counts the lines left out.
     static std::vector<Event> Read(const std::string& _Path, int* _Skipped = nullptr);
@@ -47,5 +55,6 @@ private:
 
     std::string m_Path;
     int m_Fd = -1;
+    long long m_LastSequence = 0; // of the file's last numbered line, read when it is opened
 };
 } // namespace Sidestep

@@ -7,6 +7,8 @@
 // What must stay true for every implementation: each ShowInterstitial completion runs exactly once, on
 // the game's main thread (the game goes on only from it), and never after the SDK is replaced.
 
+#include <nlohmann/json.hpp>
+
 #include <any>
 #include <functional>
 #include <memory>
@@ -26,8 +28,15 @@ public:
     virtual ~PublisherSdk() = default;
     virtual void ShowInterstitial(std::function<void()> _OnComplete) = 0;
     virtual void TrackCustomEvent(const std::string& _EventName, const Properties& _Properties) = 0;
+    // An event numbered by the game (1, 2, 3... kept in the save), so that one sent again after a crash
+    // can be recognised: the same number is the same event. By default the number travels as the
+    // property "Seq"; the stand-in writes it beside the properties and skips a number it has written.
+    virtual void TrackSequencedEvent(const std::string& _EventName, const Properties& _Properties, long long _Sequence);
     // Runs the answers that arrived since the last frame; the engine calls it at the start of each frame.
     virtual void DeliverAnswers() {}
+
+    // The properties as JSON, in order; a value of a type the SDK cannot take is left out (logged).
+    static nlohmann::ordered_json PropertiesToJson(const std::string& _EventName, const Properties& _Properties);
 
     // The SDK of this process; the stand-in until the app installs another.
     static PublisherSdk& Current();

@@ -26,10 +26,8 @@ void StandInPublisherSdk::ShowInterstitial(std::function<void()> _OnComplete)
         _OnComplete();
 }
 
-void StandInPublisherSdk::TrackCustomEvent(const std::string& _EventName, const Properties& _Properties)
+nlohmann::ordered_json PublisherSdk::PropertiesToJson(const std::string& _EventName, const Properties& _Properties)
 {
-    if (!m_Analytics)
-        return;
     nlohmann::ordered_json properties = nlohmann::ordered_json::object();
     for (const auto& [key, value] : _Properties)
     {
@@ -50,8 +48,33 @@ void StandInPublisherSdk::TrackCustomEvent(const std::string& _EventName, const 
         else
             Log::Warning("Publisher: event " + _EventName + " property " + key + " has a type the SDK cannot take; left out");
     }
+    return properties;
+}
+
+void PublisherSdk::TrackSequencedEvent(const std::string& _EventName, const Properties& _Properties, long long _Sequence)
+{
+    Properties numbered = _Properties;
+    numbered.emplace_back("Seq", static_cast<std::int64_t>(_Sequence));
+    TrackCustomEvent(_EventName, numbered);
+}
+
+void StandInPublisherSdk::TrackCustomEvent(const std::string& _EventName, const Properties& _Properties)
+{
+    Append(_EventName, _Properties, 0);
+}
+
+void StandInPublisherSdk::TrackSequencedEvent(const std::string& _EventName, const Properties& _Properties, long long _Sequence)
+{
+    Append(_EventName, _Properties, _Sequence);
+}
+
+void StandInPublisherSdk::Append(const std::string& _EventName, const Properties& _Properties, long long _Sequence)
+{
+    if (!m_Analytics)
+        return;
+    const nlohmann::ordered_json properties = PropertiesToJson(_EventName, _Properties);
     std::string error;
-    if (m_Analytics->Append(_EventName, properties, error))
+    if (m_Analytics->Append(_EventName, properties, _Sequence, error))
         m_AnalyticsFailed = false;
     else if (!m_AnalyticsFailed)
     {

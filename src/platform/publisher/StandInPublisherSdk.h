@@ -16,11 +16,14 @@ class StandInPublisherSdk final : public PublisherSdk
 public:
     void ShowInterstitial(std::function<void()> _OnComplete) override;
     void TrackCustomEvent(const std::string& _EventName, const Properties& _Properties) override;
+    void TrackSequencedEvent(const std::string& _EventName, const Properties& _Properties, long long _Sequence) override;
 
     // From now on every event is also appended to _Path (the data directory's analytics.jsonl).
     void SetAnalyticsFile(const std::string& _Path) { m_Analytics = std::make_unique<AnalyticsFile>(_Path); }
 
 private:
+    void Append(const std::string& _EventName, const Properties& _Properties, long long _Sequence);
+
     std::unique_ptr<AnalyticsFile> m_Analytics;
     bool m_AnalyticsFailed = false;
 };

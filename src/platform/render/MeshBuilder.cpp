@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -181,5 +182,27 @@ std::shared_ptr<Mesh> MeshBuilder::Disc(int _Segments)
     Builder builder;
     builder.Cap(_Segments, 0.0f, 0.5f, 1.0f);
     return builder.Finish("Disc");
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Ring(float _InnerRadius, int _Segments)
+{
+    Builder builder;
+    const float inner = std::clamp(_InnerRadius, 0.0f, 0.5f);
+    const int segments = std::max(_Segments, 3);
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    for (int segment = 0; segment <= segments; ++segment)
+    {
+        const float angle = glm::two_pi<float>() * float(segment) / float(segments);
+        const glm::vec3 direction(std::cos(angle), 0.0f, std::sin(angle));
+        const float u = float(segment) / float(segments);
+        builder.Vertex(direction * inner, up, {u, 0.0f});
+        builder.Vertex(direction * 0.5f, up, {u, 1.0f});
+        if (segment > 0)
+        {
+            const uint32_t base = uint32_t(segment) * 2;
+            builder.Quad(base - 2, base - 1, base + 1, base);
+        }
+    }
+    return builder.Finish("Ring");
 }
 } // namespace Sidestep

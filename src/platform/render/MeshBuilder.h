@@ -25,5 +25,7 @@ public:
     static std::shared_ptr<Mesh> Quad();
     // A flat disc in the xz plane facing +y, radius 0.5.
     static std::shared_ptr<Mesh> Disc(int _Segments = 24);
+    // A flat ring in the xz plane facing +y: outer radius 0.5, inner radius _InnerRadius (0 to 0.5).
+    static std::shared_ptr<Mesh> Ring(float _InnerRadius, int _Segments = 32);
 };
 } // namespace Sidestep

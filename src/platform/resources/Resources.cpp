@@ -275,11 +275,14 @@ bool Resources::ReadOne(std::string_view _Path, RawAsset& _Raw, bool& _Found, st
     _Raw.m_Name = file.stem().string();
     _Raw.m_File = fs::path(std::string(_Path) + std::string(c_Extension)).generic_string();
     _Found = FileExists(file);
-    if (!_Found)
-        return false;
+    return _Found && ReadExisting(file.string(), _Raw, _Errors);
+}
+
+bool Resources::ReadExisting(const std::string& _File, RawAsset& _Raw, std::vector<std::string>& _Errors)
+{
     std::string text;
     std::string readError;
-    if (!ReadText(file, text, readError))
+    if (!ReadText(_File, text, readError))
     {
         _Errors.push_back(_Raw.m_File + ": " + readError);
         return false;
@@ -297,14 +300,7 @@ bool Resources::ReadJsonFile(std::string_view _Path, nlohmann::json& _Json, std:
         _Errors.push_back(raw.m_File + ": missing");
         return false;
     }
-    std::string text;
-    std::string readError;
-    if (!ReadText(file, text, readError))
-    {
-        _Errors.push_back(raw.m_File + ": " + readError);
-        return false;
-    }
-    if (!ParseJson(text, raw, _Errors))
+    if (!ReadExisting(file.string(), raw, _Errors))
         return false;
     _Json = std::move(raw.m_Json);
     return true;

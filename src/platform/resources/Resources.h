@@ -156,6 +156,8 @@ private:
     static std::vector<RawAsset> ReadFolder(std::string_view _Path, std::vector<std::string>& _Errors);
     static bool ReadOne(std::string_view _Path, RawAsset& _Raw, bool& _Found, std::vector<std::string>& _Errors);
     static bool ParseJson(std::string_view _Text, RawAsset& _Raw, std::vector<std::string>& _Errors);
+    // Reads and parses a file known to exist; errors name _Raw.m_File.
+    static bool ReadExisting(const std::string& _File, RawAsset& _Raw, std::vector<std::string>& _Errors);
     static void Report(const std::vector<std::string>& _Errors, const std::vector<std::string>& _Warnings);
 
     template <class T>

@@ -299,6 +299,19 @@ void Scene::RunStage(ComponentList<Slot>& _List)
 
 void Scene::RunFixedUpdate() { RunStage<&Component::m_NoFixedUpdate, &Component::FixedUpdate>(m_FixedUpdates); }
 void Scene::RunUpdate() { RunStage<&Component::m_NoUpdate, &Component::Update>(m_Updates); }
+void Scene::RunUpdateUnder(const Transform& _Root)
+{
+    // No compaction here: the full stage does that on its next run.
+    const size_t count = m_Updates.Size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        Component* component = m_Updates[i];
+        if (component && !component->m_NoUpdate && component->m_Started && component->IsActiveAndEnabled() &&
+            component->GetTransform().IsChildOf(_Root))
+            component->Update();
+    }
+}
+
 void Scene::RunLateUpdate() { RunStage<&Component::m_NoLateUpdate, &Component::LateUpdate>(m_LateUpdates); }
 
 void Scene::Destroy(GameObject* _Object)

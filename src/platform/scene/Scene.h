@@ -57,6 +57,8 @@ public:
     void RunStarts();
     void RunFixedUpdate();
     void RunUpdate();
+    // Update of the components under _Root only (a panel over a paused game).
+    void RunUpdateUnder(const Transform& _Root);
     void RunLateUpdate();
     void FlushDestroys();
     // Destroys, at once, every object that does not survive scene loads (all of them when _Everything).

@@ -1,6 +1,7 @@
 #include "platform/ui/InputField.h"
 
 #include "platform/input/Input.h"
+#include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITree.h"
@@ -11,6 +12,8 @@ namespace Sidestep
 {
 namespace
 {
+// The frame in which a field last had the keyboard.
+long long s_TypedFrame = -1;
 bool IsContinuationByte(unsigned char _Byte) { return (_Byte & 0xC0) == 0x80; }
 
 // The platform's text input exists only with a video system (a window); headless runs type through
@@ -109,6 +112,8 @@ void InputField::EndEdit()
 
 void InputField::OnDisable() { EndEdit(); }
 
+bool InputField::TypedThisFrame() { return s_TypedFrame == Time::FrameCount(); }
+
 void InputField::Update()
 {
     const bool interactable = m_Interactable && CanvasGroup::InteractableOf(GetGameObject());
@@ -126,6 +131,7 @@ void InputField::Update()
     }
     if (!m_Focused)
         return;
+    s_TypedFrame = Time::FrameCount();
     // Every keystroke of the frame in its order: a slow frame may hold several Backspaces and
     // letters typed between them.
     std::string text = m_Text;

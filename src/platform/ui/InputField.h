@@ -35,6 +35,9 @@ public:
     bool IsFocused() const { return m_Focused; }
     void Focus();
     void EndEdit();
+    // Whether a field was being typed into during this frame, the Return or Space that ended it
+    // included: those keys are the field's then, and screen-wide key handling must leave them alone.
+    static bool TypedThisFrame();
 
     bool IsRaycastTarget() const override { return true; }
     void Draw(UIDrawContext& _Context, const UILayout& _Layout, float _Alpha) const override;

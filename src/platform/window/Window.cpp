@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/input/Vibration.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceFile.h"
 #include "platform/render/FrameTarget.h"
@@ -24,10 +25,17 @@ struct Window::Handles
     SDL_GLContext m_Context = nullptr;
     bool m_VideoInitialised = false;
     bool m_ControllersInitialised = false;
+    bool m_HapticInitialised = false;
     std::vector<SDL_GameController*> m_Controllers;
+    SDL_Haptic* m_Haptic = nullptr; // the phone's vibrator, where SDL offers one
 
     ~Handles()
     {
+        Vibration::SetMotor({});
+        if (m_Haptic)
+            SDL_HapticClose(m_Haptic);
+        if (m_HapticInitialised)
+            SDL_QuitSubSystem(SDL_INIT_HAPTIC);
         for (SDL_GameController* controller : m_Controllers)
             SDL_GameControllerClose(controller);
         if (m_ControllersInitialised)
@@ -62,6 +70,7 @@ bool ToKey(SDL_Keycode _Code, Key& _Key)
     case SDLK_BACKQUOTE: _Key = Key::Backquote; return true;
     case SDLK_s: _Key = Key::S; return true;
     case SDLK_w: _Key = Key::W; return true;
+    case SDLK_PAUSE: _Key = Key::Pause; return true;
     default: return false;
     }
 }
@@ -70,8 +79,8 @@ bool ToKey(SDL_GameControllerButton _Button, Key& _Key)
 {
     switch (_Button)
     {
-    case SDL_CONTROLLER_BUTTON_A:
-    case SDL_CONTROLLER_BUTTON_START: _Key = Key::Return; return true;
+    case SDL_CONTROLLER_BUTTON_A: _Key = Key::Return; return true;
+    case SDL_CONTROLLER_BUTTON_START: _Key = Key::Pause; return true;
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK: _Key = Key::Escape; return true;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: _Key = Key::Left; return true;
@@ -127,6 +136,24 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& _Options, std::strin
     // Gamepads are welcome, not needed: a machine without the subsystem plays with keys and mouse.
     if (!_Options.m_Offscreen && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         handles.m_ControllersInitialised = true;
+    // The same for vibration: the phone's motor (SDL's first haptic device there) and any gamepad's rumble.
+    if (!_Options.m_Offscreen && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0)
+    {
+        handles.m_HapticInitialised = true;
+        if (SDL_NumHaptics() > 0)
+            if ((handles.m_Haptic = SDL_HapticOpen(0)) && SDL_HapticRumbleInit(handles.m_Haptic) != 0)
+            {
+                SDL_HapticClose(handles.m_Haptic);
+                handles.m_Haptic = nullptr;
+            }
+    }
+    if (!_Options.m_Offscreen)
+        Vibration::SetMotor([&handles](int _Milliseconds) {
+            if (handles.m_Haptic)
+                SDL_HapticRumblePlay(handles.m_Haptic, 0.8f, Uint32(_Milliseconds));
+            for (SDL_GameController* controller : handles.m_Controllers)
+                SDL_GameControllerRumble(controller, 0xC000, 0xC000, Uint32(_Milliseconds));
+        });
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -215,12 +242,54 @@ void Window::UpdateDrawableSize()
 
 void Window::ToggleFullscreen()
 {
-    const bool full = (SDL_GetWindowFlags(m_Handles->m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(m_Handles->m_Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window = m_Handles->m_Window;
+    if (m_CoveringDesktop)
+    {
+        // Back from the emulated fullscreen: the frame, the size and the place it had.
+        m_CoveringDesktop = false;
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, m_Windowed.m_Width, m_Windowed.m_Height);
+        SDL_SetWindowPosition(window, m_Windowed.m_X, m_Windowed.m_Y);
+        UpdateDrawableSize();
+        return;
+    }
+    if (IsFullscreen())
+    {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, m_Windowed.m_Width, m_Windowed.m_Height);
+        UpdateDrawableSize();
+        return;
+    }
+    SDL_GetWindowPosition(window, &m_Windowed.m_X, &m_Windowed.m_Y);
+    SDL_GetWindowSize(window, &m_Windowed.m_Width, &m_Windowed.m_Height);
+    // Fullscreen is a request to the window manager. With none (a bare X server, a kiosk), nothing
+    // answers it, yet SDL then reports the desktop's size for a window that kept its own: the picture
+    // would be laid out for a screen it does not have (cut off, shifted right, the pointer off its
+    // buttons), and after leaving fullscreen SDL keeps the desktop's size. A bordered window whose
+    // frame measures nothing has nobody drawing frames, so the window itself is made to cover the
+    // desktop instead: no frame, the display's bounds, which a bare server applies at once.
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    const bool framed = SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && (top | left | bottom | right) != 0;
+    SDL_Rect desktop{};
+    if (!framed && SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &desktop) == 0)
+    {
+        m_CoveringDesktop = true;
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, desktop.x, desktop.y);
+        SDL_SetWindowSize(window, desktop.w, desktop.h);
+    }
+    else
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     UpdateDrawableSize();
 }
 
-bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(m_Handles->m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool Window::IsFullscreen() const
+{
+    return m_CoveringDesktop || (SDL_GetWindowFlags(m_Handles->m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
 void Window::SetSize(int _Width, int _Height)
 {
@@ -228,16 +297,19 @@ void Window::SetSize(int _Width, int _Height)
     UpdateDrawableSize();
 }
 
-void Window::BeginFrame()
+glm::vec2 Window::WindowPointToPixels(float _X, float _Y) const
 {
     // SDL reports the mouse in window points, top-left origin; the game wants drawable pixels,
     // bottom-left origin (HiDPI screens have more pixels than points).
     // With bars beside or above the game, positions are taken from the game's rectangle.
-    const auto toPixels = [this](int _X, int _Y) {
-        const float scaleX = float(m_FullWidth) / float(m_WindowWidth);
-        const float scaleY = float(m_FullHeight) / float(m_WindowHeight);
-        return glm::vec2(float(_X) * scaleX - float(m_OffsetX), float(m_DrawableHeight) - (float(_Y) * scaleY - float(m_OffsetY)));
-    };
+    const float scaleX = float(m_FullWidth) / float(m_WindowWidth);
+    const float scaleY = float(m_FullHeight) / float(m_WindowHeight);
+    return glm::vec2(_X * scaleX - float(m_OffsetX), float(m_DrawableHeight) - (_Y * scaleY - float(m_OffsetY)));
+}
+
+void Window::BeginFrame()
+{
+    const auto toPixels = [this](int _X, int _Y) { return WindowPointToPixels(float(_X), float(_Y)); };
     const auto fingerToPixels = [this](float _X, float _Y) {
         return glm::vec2(_X * float(m_FullWidth) - float(m_OffsetX), float(m_DrawableHeight) - ((_Y * float(m_FullHeight)) - float(m_OffsetY)));
     };
@@ -334,6 +406,17 @@ void Window::BeginFrame()
         default: break;
         }
     }
+    // A size change whose event went missing (or came before SDL knew the new size) must not leave
+    // the layout on the old one: the sizes are cheap to read, so they are compared every frame.
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GL_GetDrawableSize(m_Handles->m_Window, &drawableWidth, &drawableHeight);
+    SDL_GetWindowSize(m_Handles->m_Window, &windowWidth, &windowHeight);
+    if (std::max(drawableWidth, 1) != m_FullWidth || std::max(drawableHeight, 1) != m_FullHeight ||
+        std::max(windowWidth, 1) != m_WindowWidth || std::max(windowHeight, 1) != m_WindowHeight)
+        UpdateDrawableSize();
 }
 
 void Window::Render()
@@ -348,7 +431,7 @@ void Window::Render()
     m_Gui->BeginFrame(m_DrawableWidth, m_DrawableHeight, float(m_FullWidth) / float(m_WindowWidth), float(m_FullHeight) / float(m_WindowHeight));
     m_Renderer->DrawLabels(float(m_FullWidth) / float(m_WindowWidth), float(m_FullHeight) / float(m_WindowHeight));
     m_OnGui.Invoke();
-    if (Engine::Current().IsPaused())
+    if (Engine::Current().IsPaused() && !Engine::Current().HasPausePanel())
         DrawPausedOverlay();
     m_Gui->EndFrameAndDraw();
 

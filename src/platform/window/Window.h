@@ -13,6 +13,8 @@
 #include "platform/events/Event.h"
 #include "platform/render/RenderQuality.h"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
 #include <string>
 
@@ -55,6 +57,11 @@ public:
     // F11 in a window; the game keeps its 9:16 rectangle, between bars, at any window size.
     void ToggleFullscreen();
     bool IsFullscreen() const;
+
+    // Where a point of the window (window points, top-left origin, as the desktop reports the
+    // pointer) lands in the game's picture (pixels, bottom-left origin); bars around the picture
+    // give points outside it.
+    glm::vec2 WindowPointToPixels(float _X, float _Y) const;
 
     int DrawableWidth() const { return m_DrawableWidth; }
     int DrawableHeight() const { return m_DrawableHeight; }
@@ -100,6 +107,17 @@ private:
     int m_DrawableHeight = 0;
     int m_WindowWidth = 0;
     int m_WindowHeight = 0;
+    // Where the window was and how large (window points) before fullscreen, to return to.
+    struct Placement
+    {
+        int m_X = 0;
+        int m_Y = 0;
+        int m_Width = 0;
+        int m_Height = 0;
+    };
+    Placement m_Windowed;
+    // Fullscreen emulated by a frameless window over the desktop, where no window manager serves it.
+    bool m_CoveringDesktop = false;
     bool m_Visible = true;
     bool m_Drawing = true;
     long long m_FramesRendered = 0;
