@@ -2,6 +2,7 @@
 
 #include "app/Autopilot.h"
 #include "platform/log/PrintableText.h"
+#include "platform/prefs/PreferenceFile.h"
 
 #include <CLI/CLI.hpp>
 
@@ -39,15 +40,35 @@ bool ParseSeed(const std::string& _Text, uint64_t& _Seed, std::string& _Error)
     return false;
 }
 
-// A cohort name is stored and sent on as it is: a short printable name, never empty.
+// A cohort name is stored and sent on as it is: a short printable name, never empty. Printable in
+// UTF-8: no C0 or C1 control, no bidirectional control (which would reorder the text around it where
+// it is shown), no byte that is not UTF-8.
 constexpr size_t c_MaxCohortLength = 64;
+bool IsPrintableText(const std::string& _Text)
+{
+    std::string repaired = _Text;
+    if (!PreferenceFile::MakeValidUtf8(repaired))
+        return false;
+    for (size_t at = 0; at < _Text.size();)
+    {
+        const unsigned char lead = static_cast<unsigned char>(_Text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t i = 1; i < length; ++i)
+            point = (point << 6) | (static_cast<unsigned char>(_Text[at + i]) & 0x3F);
+        at += length;
+        const bool control = point < 0x20 || (point >= 0x7F && point <= 0x9F);
+        const bool bidirectional = point == 0x061C || point == 0x200E || point == 0x200F || (point >= 0x202A && point <= 0x202E) ||
+                                   (point >= 0x2066 && point <= 0x2069);
+        if (control || bidirectional)
+            return false;
+    }
+    return true;
+}
+
 bool CheckCohort(const std::string& _Cohort, std::string& _Error)
 {
-    bool printable = true;
-    for (char character : _Cohort)
-        if (static_cast<unsigned char>(character) < 0x20 || character == 0x7F)
-            printable = false;
-    if (!_Cohort.empty() && _Cohort.size() <= c_MaxCohortLength && printable)
+    if (!_Cohort.empty() && _Cohort.size() <= c_MaxCohortLength && IsPrintableText(_Cohort))
         return true;
     _Error = "--cohort must be a name of 1 to " + std::to_string(c_MaxCohortLength) + " printable characters, not '" +
              PrintableText(_Cohort, 32) + "'";
@@ -167,12 +188,11 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
             return result;
         options.m_Seed = value;
     }
-    if (!videoAnswer.empty() && !ParseVideoAnswer(videoAnswer, options.m_VideoAnswer))
+    if ((video->count() > 0 || sim->count("--video-answer") > 0) && !ParseVideoAnswer(videoAnswer, options.m_VideoAnswer))
     {
         result.m_Error = "--video-answer must be 1 or 0, not '" + videoAnswer + "'";
         return result;
     }
-    (void)video;
     if (!quality.empty())
     {
         const std::optional<RenderQuality> parsed = RenderQualities::Parse(quality);

@@ -63,7 +63,13 @@ void CheckItems()
 
 void DataCheck::Reset()
 {
+    // The items load once per process (their saved values are bound once), possibly before this reset
+    // (a fresh run releases them first): their problems stand for every run, or a run would play on
+    // data the game refuses.
+    const ItemCatalogue& items = ItemCatalogue::Instance();
     Resources::ClearReportedErrors();
+    for (const std::string& error : items.Errors())
+        Resources::ReportError(error);
     // A set loaded by an earlier run in this process would not report its errors again.
     AnimationSet::ClearCache();
 }

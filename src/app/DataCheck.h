@@ -13,7 +13,8 @@ class Engine;
 class DataCheck
 {
 public:
-    // Forgets what earlier runs in this process loaded and reported, before a new boot.
+    // Forgets what earlier runs in this process loaded and reported, before a new boot; the items,
+    // loaded once per process, keep their problems reported.
     static void Reset();
     // Boots the game and runs its boot frame, then checks the data.
     static bool BootAndCheck(Engine& _Engine, std::string& _Error);

@@ -109,8 +109,8 @@ void Register(DebugPanel& _Panel)
     _Panel.AddNumber(c_Game, "CharacterSize", DebugOptions::c_CharacterSizeRange.Min, DebugOptions::c_CharacterSizeRange.Max,
                      [&options] { return double(options.CharacterSize()); }, [&options](double _Size) { options.SetCharacterSize(float(_Size)); });
     _Panel.AddSwitch(c_Move, "AutoRun", [&options] { return options.AutoRun(); }, [&options](bool _On) { options.SetAutoRun(_On); });
-    _Panel.AddButton(c_Game, "ResetXp", [&options] { options.ResetXp(); });
-    _Panel.AddButton(c_Game, "BecomeChampion", [&options] { options.BecomeChampion(); });
+    _Panel.AddButton(c_Game, "ResetXp", [&options] { options.ResetXp(); }, DebugPanel::Confirm::Ask);
+    _Panel.AddButton(c_Game, "BecomeChampion", [&options] { options.BecomeChampion(); }, DebugPanel::Confirm::Ask);
     _Panel.AddButton(c_Game, "Restart", [&options] { options.Restart(); });
     _Panel.AddButton("Control Mode", "SetControl", [&options] { options.SetControl(); });
     _Panel.AddButton("BestOf3", "SetBestOfThree", [&options] { options.SetBestOfThree(); });

@@ -43,11 +43,12 @@ void GameApp::Boot(Engine& _Engine)
             SceneManager::LoadScene(c_GameScene);
     });
     (void)s_Relabel;
-    if (!_Engine.GetSystem<DebugPanel>())
+    // Only a debug run gets the panel: its buttons rewrite the player's experience and rank.
+    if (s_DebugRun && !_Engine.GetSystem<DebugPanel>())
     {
         DebugPanel* panel = _Engine.AddSystem<DebugPanel>();
         DebugEntries::Register(*panel);
-        panel->SetOpen(s_DebugRun);
+        panel->SetOpen(true);
     }
     _Engine.LoadNow(c_BootScene);
 }

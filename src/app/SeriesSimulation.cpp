@@ -612,17 +612,17 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
     Summary summary;
     // Items are process-wide: whatever unlocks while a series runs belongs to that series.
     SeriesRecord* current = nullptr;
-    const EventHandle unlockHandle = UnlockableData::OnDataUnlocked.Add([&current](UnlockableData& _Item) {
-        if (current && _Item.Unlocked())
-            current->m_Unlocked.push_back(_Item.m_Key + " (" + std::string(ToString(_Item.m_UnlockingMethod)) + ")");
-    });
-    // The event is process-wide and the handler points into this call: it must go on every way out,
-    // the early ones included, or a later run's unlock writes through a dead frame.
+    // The handler holds this run's stack, and the event outlives the run: it goes on every way out,
+    // the refusal of bad data included, or a later run in this process would call into a dead frame.
     struct UnlockListener
     {
         EventHandle m_Handle;
         ~UnlockListener() { UnlockableData::OnDataUnlocked.Remove(m_Handle); }
-    } const unlockListener{unlockHandle};
+    };
+    const UnlockListener unlockListener{UnlockableData::OnDataUnlocked.Add([&current](UnlockableData& _Item) {
+        if (current && _Item.Unlocked())
+            current->m_Unlocked.push_back(_Item.m_Key + " (" + std::string(ToString(_Item.m_UnlockingMethod)) + ")");
+    })};
     const auto wallStart = std::chrono::steady_clock::now();
     bool allEnded = true;
     for (int index = 1; index <= _Options.m_Series; ++index)

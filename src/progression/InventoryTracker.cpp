@@ -54,7 +54,14 @@ void InventoryTracker::StartTracking()
     m_LastLoginPersistentDate.emplace(c_LastLoginPrefKey, culture.FormatLongDate(DateTime::MinValue()));
     const std::string& stored = m_LastLoginPersistentDate->Value();
     if (std::optional<DateTime> parsed = culture.ParseLongDate(stored))
-        m_LastLogin = *parsed;
+    {
+        // A day still to come was written under a clock set ahead: kept, it would hold every play day
+        // back until that date. Counted as today, today is not counted twice and tomorrow is new.
+        if (const DateTime now = DateTime::Now(); parsed->Date() > now.Date())
+            SetLastLogin(now);
+        else
+            m_LastLogin = *parsed;
+    }
     else
     {
         m_LastLogin = DateTime::MinValue();

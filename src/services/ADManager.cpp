@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/log/PrintableText.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "services/PublisherServices.h"
 
 #include <atomic>
@@ -15,6 +16,7 @@ namespace
 {
 constexpr float c_AutoCustomFirst = 5.0f;
 constexpr float c_AutoCustomEvery = 40.0f;
+constexpr float c_StrayLogEvery = 1.0f;
 } // namespace
 
 ADManager* ADManager::Optional()
@@ -104,14 +106,14 @@ void ADManager::Video_CallBack(const std::string& _IntStr)
     const bool watched = _IntStr == "1";
     if (!watched && _IntStr != "0")
     {
-        Log::Warning("Video_CallBack: ignored the host's answer '" + PrintableText(_IntStr) + "' (expected \"1\" or \"0\")");
+        IgnoreAnswer(_IntStr, "expected \"1\" or \"0\"");
         return;
     }
     // One answer per video: a second answer, or one nobody asked for, must not pay a reward or reopen
     // a match a second time.
     if (!m_VideoOpen)
     {
-        Log::Warning("Video_CallBack: ignored the host's answer '" + _IntStr + "': no video is waiting for one");
+        IgnoreAnswer(_IntStr, "no video is waiting for one");
         return;
     }
     // Both are cleared before either runs: the callback may start the next video.
@@ -124,6 +126,20 @@ void ADManager::Video_CallBack(const std::string& _IntStr)
         success();
     else if (!watched && failure)
         failure();
+}
+
+void ADManager::IgnoreAnswer(const std::string& _Answer, const char* _Why)
+{
+    // A host answering in a loop must not fill the log: one line a second at most, counting the rest.
+    ++m_StrayAnswers;
+    const float now = Time::UnscaledTime();
+    if (m_StrayLoggedAt && now - *m_StrayLoggedAt < c_StrayLogEvery)
+        return;
+    const std::string count = m_StrayAnswers == 1 ? std::string() : " (and " + std::to_string(m_StrayAnswers - 1) + " more: " +
+                                                                     std::to_string(m_StrayAnswers) + " answers ignored since the last report)";
+    Log::Warning("Video_CallBack: ignored the host's answer '" + PrintableText(_Answer) + "': " + _Why + count);
+    m_StrayAnswers = 0;
+    m_StrayLoggedAt = now;
 }
 
 void ADManager::AutoCustom()

@@ -10,6 +10,7 @@
 #include "platform/scene/Object.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Sidestep
@@ -48,9 +49,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    void IgnoreAnswer(const std::string& _Answer, const char* _Why);
+
     std::function<void()> rewardSuccessFunc;
     std::function<void()> rewardFailFunc;
     bool m_VideoOpen = false; // from ShowVideo to the first valid answer
+    int m_StrayAnswers = 0;              // ignored answers not yet logged
+    std::optional<float> m_StrayLoggedAt; // when the last of them was logged
 
     static inline Ref<ADManager> s_Instance;
     static inline bool s_KeepLog = false;

@@ -16,6 +16,9 @@ namespace Sidestep
 struct PitchData
 {
     static constexpr const char* c_Path = "Pitch/Pitch";
+    static constexpr float c_MinHalfWidth = 200.0f;
+    static constexpr float c_MinTouchDownLine = 350.0f;
+    static constexpr float c_MinEndZoneDepth = 20.0f;
 
     float m_PitchSizeX = 300.0f;          // half-width of the playable area
     float m_PitchSizeZ = 640.0f;          // half-length of the playable area

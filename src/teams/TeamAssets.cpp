@@ -116,7 +116,7 @@ TeamAssets TeamAssets::Load()
         return TeamData{};
     };
 
-    AssetResult<TeamSetupRecord> setup = Resources::Load<TeamSetupRecord>("Teams/Setup");
+    AssetResult<TeamSetupRecord> setup = Resources::LoadRequired<TeamSetupRecord>("Teams/Setup");
     resolver.Collect(setup.m_Errors);
     if (setup.m_Found && setup.Ok())
     {

@@ -85,6 +85,14 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine)
         {"sim", "--pilot", "juke"},
         {"sim", "--pilot", std::string(1000, 'p')},
         {"sim", "--pilot", "A\x1b[2J"},
+        {"--cohort", "A\xC2\x85" "B"},     // C1 control (next line)
+        {"--cohort", "A\xC2\x9B" "2J"},    // C1 control sequence introducer
+        {"--cohort", "A\xE2\x80\xAE" "B"}, // right-to-left override
+        {"--cohort", "A\xE2\x81\xA6" "B"}, // left-to-right isolate
+        {"--cohort", "A\xFF" "B"},         // not UTF-8
+        {"--cohort", "A\xC0\xAF"},        // an overlong '/'
+        {"--video-answer", ""},
+        {"sim", "--video-answer", ""},
         {"--headless", "--frames", "3", "--script", ""},
     };
     for (const auto& words : bad)
@@ -107,8 +115,11 @@ TEST(CommandLineTest, SeedKeepsTheWholeRangeAndNamesItWhenOutside)
     EXPECT_EQ(largest.m_Options.m_Seed, 18446744073709551615u);
     CommandLineResult outside = Parse({"--seed", "18446744073709551616"});
     EXPECT_EQ(outside.m_Error, "--seed must be a whole number from 0 to 18446744073709551615, not '18446744073709551616'");
-    CommandLineResult cohort = Parse({"--cohort", std::string(64, 'c')});
-    EXPECT_TRUE(cohort.m_Ok) << cohort.m_Error;
+    for (const std::string& name : {std::string(64, 'c'), std::string("\xC3\x89quipe_\xE4\xB8\xAD")})
+    {
+        CommandLineResult cohort = Parse({"--cohort", name});
+        EXPECT_TRUE(cohort.m_Ok) << cohort.m_Error;
+    }
 }
 } // namespace
 } // namespace Sidestep::Testing

@@ -16,9 +16,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +28,27 @@ namespace Sidestep::Testing
 {
 namespace
 {
+// Runs _Run in a child process, its stderr kept in _ErrFile and returned in _Stderr; its exit status,
+// or -1 when it did not exit.
+int RunInChild(const std::function<int()>& _Run, const std::string& _ErrFile, std::string& _Stderr)
+{
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const int fd = ::open(_ErrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
+            _exit(99);
+        _exit(_Run());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    std::stringstream text;
+    text << std::ifstream(_ErrFile).rdbuf();
+    _Stderr = text.str();
+    return WEXITSTATUS(status);
+}
+
 class GameRunnerTest : public ::testing::Test
 {
 protected:
@@ -64,7 +87,10 @@ protected:
             ASSERT_NE(at, std::string::npos) << _File << " has no " << _Find;
             text.replace(at, _Find.size(), _Replace);
         }
-        std::ofstream(file, std::ios::trunc) << text;
+        if (text.empty())
+            std::filesystem::remove(file);
+        else
+            std::ofstream(file, std::ios::trunc) << text;
         Resources::SetRoot(m_Assets.Path());
     }
 
@@ -162,6 +188,7 @@ TEST_F(GameRunnerTest, DamagedDataIsRefusedBeforePlayByTheGameAndTheSimulation)
         {"Animation/Player/Hit.json", "", R"({"m_Name": "Hit", "m_Duration": -1})", "Animation/Player/Hit.json: field \"m_Duration\""},
         {"Animation/Player/Idle.json", "\"m_Name\": \"Idle\"", "\"m_Name\": \"Idle2\"", "Animation/Player: has no clip named \"Idle\""},
         {"Animation/DashGauge/IsReady.json", "", "{}", "Animation/DashGauge: has no clip named \"IsReady\""},
+        {"Pitch/Pitch.json", "", "", "Pitch/Pitch.json: missing"}, // an empty text removes the file
     };
     const auto reported = [](const std::string& _Error) {
         const std::vector<std::string>& errors = Resources::ReportedErrors();
@@ -185,6 +212,32 @@ TEST_F(GameRunnerTest, DamagedDataIsRefusedBeforePlayByTheGameAndTheSimulation)
         ASSERT_FALSE(Resources::ReportedErrors().empty());
         EXPECT_NE(err.str().find("sidestep: bad game data: " + Resources::ReportedErrors().front()), std::string::npos) << err.str();
     }
+}
+
+// The items load once per process, so each run here gets a process of its own with no items loaded yet,
+// as the command line starts: the simulation loaded them before its data check began, and played on
+// what the game refuses.
+TEST_F(GameRunnerTest, BadItemDataIsRefusedByTheGameAndTheSimulationWithTheSameMessage)
+{
+    DamageData("Customization/Balls/01_Retro.json", "\"m_UnlockingMethod\": \"DISTANCE\"", "\"m_UnlockingMethod\": \"STOLEN\"");
+    const auto runAlone = [this](bool _Simulation, std::string& _Stderr) {
+        return RunInChild(
+            [&] {
+                ItemCatalogue::ResetInstance();
+                SimulationOptions simulation;
+                simulation.m_Series = 1;
+                return _Simulation ? RunSimulation(simulation) : RunGame(Headless());
+            },
+            m_Save.Path() + "/stderr.txt", _Stderr);
+    };
+    std::string gameError, simulationError;
+    EXPECT_EQ(runAlone(false, gameError), 2);
+    EXPECT_EQ(runAlone(true, simulationError), 2);
+    const std::string expected = "sidestep: bad game data: Customization/Balls/01_Retro.json";
+    EXPECT_NE(gameError.find(expected), std::string::npos) << gameError;
+    const auto line = [](const std::string& _Text) { return _Text.substr(_Text.find("sidestep: bad game data")); };
+    ASSERT_NE(simulationError.find("sidestep: bad game data"), std::string::npos) << simulationError;
+    EXPECT_EQ(line(simulationError), line(gameError));
 }
 
 // An item shows its own icon and model or is refused before play: never another item's. The catalogue
@@ -231,6 +284,30 @@ TEST_F(GameRunnerTest, ScriptThatIsNotAFileIsRefused)
     EXPECT_EQ(RunGame(options), 2);
     const std::string error = testing::internal::GetCapturedStderr();
     EXPECT_NE(error.find("cannot read input script " + m_Assets.Path() + ": not a file"), std::string::npos) << error;
+}
+
+// A picture the disk refused was once reported as saved, leaving an empty PNG behind.
+TEST_F(GameRunnerTest, APictureThatCannotBeWrittenFailsTheRunAndLeavesNoFile)
+{
+    bool failing = true;
+    FileOperations::Install(std::make_unique<FailingFileOperations>(&failing));
+    CommandLineOptions icon;
+    icon.m_Mode = CommandLineOptions::Mode::Icon;
+    icon.m_IconFile = m_Save.Path() + "/icon.png";
+    CommandLineOptions screenshot = Headless();
+    screenshot.m_Mode = CommandLineOptions::Mode::Screenshot;
+    screenshot.m_Frames = 3;
+    screenshot.m_Screenshot = m_Save.Path() + "/shot.png";
+    for (const CommandLineOptions& options : {icon, screenshot})
+    {
+        const std::string& path = options.m_Mode == CommandLineOptions::Mode::Icon ? options.m_IconFile : options.m_Screenshot;
+        SCOPED_TRACE(path);
+        // In a child: a GL context in the test process would leave the driver's allocations behind.
+        std::string error;
+        EXPECT_EQ(RunInChild([&] { return RunGame(options); }, m_Save.Path() + "/stderr.txt", error), 1);
+        EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
 }
 
 // On a full disk the run plays on, keeps trying at every change, and fails at the end with the

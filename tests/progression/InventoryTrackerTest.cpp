@@ -221,6 +221,24 @@ TEST_F(InventoryTrackerTest, EachCalendarDayCountsOnce)
     EXPECT_EQ(ItemOf(Method::PLAY_DAYS).Progress(), 3.0f);
 }
 
+TEST_F(InventoryTrackerTest, AClockSetAheadOnceDoesNotFreezeThePlayDays)
+{
+    StartGame();
+    EXPECT_EQ(ItemOf(Method::PLAY_DAYS).Progress(), 1.0f);
+    DateTime::OverrideNow(*DateTime::FromParts(2027, 6, 1, 12, 0, 0));
+    RestartGame();
+    EXPECT_EQ(ItemOf(Method::PLAY_DAYS).Progress(), 2.0f);
+
+    // The clock is put right: the stored day, still to come, counts as today, and tomorrow is a new day.
+    DateTime::OverrideNow(*DateTime::FromParts(2026, 12, 23, 18, 0, 0));
+    InventoryManager& inventory = RestartGame();
+    EXPECT_EQ(ItemOf(Method::PLAY_DAYS).Progress(), 2.0f);
+    EXPECT_EQ(inventory.Tracker().LastLogin().Date(), *DateTime::FromParts(2026, 12, 23));
+    DateTime::OverrideNow(*DateTime::FromParts(2026, 12, 24, 9, 0, 0));
+    RestartGame();
+    EXPECT_EQ(ItemOf(Method::PLAY_DAYS).Progress(), 3.0f);
+}
+
 TEST_F(InventoryTrackerTest, AStoredDayThatNoLongerParsesCountsAsTheEarliestDay)
 {
     struct Case

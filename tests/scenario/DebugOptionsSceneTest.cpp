@@ -4,6 +4,7 @@
 #include "ui/ResultFixture.h"
 
 #include "platform/debug/DebugPanel.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "presentation/MainCamera.h"
 #include "presentation/Pitch.h"
@@ -28,10 +29,26 @@ namespace
 class DebugOptionsScene : public ResultFixture
 {
 protected:
+    // The panel exists only in a debug run.
+    void SetUp() override
+    {
+        ResultFixture::SetUp();
+        GameApp::SetDebugRun(true);
+    }
+
     void TearDown() override
     {
+        GameApp::SetDebugRun(false);
         DebugOptions::Current().ResetValues();
         ResultFixture::TearDown();
+    }
+
+    static bool PressConfirmed(const std::string& _Button)
+    {
+        if (!Panel().Press(_Button))
+            return false;
+        Panel().Answer(true);
+        return true;
     }
 
     static DebugPanel& Panel()
@@ -126,8 +143,10 @@ TEST_F(DebugOptionsScene, TheXpButtonsSetTheExperienceAndTheCohortButtonsStoreNo
 {
     Boot(std::string("With_AB1_DodgeBoost"));
     ASSERT_TRUE(Panel().Press("BecomeChampion"));
+    EXPECT_EQ(RankingManager::XP(), 0) << "the experience changes only once confirmed";
+    Panel().Answer(true);
     EXPECT_EQ(RankingManager::XP(), 2194);
-    ASSERT_TRUE(Panel().Press("ResetXp"));
+    ASSERT_TRUE(PressConfirmed("ResetXp"));
     EXPECT_EQ(RankingManager::XP(), 0);
 
     PreferenceStore::Flush();
@@ -197,8 +216,23 @@ TEST_F(DebugOptionsScene, ADebugRunOpensThePanelAndShowsTheOpponentOnTheHudANorm
         SetUp();
         GameApp::SetDebugRun(debug);
         Boot();
-        GameApp::SetDebugRun(false);
-        EXPECT_EQ(Panel().IsOpen(), debug);
+        if (debug)
+            EXPECT_TRUE(Panel().IsOpen());
+        else
+        {
+            // No key of a normal run reaches the panel's buttons, which rewrite the save.
+            EXPECT_EQ(DebugPanel::Current(), nullptr);
+            RankingManager::Required().SetXP(120);
+            for (const Key key : {Key::F1, Key::Backquote})
+            {
+                Input::KeyDown(key);
+                Frames(1);
+                Input::KeyUp(key);
+                Frames(1);
+            }
+            EXPECT_EQ(DebugPanel::Current(), nullptr);
+            EXPECT_EQ(RankingManager::XP(), 120);
+        }
         ASSERT_TRUE(PlayFromMenu());
         const TeamGenerator& generator = *PlayerManager::Instance()->GetGameObject().GetComponent<TeamGenerator>();
         ASSERT_TRUE(generator.m_CurrentOpponent.has_value());

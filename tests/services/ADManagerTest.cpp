@@ -75,6 +75,7 @@ TEST_F(ADManagerTest, FirstValidAnswerSettlesTheVideoAndLaterAnswersAreIgnored)
         EXPECT_EQ(successes, test.m_Successes) << test.m_Name;
         EXPECT_EQ(failures, test.m_Failures) << test.m_Name;
         EXPECT_FALSE(m_Bridge->IsVideoOpen() || m_Bridge->HasPendingSuccess() || m_Bridge->HasPendingFailure()) << test.m_Name;
+        Frames(70); // past the second in which only the first stray answer is logged
     }
     EXPECT_EQ(CountLogs("ignored the host's answer 'yes'"), 1);
 }
@@ -88,6 +89,23 @@ TEST_F(ADManagerTest, AnswerWithNoVideoOpenIsLoggedAndIgnored)
     m_Bridge->ShowVideo([&] { ++successes; }, nullptr, false);
     m_Bridge->Video_CallBack("1");
     EXPECT_EQ(successes, 1);
+}
+
+// A host answering in a loop once wrote a log line per answer.
+TEST_F(ADManagerTest, AFloodOfStrayAnswersIsCountedAndLoggedAtMostOnceASecond)
+{
+    for (int i = 0; i < 1000; ++i)
+        m_Bridge->Video_CallBack(i % 2 == 0 ? "1" : "junk\n");
+    EXPECT_EQ(CountLogs("ignored"), 1);
+    Frames(30);
+    m_Bridge->Video_CallBack("1");
+    EXPECT_EQ(CountLogs("ignored"), 1);
+    Frames(40);
+    m_Bridge->Video_CallBack("1");
+    ASSERT_EQ(CountLogs("ignored"), 2);
+    EXPECT_NE(m_Logs.back().m_Message.find("1001 answers"), std::string::npos) << m_Logs.back().m_Message;
+    for (const auto& log : m_Logs)
+        EXPECT_EQ(log.m_Message.find('\n'), std::string::npos) << log.m_Message;
 }
 
 TEST_F(ADManagerTest, HostAnswerIsLoggedShortAndWithControlCharactersEscaped)

@@ -517,6 +517,15 @@ TEST(PitchDataTest, RejectsAPitchOnWhichNobodyCouldScore)
         {R"({"m_TouchDownPositionZ": 640})", "m_TouchDownPositionZ"},
         {R"({"m_PitchSizeX": 311})", "m_PitchSizeX"},
         {R"({"m_PitchSizeZ": 700})", "m_PitchSizeZ"},
+        // Inside the walls but with no room to play: the kick-off line-up (180 across, 320 deep)
+        // stands outside the area, or a touchdown line sits on the centre line or at the very end.
+        {R"({"m_PitchSizeX": 200, "m_PitchSizeZ": 400, "m_TouchDownPositionZ": 350})", ""},
+        {R"({"m_PitchSizeX": 1})", "m_PitchSizeX"},
+        {R"({"m_PitchSizeX": 190})", "m_PitchSizeX"},
+        {R"({"m_PitchSizeZ": 300, "m_TouchDownPositionZ": 250})", "m_PitchSizeZ"},
+        {R"({"m_TouchDownPositionZ": 1e-45})", "m_TouchDownPositionZ"},
+        {R"({"m_TouchDownPositionZ": 330})", "m_TouchDownPositionZ"},
+        {R"({"m_TouchDownPositionZ": 630})", "m_TouchDownPositionZ"},
         {R"({"m_BallRadius": 0})", "m_BallRadius"},
         {R"({"m_Gravity": "down"})", "m_Gravity"},
     };

@@ -54,8 +54,9 @@ void AddTouchDownArea(Team _Team, const PitchData& _Pitch)
 
 void AddBallObjects()
 {
-    // A bad or missing file is reported by Resources; the defaults keep the pitch playable.
-    const PitchData pitch = Resources::Load<PitchData>(PitchData::c_Path).m_Data;
+    // A bad or missing file is reported by Resources, and the data check refuses to play; the defaults
+    // keep the scene whole until then.
+    const PitchData pitch = Resources::LoadRequired<PitchData>(PitchData::c_Path).m_Data;
     PitchLayers::Apply();
     Physics::SetGravity(pitch.m_Gravity);
 

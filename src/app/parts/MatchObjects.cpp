@@ -33,7 +33,7 @@ const RankData& Ranks()
     static std::optional<RankData> s_Ranks;
     if (!s_Ranks)
     {
-        const AssetResult<RankData> loaded = Resources::Load<RankData>(RankData::c_ResourcePath);
+        const AssetResult<RankData> loaded = Resources::LoadRequired<RankData>(RankData::c_ResourcePath);
         s_Ranks = loaded.m_Found && loaded.Ok() ? loaded.m_Data : RankData::Fallback();
     }
     return *s_Ranks;

@@ -48,9 +48,11 @@ void DebugPanel::AddNumber(std::string _Category, std::string _Name, double _Min
     entry.m_SetValue = std::move(_Set);
 }
 
-void DebugPanel::AddButton(std::string _Category, std::string _Name, std::function<void()> _Action)
+void DebugPanel::AddButton(std::string _Category, std::string _Name, std::function<void()> _Action, Confirm _Confirm)
 {
-    Add(std::move(_Category), std::move(_Name), Kind::Button).m_Action = std::move(_Action);
+    Entry& entry = Add(std::move(_Category), std::move(_Name), Kind::Button);
+    entry.m_Action = std::move(_Action);
+    entry.m_Confirm = _Confirm;
 }
 
 void DebugPanel::AddText(std::string _Category, std::string _Name, std::function<std::string()> _Get)
@@ -97,8 +99,19 @@ bool DebugPanel::Press(const std::string& _Name)
     const Entry* entry = Find(_Name);
     if (!entry || entry->m_Kind != Kind::Button)
         return false;
-    entry->m_Action();
+    if (entry->m_Confirm == Confirm::Ask)
+        m_Awaiting = entry->m_Name;
+    else
+        entry->m_Action();
     return true;
+}
+
+void DebugPanel::Answer(bool _Yes)
+{
+    const Entry* entry = Find(m_Awaiting);
+    m_Awaiting.clear();
+    if (_Yes && entry)
+        entry->m_Action();
 }
 
 void DebugPanel::Render()
@@ -176,7 +189,7 @@ void DebugPanel::Draw()
             }
             case Kind::Button:
                 if (ImGui::Button(entry.m_Name.c_str()))
-                    entry.m_Action();
+                    Press(entry.m_Name);
                 break;
             case Kind::Text: ImGui::TextUnformatted((entry.m_Name + ": " + entry.m_GetText()).c_str()); break;
             }
@@ -184,6 +197,7 @@ void DebugPanel::Draw()
         }
     }
     ImGui::End();
+    DrawQuestion();
 
     // Read-only lines (what the game counts) get a window of their own at the bottom, so they stay in
     // view while the options are scrolled and play goes on.
@@ -205,5 +219,25 @@ void DebugPanel::Draw()
         }
         ImGui::End();
     }
+}
+void DebugPanel::DrawQuestion()
+{
+    if (m_Awaiting.empty())
+        return;
+    const char* title = "Are you sure?";
+    if (!ImGui::IsPopupOpen(title))
+        ImGui::OpenPopup(title);
+    if (!ImGui::BeginPopupModal(title, nullptr, ImGuiWindowFlags_AlwaysAutoResize))
+        return;
+    ImGui::TextUnformatted((m_Awaiting + " cannot be undone.").c_str());
+    const bool yes = ImGui::Button("Yes");
+    ImGui::SameLine();
+    const bool no = ImGui::Button("No");
+    if (yes || no)
+    {
+        Answer(yes);
+        ImGui::CloseCurrentPopup();
+    }
+    ImGui::EndPopup();
 }
 } // namespace Sidestep

@@ -234,6 +234,8 @@ bool PreferenceFile::ReadWhole(const std::string& _Path, std::string& _Contents,
     return true;
 }
 
+bool PreferenceFile::SyncParentDirectory(const std::string& _Path) { return SyncDirectory(ParentDirectory(_Path)); }
+
 std::string PreferenceFile::KeepAside(const std::string& _Path, const std::string& _Tag, std::string& _Error)
 {
     for (int number = 1; number < 10000; ++number)

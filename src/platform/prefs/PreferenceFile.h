@@ -34,6 +34,8 @@ public:
     static std::string KeepAside(const std::string& _Path, const std::string& _Tag, std::string& _Error);
     // Removes temp files a crash left behind next to _Path.
     static void RemoveStaleTemps(const std::string& _Path);
+    // Returns once the entry of the file at _Path (just created) is on the storage.
+    static bool SyncParentDirectory(const std::string& _Path);
 
     static constexpr std::string_view c_TempInfix = ".tmp-";
     // A real store holds a few kilobytes; this only stops an endless or huge file.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/DirectoryLock.h"
 #include "platform/prefs/PreferenceFile.h"
 #include "platform/prefs/PreferenceFlusher.h"
 
@@ -176,7 +177,7 @@ bool PreferenceStore::Open(const std::string& _Directory, std::string& _Error)
         _Error = "cannot create the data directory " + _Directory + ": " + error.message();
         return false;
     }
-    if (!CanCreateFilesIn(_Directory, _Error))
+    if (!CanCreateFilesIn(_Directory, _Error) || !DirectoryLock::Acquire(_Directory, _Error))
         return false;
 
     std::string path = (directory / c_FileName).string();
@@ -208,6 +209,7 @@ void PreferenceStore::OpenInMemory()
     StoreState& state = State();
     std::lock_guard<std::mutex> lock(state.m_Lock);
     CloseLocked(state);
+    DirectoryLock::Release();
 }
 
 std::string PreferenceStore::DefaultDirectory()

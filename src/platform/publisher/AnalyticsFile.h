@@ -20,6 +20,8 @@ class AnalyticsFile
 {
 public:
     static constexpr const char* c_FileName = "analytics.jsonl";
+    // Far above what years of play write; a larger file is kept aside, not scanned.
+    static constexpr long long c_MaxFileSize = 64ll << 20;
 
     explicit AnalyticsFile(std::string _Path) : m_Path(std::move(_Path)) {}
     AnalyticsFile(const AnalyticsFile&) = delete;

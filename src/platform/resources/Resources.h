@@ -91,13 +91,13 @@ public:
     template <ReadableRecord T>
     static AssetResult<T> Load(std::string_view _Path)
     {
-        AssetResult<T> result;
-        std::vector<std::string> warnings;
-        RawAsset raw;
-        if (ReadOne(_Path, raw, result.m_Found, result.m_Errors))
-            ReadInto(raw, result, warnings);
-        Report(result.m_Errors, warnings);
-        return result;
+        return LoadOne<T>(_Path, false);
+    }
+    // For a file the game cannot play without: a missing one is an error naming it, never the defaults.
+    template <ReadableRecord T>
+    static AssetResult<T> LoadRequired(std::string_view _Path)
+    {
+        return LoadOne<T>(_Path, true);
     }
 
     // Reads a record from JSON text; _File names it in messages. For tests, fuzzing and records that do not
@@ -138,6 +138,20 @@ private:
         std::string m_File;
         nlohmann::json m_Json;
     };
+
+    template <ReadableRecord T>
+    static AssetResult<T> LoadOne(std::string_view _Path, bool _Required)
+    {
+        AssetResult<T> result;
+        std::vector<std::string> warnings;
+        RawAsset raw;
+        if (ReadOne(_Path, raw, result.m_Found, result.m_Errors))
+            ReadInto(raw, result, warnings);
+        if (!result.m_Found && _Required)
+            result.m_Errors.push_back(raw.m_File + ": missing (looked for " + DataPath(raw.m_File) + "); the game cannot play without it");
+        Report(result.m_Errors, warnings);
+        return result;
+    }
 
     static std::vector<RawAsset> ReadFolder(std::string_view _Path, std::vector<std::string>& _Errors);
     static bool ReadOne(std::string_view _Path, RawAsset& _Raw, bool& _Found, std::vector<std::string>& _Errors);

@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Vibration.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/PreferenceFile.h"
 #include "platform/render/FrameTarget.h"
 #include "platform/render/GL.h"
 #include "platform/render/Renderer.h"
@@ -510,9 +511,19 @@ bool Window::SaveScreenshot(const std::string& _Path, std::string& _Error) const
     // The picture is opaque, whatever alpha the blending left behind.
     for (size_t i = 3; i < pixels.size(); i += 4)
         pixels[i] = 255;
-    if (!stbi_write_png(_Path.c_str(), m_Target->Width(), m_Target->Height(), 4, pixels.data(), m_Target->Width() * 4))
+    // Encoded in memory and written like the save: stb's own file writing ignores a full disk and would
+    // leave an empty picture reported as saved.
+    std::string png;
+    const auto append = [](void* _Png, void* _Data, int _Size) { static_cast<std::string*>(_Png)->append(static_cast<const char*>(_Data), size_t(_Size)); };
+    if (!stbi_write_png_to_func(append, &png, m_Target->Width(), m_Target->Height(), 4, pixels.data(), m_Target->Width() * 4))
     {
-        _Error = "Cannot write the screenshot to " + _Path;
+        _Error = "Cannot encode the screenshot";
+        return false;
+    }
+    std::string reason;
+    if (!PreferenceFile::WriteAtomically(_Path, png, reason))
+    {
+        _Error = "Cannot write the screenshot to " + _Path + ": " + reason;
         return false;
     }
     return true;

@@ -63,4 +63,28 @@ TEST_F(DebugPanelTest, ClosedAtStartAndToggledByF1OrBackquote)
     Input::KeyUp(Key::Backquote);
     Frames(1);
 }
+
+TEST_F(DebugPanelTest, ADestructiveButtonActsOnlyOnceConfirmed)
+{
+    DebugPanel panel;
+    int wipes = 0;
+    int restarts = 0;
+    panel.AddButton({}, "ResetXp", [&] { ++wipes; }, DebugPanel::Confirm::Ask);
+    panel.AddButton({}, "Restart", [&] { ++restarts; });
+
+    ASSERT_TRUE(panel.Press("ResetXp"));
+    EXPECT_EQ(wipes, 0) << "a press only asks";
+    EXPECT_EQ(panel.AwaitingConfirmation(), "ResetXp");
+    panel.Answer(false);
+    EXPECT_EQ(wipes, 0);
+    EXPECT_EQ(panel.AwaitingConfirmation(), "");
+    panel.Answer(true);
+    EXPECT_EQ(wipes, 0) << "a yes with no question pending does nothing";
+
+    ASSERT_TRUE(panel.Press("ResetXp"));
+    panel.Answer(true);
+    EXPECT_EQ(wipes, 1);
+    EXPECT_TRUE(panel.Press("Restart"));
+    EXPECT_EQ(restarts, 1) << "a harmless button acts at once";
+}
 } // namespace Sidestep::Testing

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -281,4 +282,45 @@ TEST(PreferenceStoreDirectoryTest, DefaultDirectoryFollowsXdgRules)
     if (savedXdg)
         ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
 }
+namespace
+{
+// Another game on the same directory, as a second process would hold it: a lock of its own open file.
+bool LockedElsewhere(const std::string& _Directory, int* _KeepFd = nullptr)
+{
+    const int fd = ::open(_Directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (taken && _KeepFd)
+        *_KeepFd = fd;
+    else
+        ::close(fd);
+    return !taken;
+}
+} // namespace
+
+TEST_F(PreferenceStoreTest, OneGameAtATimeOnADataDirectory)
+{
+    // While the store is open on a directory, no other game can take it; opening it again here is fine.
+    OpenOrFail(m_Dir.Path());
+    PreferenceStore::SetString("coins", "5");
+    EXPECT_TRUE(LockedElsewhere(m_Dir.Path()));
+    OpenOrFail(m_Dir.Path());
+    EXPECT_EQ(PreferenceStore::GetString("coins"), "5");
+
+    // A directory another game holds is refused in one line.
+    TempDir other;
+    int held = -1;
+    ASSERT_FALSE(LockedElsewhere(other.Path(), &held));
+    std::string error;
+    EXPECT_FALSE(PreferenceStore::Open(other.Path(), error));
+    EXPECT_NE(error.find("in use"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+    ::close(held);
+
+    // Leaving a directory lets it go.
+    OpenOrFail(other.Path());
+    EXPECT_FALSE(LockedElsewhere(m_Dir.Path()));
+}
+
 } // namespace Sidestep::Testing

@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Sidestep::Testing
 {
@@ -75,6 +81,7 @@ TEST(AnalyticsFile, ATornOrDamagedLineIsSkippedAndTheNextEventStartsOnItsOwnLine
         {"a damaged line between good ones", "not json\n" + whole, {"MatchWon"}, 1},
         {"a line that is JSON but no event", "[1,2]\n" + whole, {"MatchWon"}, 1},
         {"only a torn line", "{\"ev", {}, 1},
+        {"a complete last line without its newline", whole + "{\"event\":\"MatchLost\",\"properties\":{}}", {"MatchWon", "MatchLost"}, 0},
     };
     for (const Case& test : cases)
     {
@@ -92,6 +99,52 @@ TEST(AnalyticsFile, ATornOrDamagedLineIsSkippedAndTheNextEventStartsOnItsOwnLine
         std::vector<std::string> expected = test.m_ReadBefore;
         expected.push_back("EquipItem");
         EXPECT_EQ(Names(AnalyticsFile::Read(path)), expected) << Contents(path);
+    }
+}
+
+// A FIFO there once filled its pipe and hung the game for good; a huge sparse file stalled it for
+// seconds. Whatever is not a regular file of sensible size is kept aside and a new file started.
+TEST(AnalyticsFile, WhatIsNotARegularFileOfBoundedSizeIsKeptAsideWithoutBlocking)
+{
+    struct Case
+    {
+        const char* m_Name;
+        std::function<void(const std::string&)> m_Make;
+        const char* m_Tag;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& _Path) { ASSERT_EQ(::mkfifo(_Path.c_str(), 0644), 0); }, "not-a-file"},
+        {"a directory", [](const std::string& _Path) { ASSERT_TRUE(std::filesystem::create_directory(_Path)); }, "not-a-file"},
+        {"a huge sparse file", [](const std::string& _Path) { std::filesystem::resize_file((WriteRaw(_Path, "x"), _Path), AnalyticsFile::c_MaxFileSize + 1); },
+         "too-large"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_Name);
+        TempDir dir;
+        const std::string path = dir.Path() + "/analytics.jsonl";
+        test.m_Make(path);
+        // In a child with an alarm: a write that blocks fails the case instead of hanging the tests.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            ::alarm(10);
+            AnalyticsFile file(path);
+            std::string error;
+            const std::string key(200, 'k');
+            for (int i = 0; i < 2000; ++i)
+                if (!file.Append("EquipItem", {{"Key", key}}, error))
+                    _exit(1);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the game hung on it";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        ASSERT_TRUE(std::filesystem::is_regular_file(path)) << "reading it would block";
+        EXPECT_EQ(AnalyticsFile::Read(path).size(), 2000u);
+        EXPECT_TRUE(std::filesystem::exists(path + "." + test.m_Tag + "-1")) << "what was there is kept";
     }
 }
 

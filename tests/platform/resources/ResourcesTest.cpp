@@ -189,6 +189,20 @@ TEST_F(ResourcesTest, MissingDataIsNotAnErrorAndKeepsDefaults)
     EXPECT_FLOAT_EQ(broken.m_Data.m_Speed, 2.5f) << "a bad file must not leave a half-read record";
 }
 
+TEST_F(ResourcesTest, AMissingRequiredFileIsReportedByName)
+{
+    AssetResult<Record> missing = Resources::LoadRequired<Record>("Nowhere/File");
+    EXPECT_FALSE(missing.m_Found);
+    ASSERT_EQ(missing.m_Errors.size(), 1u);
+    EXPECT_EQ(missing.m_Errors[0].rfind("Nowhere/File.json: missing", 0), 0u) << missing.m_Errors[0];
+    EXPECT_EQ(Resources::ReportedErrors(), missing.m_Errors);
+
+    Write("Settings.json", R"({"m_Key": "s", "m_Speed": 9})");
+    AssetResult<Record> found = Resources::LoadRequired<Record>("Settings");
+    EXPECT_TRUE(found.Ok());
+    EXPECT_FLOAT_EQ(found.m_Data.m_Speed, 9.0f);
+}
+
 TEST_F(ResourcesTest, RootComesFromOverrideThenEnvironment)
 {
     Resources::SetRoot("");
