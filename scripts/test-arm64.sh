@@ -8,6 +8,8 @@
 #   scripts/test-arm64.sh            the whole suite
 #   CI=true scripts/test-arm64.sh    the suite without the picture tests (software GL under emulation
 #                                    costs about 40 CPU-minutes; the pictures are also drawn natively)
+#   SIDESTEP_ARM64_SANITIZE=1 ...    then again in an AddressSanitizer + UBSan build (leak checking off:
+#                                    LeakSanitizer cannot stop the world under qemu's user mode)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${SIDESTEP_JOBS:-$(nproc)}
@@ -82,6 +84,17 @@ fi
 filter=()
 [ ${#exclude[@]} -gt 0 ] && filter=(-E "$(IFS='|'; echo "${exclude[*]}")")
 ctest --test-dir build-arm64 --output-on-failure -j"$jobs" --timeout 900 "${filter[@]}"
+
+if [ "${SIDESTEP_ARM64_SANITIZE:-}" = 1 ]; then
+  cmake -S . -B build-arm64-sanitize -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DSIDESTEP_SANITIZE=ON -DSIDESTEP_BENCH=OFF \
+    -DSIDESTEP_BULLET_SOURCE="$PWD/$deps/bullet3" >/dev/null
+  cmake --build build-arm64-sanitize -j"$jobs"
+  # The sanitizer runtimes of the cross compiler live beside its C library, not in the multiarch folder.
+  QEMU_SET_ENV=LD_LIBRARY_PATH=/usr/aarch64-linux-gnu/lib ASAN_OPTIONS=abort_on_error=1:detect_leaks=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-arm64-sanitize --output-on-failure -j"$jobs" --timeout 1800 "${filter[@]}"
+fi
 
 # --- The same match on both processors ---
 if [ -x build/sidestep ]; then
