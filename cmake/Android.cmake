@@ -53,14 +53,10 @@ function(sidestep_third_party target)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
 
-# Bullet: the three libraries the game uses, single precision like Debian's.
-file(GLOB_RECURSE BULLET_SOURCES "${deps}/bullet3/src/LinearMath/*.cpp" "${deps}/bullet3/src/BulletCollision/*.cpp"
-  "${deps}/bullet3/src/BulletDynamics/*.cpp")
-add_library(sidestep_bullet STATIC ${BULLET_SOURCES})
-target_include_directories(sidestep_bullet SYSTEM PUBLIC "${deps}/bullet3/src")
-sidestep_third_party(sidestep_bullet)
-add_library(PkgConfig::BULLET INTERFACE IMPORTED)
-target_link_libraries(PkgConfig::BULLET INTERFACE sidestep_bullet)
+# Bullet: the three libraries the game uses, single precision like Debian's, compiled like the arm64
+# test build (no fused multiply-add: see the top CMakeLists.txt), so the phone plays the tested match.
+set(BULLET_SOURCE_DIR "${deps}/bullet3")
+include(${CMAKE_CURRENT_LIST_DIR}/BulletFromSource.cmake)
 
 # Dear ImGui 1.86 (its back-ends are compiled by src/CMakeLists.txt from IMGUI_BACKEND_DIR) and stb's
 # PNG writer, which Debian ships compiled in libstb.
