@@ -106,7 +106,9 @@ CommandLineResult ParseCommandLine(int _Argc, const char* const* _Argv)
                "  mouse drag, finger       steer your runner (drag from where you press)\n"
                "  arrow keys, left stick   steer your runner; letting go is lifting the finger\n"
                "  Return, Space, pad A     press the screen's main button (Play, Continue...)\n"
-               "  Escape, pad B            back, where the screen has a way back (the phone's back key)\n"
+               "  Escape, pad B            back, where the screen has a way back (the phone's back key);\n"
+               "                           in a match, pause\n"
+               "  pad Start, the II button pause: Resume, sound and vibration, Quit to menu (a loss)\n"
                "  F11                      fullscreen on and off (the picture stays 9:16)\n"
                "  leaving the window       pauses the game; tap, press a key or a button to play on");
 
