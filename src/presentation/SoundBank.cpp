@@ -263,7 +263,7 @@ Buffer Cheer()
     constexpr float c_Length = 2.4f;
     Buffer out = Murmur(c_Length, 1.6f, 23u);
     for (size_t i = 0; i < out.size(); ++i)
-        out[i] *= Gate(float(i) / c_Rate, c_Length, 0.06f, 1.6f);
+        out[i] *= Gate(float(i) / c_Rate, c_Length, 0.01f, 1.6f);
     // Voices rising in a "whoo" above the roar.
     Noise noise(29u);
     for (int voice = 0; voice < 4; ++voice)
@@ -289,7 +289,7 @@ Buffer Groan()
     constexpr float c_Length = 2.0f;
     Buffer out = Murmur(c_Length, 0.55f, 89u);
     for (size_t i = 0; i < out.size(); ++i)
-        out[i] *= 0.7f * Gate(float(i) / c_Rate, c_Length, 0.05f, 1.2f);
+        out[i] *= 0.7f * Gate(float(i) / c_Rate, c_Length, 0.01f, 1.2f);
     Noise noise(97u);
     for (int voice = 0; voice < 5; ++voice)
     {
