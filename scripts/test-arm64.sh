@@ -73,7 +73,9 @@ fi
 # writes from its own thread; under emulation that stream comes out about 0.7 s longer, the same sounds
 # (count and peak) shifted against the clock. The sounds are the same code on both processors; their
 # timing is the emulator's, so that one test is the desktop's alone.
-exclude=(SoundTest.EachEventIsHeard)
+# The kill tests kill a writer at random moments tuned to native speed; under the emulator the writer
+# is killed before its first record, which proves nothing about either processor.
+exclude=(SoundTest.EachEventIsHeard SaveCrashTest.KilledWriter KillTest)
 if [ ! -e "$binfmt/qemu-aarch64" ]; then
   echo "test-arm64: arm64 programs cannot be started by the kernel here (no binfmt_misc): death tests skipped"
   exclude+=(UsingADeadRef)
