@@ -154,7 +154,10 @@ std::shared_ptr<Texture> PaintCrowd(const glm::vec3& _FlagA, const glm::vec3& _F
 std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
 {
     auto lines = std::make_shared<Mesh>("PitchLines");
-    auto box = MeshBuilder::Box();
+    // The lines are a tenth of a unit thick: from any camera of the game only their tops show, so
+    // each is the top face of its box (a sixth of the triangles).
+    auto box = std::make_shared<Mesh>("BoxTop");
+    box->Append(*MeshBuilder::Plane(), glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.5f, 0.0f)));
     auto disc = MeshBuilder::Disc(12);
     const float halfWidth = _Dimensions.m_HalfWidth;
     const float halfLength = _Dimensions.m_HalfLength;
@@ -324,7 +327,6 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
         settings.m_FogStart = 700.0f;
         settings.m_FogEnd = 2600.0f;
     }
-    result.m_Settings = settings;
 
     // The key light: at night the floodlights' combined beam, high and a little from the side so
     // that players cast short shadows across the field; by day a warm sun lower from the other side.
@@ -342,10 +344,14 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     // Ground: the surround, the field between the goal lines, the two end zones.
     auto surroundMaterial = Material::Create("Surround", {0.14f, 0.34f, 0.13f, 1.0f});
     surroundMaterial->SetMainTexture(PaintTurf("SurroundTurf", 0.85f, 0.2f));
-    auto surround = MeshBuilder::Plane(60.0f, 80.0f);
-    AddRenderer("Surround", root, surround, surroundMaterial, false)
-        ->GetTransform()
-        .SetLocalScale({2.0f * halfWidth + 600.0f, 1.0f, 2.0f * halfLength + 600.0f});
+    // The field and the end zones lie over the middle of the surround, which is left out beneath
+    // them but for a hem under their edges: through the gap between the two heights nothing must show.
+    const glm::vec2 surroundSize(2.0f * halfWidth + 600.0f, 2.0f * halfLength + 600.0f);
+    constexpr float hem = 2.0f;
+    auto surround = MeshBuilder::PlaneWithHole((halfWidth - hem) / surroundSize.x, (halfLength - hem) / surroundSize.y, 60.0f, 80.0f);
+    AddRenderer("Surround", root, surround, surroundMaterial, false)->GetTransform().SetLocalScale({surroundSize.x, 1.0f, surroundSize.y});
+    settings.m_FloorHalfSize = surroundSize * 0.5f;
+    settings.m_FloorHeight = 0.0f;
     auto fieldMaterial = Material::Create("Field", glm::vec4(1.0f));
     fieldMaterial->SetMainTexture(PaintField(_Dimensions, _Look.m_Style));
     GameObject* field = AddRenderer("Field", root, plane, fieldMaterial, false);
@@ -450,6 +456,7 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     auto lampLight = Material::Create("Lamps", {1.0f, 0.98f, 0.90f, 1.0f});
     lampLight->SetUnlit(!day);
     AddRenderer("FloodlightLamps", root, lamps, lampLight, false);
+    result.m_Settings = settings;
     return result;
 }
 } // namespace Sidestep

@@ -88,12 +88,43 @@ constexpr GLuint c_InstanceAttribute = 4;
 constexpr int c_SkyGridVertices = 6 * 40 * 6;
 // The top of the ground (the field lies 0.04 over the surround): flattened shadows lie on it.
 constexpr float c_ShadowGroundHeight = 0.04f;
+
+// Whether the settings' floor covers every pixel of the view, between the near and far planes. The
+// near and far planes' points are affine in the screen position, so the pixels whose line of sight
+// crosses the floor's height between them form a convex set, and where it meets that height is a
+// projective image of the screen: if the four corners meet it inside the floor's rectangle (convex),
+// every pixel does.
+bool FloorFillsView(const glm::mat4& _ViewProjection, const RenderSettings& _Settings)
+{
+    if (_Settings.m_FloorHalfSize.x <= 0.0f || _Settings.m_FloorHalfSize.y <= 0.0f)
+        return false;
+    const glm::mat4 inverse = glm::inverse(_ViewProjection);
+    // A little inside the edges, so that rounding never opens a gap at the border.
+    const glm::vec2 inside = _Settings.m_FloorHalfSize - glm::vec2(0.5f);
+    for (const glm::vec2 corner : {glm::vec2(-1.0f, -1.0f), glm::vec2(1.0f, -1.0f), glm::vec2(1.0f, 1.0f), glm::vec2(-1.0f, 1.0f)})
+    {
+        const glm::vec4 nearPoint = inverse * glm::vec4(corner, -1.0f, 1.0f);
+        const glm::vec4 farPoint = inverse * glm::vec4(corner, 1.0f, 1.0f);
+        if (nearPoint.w <= 0.0f || farPoint.w <= 0.0f)
+            return false;
+        const glm::vec3 from = glm::vec3(nearPoint) / nearPoint.w;
+        const glm::vec3 to = glm::vec3(farPoint) / farPoint.w;
+        const float height = _Settings.m_FloorHeight;
+        if (!(from.y > height + 1e-3f && to.y < height - 1e-3f))
+            return false;
+        const glm::vec3 hit = from + (to - from) * ((from.y - height) / (from.y - to.y));
+        if (std::abs(hit.x) > inside.x || std::abs(hit.z) > inside.y)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 struct Renderer::State
 {
     ShaderProgram m_Lit;
     ShaderProgram m_LitLow; // loaded when the low quality level is first asked for
+    ShaderProgram m_LitLowUntextured; // the same without a texture read, for untextured materials
     ShaderProgram m_Shadow;
     ShaderProgram m_Sprite;
     ShaderProgram m_Sky;
@@ -395,24 +426,25 @@ bool Renderer::LoadPrograms()
     {
         ShaderProgram* m_Program;
         const char* m_Name;
-        bool m_Low;
+        std::vector<std::string> m_Defines;
         bool m_Needed;
     };
     const Wanted wanted[] = {
-        {&state.m_Sprite, "sprite", false, true},
-        {&state.m_Lit, "lit", false, !low},
-        {&state.m_Sky, "sky", false, !low},
-        {&state.m_Shadow, "shadow", false, !UsesPlanarShadows()},
-        {&state.m_LitLow, "lit", true, low},
-        {&state.m_SkyLow, "sky", true, low},
-        {&state.m_PlanarShadow, "planar_shadow", false, UsesPlanarShadows()},
+        {&state.m_Sprite, "sprite", {}, true},
+        {&state.m_Lit, "lit", {}, !low},
+        {&state.m_Sky, "sky", {}, !low},
+        {&state.m_Shadow, "shadow", {}, !UsesPlanarShadows()},
+        {&state.m_LitLow, "lit", {"LOW_QUALITY"}, low},
+        {&state.m_LitLowUntextured, "lit", {"LOW_QUALITY", "UNTEXTURED"}, low},
+        {&state.m_SkyLow, "sky", {"LOW_QUALITY"}, low},
+        {&state.m_PlanarShadow, "planar_shadow", {}, UsesPlanarShadows()},
     };
     for (const Wanted& program : wanted)
     {
         if (!program.m_Needed || program.m_Program->IsValid())
             continue;
         std::string error;
-        if (!program.m_Program->Load(m_ShaderDirectory, program.m_Name, error, program.m_Low ? std::vector<std::string>{"LOW_QUALITY"} : std::vector<std::string>{}))
+        if (!program.m_Program->Load(m_ShaderDirectory, program.m_Name, error, program.m_Defines))
         {
             m_ShaderError = error;
             Log::Error("Renderer | " + error);
@@ -647,22 +679,29 @@ void Renderer::RenderFrame(int _Width, int _Height)
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
-    ShaderProgram& lit = m_Quality == RenderQuality::Low ? state.m_LitLow : state.m_Lit;
-    lit.Use();
-    lit.Set("u_ViewProjection", viewProjection);
-    lit.Set("u_LightViewProjection", lightViewProjection);
-    lit.Set("u_LightDirection", -lightForward);
-    lit.Set("u_LightColor", lightColor);
-    lit.Set("u_AmbientSky", settings.m_AmbientSky);
-    lit.Set("u_AmbientGround", settings.m_AmbientGround);
-    lit.Set("u_CameraPosition", cameraPosition);
-    lit.Set("u_FogColor", settings.m_FogColor);
-    lit.Set("u_FogRange", glm::vec2(settings.m_FogStart, settings.m_FogEnd));
-    lit.Set("u_HasShadows", shadowMap ? 1 : 0);
-    lit.Set("u_ShadowStrength", light ? std::clamp(light->m_ShadowStrength, 0.0f, 1.0f) : 0.0f);
-    lit.Set("u_ShadowTexel", 1.0f / float(std::max(state.m_ShadowSize, 1)));
-    lit.Set("u_Texture", 0);
-    lit.Set("u_ShadowMap", 1);
+    const bool low = m_Quality == RenderQuality::Low;
+    // The high level's program reads the texture behind a uniform; the low level has a program for
+    // each case. A program's uniforms (names it lacks are ignored) are set once a frame.
+    ShaderProgram& lit = low ? state.m_LitLow : state.m_Lit;
+    ShaderProgram& litUntextured = low ? state.m_LitLowUntextured : state.m_Lit;
+    for (ShaderProgram* program : {&lit, &litUntextured})
+    {
+        program->Use();
+        program->Set("u_ViewProjection", viewProjection);
+        program->Set("u_LightViewProjection", lightViewProjection);
+        program->Set("u_LightDirection", -lightForward);
+        program->Set("u_LightColor", lightColor);
+        program->Set("u_AmbientSky", settings.m_AmbientSky);
+        program->Set("u_AmbientGround", settings.m_AmbientGround);
+        program->Set("u_CameraPosition", cameraPosition);
+        program->Set("u_FogColor", settings.m_FogColor);
+        program->Set("u_FogRange", glm::vec2(settings.m_FogStart, settings.m_FogEnd));
+        program->Set("u_HasShadows", shadowMap ? 1 : 0);
+        program->Set("u_ShadowStrength", light ? std::clamp(light->m_ShadowStrength, 0.0f, 1.0f) : 0.0f);
+        program->Set("u_ShadowTexel", 1.0f / float(std::max(state.m_ShadowSize, 1)));
+        program->Set("u_Texture", 0);
+        program->Set("u_ShadowMap", 1);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap ? state.m_ShadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
@@ -723,16 +762,17 @@ void Renderer::RenderFrame(int _Width, int _Height)
         glDisable(GL_BLEND);
         glDisable(GL_STENCIL_TEST);
         glEnable(GL_CULL_FACE);
-        lit.Use();
     };
     bool skyDrawn = false;
+    const bool skyHidden = FloorFillsView(viewProjection, settings);
     const auto drawSky = [&] {
         drawPlanarShadows();
         skyDrawn = true;
+        if (skyHidden)
+            return;
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
-        const bool low = m_Quality == RenderQuality::Low;
         ShaderProgram& sky = low ? state.m_SkyLow : state.m_Sky;
         sky.Use();
         sky.Set("u_InverseViewProjection", glm::inverse(viewProjection));
@@ -744,7 +784,6 @@ void Renderer::RenderFrame(int _Width, int _Height)
         glDrawArrays(GL_TRIANGLES, 0, low ? c_SkyGridVertices : 3);
         ++m_DrawCalls;
         glEnable(GL_CULL_FACE);
-        lit.Use();
     };
     for (const Batch* batch : order)
     {
@@ -763,7 +802,9 @@ void Renderer::RenderFrame(int _Width, int _Height)
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         const GpuMesh& gpu = state.m_Meshes[batch->m_Mesh->Id()];
-        lit.Set("u_HasTexture", batch->m_Texture ? 1 : 0);
+        ShaderProgram& program = batch->m_Texture ? lit : litUntextured;
+        program.Use();
+        program.Set("u_HasTexture", batch->m_Texture ? 1 : 0);
         if (batch->m_Texture)
         {
             glBindTexture(GL_TEXTURE_2D, state.m_Textures[batch->m_Texture->Id()].m_Texture);
