@@ -89,6 +89,39 @@ constexpr int c_SkyGridVertices = 6 * 40 * 6;
 // The top of the ground (the field lies 0.04 over the surround): flattened shadows lie on it.
 constexpr float c_ShadowGroundHeight = 0.04f;
 
+// Uploads RGBA pixels with every mip level to the bound texture. The levels are averaged here
+// rather than by glGenerateMipmap: a software driver compiles a program to draw them, which cost
+// tens of milliseconds before the first frame.
+void UploadWithMipmaps(const uint8_t* _Pixels, int _Width, int _Height)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _Width, _Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _Pixels);
+    std::vector<uint8_t> level(_Pixels, _Pixels + size_t(_Width) * size_t(_Height) * 4);
+    std::vector<uint8_t> next;
+    for (int index = 1; _Width > 1 || _Height > 1; ++index)
+    {
+        const int width = std::max(_Width / 2, 1);
+        const int height = std::max(_Height / 2, 1);
+        next.assign(size_t(width) * size_t(height) * 4, 0);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                // The 2 x 2 texels beneath, or the 2 x 1 of a side already one texel wide.
+                const int x0 = std::min(2 * x, _Width - 1), x1 = std::min(2 * x + 1, _Width - 1);
+                const int y0 = std::min(2 * y, _Height - 1), y1 = std::min(2 * y + 1, _Height - 1);
+                for (int channel = 0; channel < 4; ++channel)
+                {
+                    const auto at = [&](int _X, int _Y) { return int(level[(size_t(_Y) * size_t(_Width) + size_t(_X)) * 4 + size_t(channel)]); };
+                    next[(size_t(y) * size_t(width) + size_t(x)) * 4 + size_t(channel)] = uint8_t((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+                }
+            }
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+        level.swap(next);
+        _Width = width;
+        _Height = height;
+    }
+}
+
 // Whether the settings' floor covers every pixel of the view, between the near and far planes. The
 // near and far planes' points are affine in the screen position, so the pixels whose line of sight
 // crosses the floor's height between them form a convex set, and where it meets that height is a
@@ -236,9 +269,7 @@ struct Renderer::State
         if (!gpu.m_Texture)
             glGenTextures(1, &gpu.m_Texture);
         glBindTexture(GL_TEXTURE_2D, gpu.m_Texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _Texture.Width(), _Texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, _Texture.Pixels().data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadWithMipmaps(_Texture.Pixels().data(), _Texture.Width(), _Texture.Height());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         const GLint wrap = _Texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -331,9 +362,7 @@ struct Renderer::State
         GLuint texture = 0;
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _Size, _Size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadWithMipmaps(pixels.data(), _Size, _Size);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
