@@ -30,8 +30,7 @@ public:
     static const Glyph* Find(char _Character);
 
     // Paints _Text lying on the ground at height _Y, centred on _Centre, tops of the letters towards _Up
-    // (a unit vector in xz), _Height tall. _Disc is a flat unit disc (the joints), _Box a unit cube or
-    // its top face alone (the bands are 0.1 thick: from above only their tops show).
+    // (a unit vector in xz), _Height tall. _Disc is a flat unit disc (the joints), _Box a unit cube.
     static void Paint(Mesh& _Into, const Mesh& _Box, const Mesh& _Disc, std::string_view _Text, const glm::vec3& _Centre, const glm::vec3& _Up,
                       float _Height, float _Y);
 };

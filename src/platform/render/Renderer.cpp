@@ -29,6 +29,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -189,6 +190,7 @@ struct Renderer::State
         Texture* m_Texture;
         BlendMode m_Blend;
         bool m_Shadow;
+        bool m_Visible; // in the view; an entry may be only a shadow caster
         Instance m_Instance;
         float m_Distance;
     };
@@ -281,10 +283,45 @@ struct Renderer::State
         return gpu.m_Texture;
     }
 
+    struct MeshSphere
+    {
+        uint64_t m_Version = 0;
+        glm::vec3 m_Center{0.0f};
+        float m_Radius = 0.0f;
+    };
+    std::unordered_map<uint64_t, MeshSphere> m_Spheres;
+
     // Whether a mesh placed by _Model may throw a shadow inside the light's box (half size _HalfSize,
     // depth four times that either way). A bounding sphere test: a caster wholly outside adds nothing
     // to the map, so leaving it out changes no pixel and spares the rasteriser its triangles.
     bool InShadowBox(const Mesh& _Mesh, const glm::mat4& _Model, const glm::mat4& _LightViewProjection, float _HalfSize)
+    {
+        const MeshSphere& sphere = Sphere(_Mesh);
+        const float scale = std::max({glm::length(glm::vec3(_Model[0])), glm::length(glm::vec3(_Model[1])), glm::length(glm::vec3(_Model[2]))});
+        const glm::vec4 centre = _LightViewProjection * (_Model * glm::vec4(sphere.m_Center, 1.0f));
+        // The box is an orthographic projection: x and y span 2 * _HalfSize, z 8 * _HalfSize.
+        const float across = sphere.m_Radius * scale / _HalfSize * 1.01f + 1e-3f;
+        const float along = across * 0.25f;
+        return std::abs(centre.x) <= 1.0f + across && std::abs(centre.y) <= 1.0f + across && std::abs(centre.z) <= 1.0f + along;
+    }
+
+    // Whether a mesh placed by _Model may cover a pixel of the view: its bounding sphere against the
+    // planes of the view's frustum (_Planes, inward, from the view-projection matrix). A mesh wholly
+    // outside draws no pixel, so leaving it out changes nothing but spares its vertices.
+    bool InView(const Mesh& _Mesh, const glm::mat4& _Model, const std::array<glm::vec4, 6>& _Planes)
+    {
+        const MeshSphere& sphere = Sphere(_Mesh);
+        const float scale = std::max({glm::length(glm::vec3(_Model[0])), glm::length(glm::vec3(_Model[1])), glm::length(glm::vec3(_Model[2]))});
+        const glm::vec3 centre(_Model * glm::vec4(sphere.m_Center, 1.0f));
+        const float radius = sphere.m_Radius * scale * 1.01f + 1e-3f;
+        for (const glm::vec4& plane : _Planes)
+            if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius * glm::length(glm::vec3(plane)))
+                return false;
+        return true;
+    }
+
+    // The smallest box's centre and the farthest vertex from it, per mesh version.
+    const MeshSphere& Sphere(const Mesh& _Mesh)
     {
         MeshSphere& sphere = m_Spheres[_Mesh.Id()];
         if (sphere.m_Version != _Mesh.Version())
@@ -302,21 +339,8 @@ struct Renderer::State
                 sphere.m_Radius = std::max(sphere.m_Radius, glm::length(vertex.m_Position - sphere.m_Center));
             sphere.m_Version = _Mesh.Version();
         }
-        const float scale = std::max({glm::length(glm::vec3(_Model[0])), glm::length(glm::vec3(_Model[1])), glm::length(glm::vec3(_Model[2]))});
-        const glm::vec4 centre = _LightViewProjection * (_Model * glm::vec4(sphere.m_Center, 1.0f));
-        // The box is an orthographic projection: x and y span 2 * _HalfSize, z 8 * _HalfSize.
-        const float across = sphere.m_Radius * scale / _HalfSize * 1.01f + 1e-3f;
-        const float along = across * 0.25f;
-        return std::abs(centre.x) <= 1.0f + across && std::abs(centre.y) <= 1.0f + across && std::abs(centre.z) <= 1.0f + along;
+        return sphere;
     }
-
-    struct MeshSphere
-    {
-        uint64_t m_Version = 0;
-        glm::vec3 m_Center{0.0f};
-        float m_Radius = 0.0f;
-    };
-    std::unordered_map<uint64_t, MeshSphere> m_Spheres;
 
     // GPU copies whose mesh or texture is gone; unordered iteration is harmless here (nothing of
     // play depends on which goes first).
@@ -529,6 +553,15 @@ void Renderer::RenderFrame(int _Width, int _Height)
     const glm::mat4 view = camera->ViewMatrix();
     const glm::mat4 projection = camera->ProjectionMatrix();
     const glm::mat4 viewProjection = projection * view;
+    // The frustum's planes (left, right, bottom, top, near, far), facing inwards: row 3 plus or minus row i.
+    std::array<glm::vec4, 6> viewPlanes;
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side = 0; side < 2; ++side)
+        {
+            glm::vec4& plane = viewPlanes[size_t(axis * 2 + side)];
+            for (int column = 0; column < 4; ++column)
+                plane[column] = viewProjection[column][3] + (side == 0 ? 1.0f : -1.0f) * viewProjection[column][axis];
+        }
     const glm::vec3 cameraPosition = camera->GetTransform().Position();
     const glm::vec3 cameraForward = camera->GetTransform().Forward();
 
@@ -579,6 +612,9 @@ void Renderer::RenderFrame(int _Width, int _Height)
         entry.m_Instance.m_Model = renderer->GetTransform().LocalToWorldMatrix();
         entry.m_Shadow = shadowsWanted && renderer->CastsShadows() && material->Blend() == BlendMode::Opaque &&
                          state.InShadowBox(*mesh, entry.m_Instance.m_Model, lightViewProjection, shadowHalfSize);
+        entry.m_Visible = state.InView(*mesh, entry.m_Instance.m_Model, viewPlanes);
+        if (!entry.m_Visible && !entry.m_Shadow)
+            continue;
         entry.m_Instance.m_Color = material->Color();
         entry.m_Instance.m_Params = glm::vec4(material->Glossiness(), material->IsUnlit() ? 1.0f : 0.0f, 0.0f, 0.0f);
         entry.m_Distance = glm::dot(glm::vec3(entry.m_Instance.m_Model[3]) - cameraPosition, cameraForward);
@@ -604,6 +640,8 @@ void Renderer::RenderFrame(int _Width, int _Height)
     state.m_ShadowBatches.clear();
     for (const State::Entry& entry : state.m_Entries)
     {
+        if (!entry.m_Visible)
+            continue;
         Batch* last = state.m_Batches.empty() ? nullptr : &state.m_Batches.back();
         if (!last || last->m_Mesh != entry.m_Mesh || last->m_Texture != entry.m_Texture || last->m_Blend != entry.m_Blend)
         {
@@ -645,7 +683,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
                     if (batch.m_Mesh == entry.m_Mesh)
                         state.m_InstanceData[batch.m_First + batch.m_Count++] = entry.m_Instance;
     }
-    m_Instances = int(state.m_Entries.size());
+    m_Instances = int(std::count_if(state.m_Entries.begin(), state.m_Entries.end(), [](const State::Entry& _Entry) { return _Entry.m_Visible; }));
     glBindBuffer(GL_ARRAY_BUFFER, state.m_InstanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(state.m_InstanceData.size() * sizeof(Instance)), state.m_InstanceData.data(), GL_STREAM_DRAW);
 
