@@ -530,6 +530,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
     State& state = *m_State;
     m_DrawCalls = 0;
     m_Instances = 0;
+    m_OutOfView = 0;
     m_Particles = 0;
     // The caller's framebuffer; the shadow pass binds its own and we come back to this one.
     GLint targetFramebuffer = 0;
@@ -613,6 +614,9 @@ void Renderer::RenderFrame(int _Width, int _Height)
         entry.m_Shadow = shadowsWanted && renderer->CastsShadows() && material->Blend() == BlendMode::Opaque &&
                          state.InShadowBox(*mesh, entry.m_Instance.m_Model, lightViewProjection, shadowHalfSize);
         entry.m_Visible = state.InView(*mesh, entry.m_Instance.m_Model, viewPlanes);
+        ++m_Instances;
+        if (!entry.m_Visible)
+            ++m_OutOfView;
         if (!entry.m_Visible && !entry.m_Shadow)
             continue;
         entry.m_Instance.m_Color = material->Color();
@@ -683,7 +687,6 @@ void Renderer::RenderFrame(int _Width, int _Height)
                     if (batch.m_Mesh == entry.m_Mesh)
                         state.m_InstanceData[batch.m_First + batch.m_Count++] = entry.m_Instance;
     }
-    m_Instances = int(std::count_if(state.m_Entries.begin(), state.m_Entries.end(), [](const State::Entry& _Entry) { return _Entry.m_Visible; }));
     glBindBuffer(GL_ARRAY_BUFFER, state.m_InstanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(state.m_InstanceData.size() * sizeof(Instance)), state.m_InstanceData.data(), GL_STREAM_DRAW);
 
