@@ -151,15 +151,11 @@ std::shared_ptr<Texture> PaintCrowd(const glm::vec3& _FlagA, const glm::vec3& _F
 
 // [SECTION] Markings ------------------------------------------------------------------------------
 
-// The markings in pieces: the border first, then bands across the pitch, so that the renderer leaves
-// out the bands a camera does not see (their numbers and letters are thousands of small boxes).
-std::vector<std::shared_ptr<Mesh>> BuildMarkings(const PitchDimensions& _Dimensions)
+std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
 {
-    constexpr int c_Bands = 12;
-    std::vector<std::shared_ptr<Mesh>> pieces;
-    for (int piece = 0; piece <= c_Bands; ++piece)
-        pieces.push_back(std::make_shared<Mesh>("PitchLines"));
-    // The lines are a tenth of a unit thick: only their tops are drawn (a sixth of the triangles).
+    auto lines = std::make_shared<Mesh>("PitchLines");
+    // The lines are a tenth of a unit thick: from the game's cameras only their tops show, so each
+    // is the top face of its box (a sixth of the triangles; the sides were slivers under a pixel).
     auto box = std::make_shared<Mesh>("BoxTop");
     box->Append(*MeshBuilder::Plane(), glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.5f, 0.0f)));
     auto disc = MeshBuilder::Disc(12);
@@ -167,20 +163,15 @@ std::vector<std::shared_ptr<Mesh>> BuildMarkings(const PitchDimensions& _Dimensi
     const float halfLength = _Dimensions.m_HalfLength;
     const float goal = _Dimensions.m_TouchdownLineZ;
     const float yard = 2.0f * goal / c_YardsBetweenGoalLines;
-    const auto band = [&](float _Z) -> Mesh& {
-        const int index = std::clamp(int((_Z + halfLength) / (2.0f * halfLength) * float(c_Bands)), 0, c_Bands - 1);
-        return *pieces[size_t(index) + 1];
-    };
-    const auto strip = [&](Mesh& _Into, float _X, float _Z, float _SizeX, float _SizeZ) {
-        _Into.Append(*box, Place({_X, c_MarkingHeight, _Z}, {_SizeX, 0.1f, _SizeZ}));
+    const auto strip = [&](float _X, float _Z, float _SizeX, float _SizeZ) {
+        lines->Append(*box, Place({_X, c_MarkingHeight, _Z}, {_SizeX, 0.1f, _SizeZ}));
     };
 
     // Border: sidelines and end lines, a little wider than the yard lines.
-    Mesh& border = *pieces.front();
-    strip(border, -halfWidth, 0.0f, c_LineWidth * 2.5f, 2.0f * halfLength + c_LineWidth * 2.5f);
-    strip(border, halfWidth, 0.0f, c_LineWidth * 2.5f, 2.0f * halfLength + c_LineWidth * 2.5f);
-    strip(border, 0.0f, -halfLength, 2.0f * halfWidth, c_LineWidth * 2.5f);
-    strip(border, 0.0f, halfLength, 2.0f * halfWidth, c_LineWidth * 2.5f);
+    strip(-halfWidth, 0.0f, c_LineWidth * 2.5f, 2.0f * halfLength + c_LineWidth * 2.5f);
+    strip(halfWidth, 0.0f, c_LineWidth * 2.5f, 2.0f * halfLength + c_LineWidth * 2.5f);
+    strip(0.0f, -halfLength, 2.0f * halfWidth, c_LineWidth * 2.5f);
+    strip(0.0f, halfLength, 2.0f * halfWidth, c_LineWidth * 2.5f);
 
     for (int yards = 0; yards <= 100; ++yards)
     {
@@ -188,15 +179,15 @@ std::vector<std::shared_ptr<Mesh>> BuildMarkings(const PitchDimensions& _Dimensi
         if (yards % 5 == 0)
         {
             const bool goalLine = yards == 0 || yards == 100;
-            strip(band(z), 0.0f, z, 2.0f * halfWidth, goalLine ? c_LineWidth * 2.5f : c_LineWidth);
+            strip(0.0f, z, 2.0f * halfWidth, goalLine ? c_LineWidth * 2.5f : c_LineWidth);
         }
         else
         {
             // Hash marks near both sidelines and in two inner rows.
             for (float side : {-1.0f, 1.0f})
             {
-                strip(band(z), side * (halfWidth - yard * 0.6f), z, yard * 0.7f, c_LineWidth * 0.8f);
-                strip(band(z), side * halfWidth * 0.22f, z, yard * 0.7f, c_LineWidth * 0.8f);
+                strip(side * (halfWidth - yard * 0.6f), z, yard * 0.7f, c_LineWidth * 0.8f);
+                strip(side * halfWidth * 0.22f, z, yard * 0.7f, c_LineWidth * 0.8f);
             }
         }
         // Numbers every ten yards, 10 .. 50 .. 10, their tops towards the middle of the field.
@@ -210,7 +201,7 @@ std::vector<std::shared_ptr<Mesh>> BuildMarkings(const PitchDimensions& _Dimensi
                 const float x = side * (halfWidth - yard * 9.0f);
                 // Seen from the sideline the tens digit is on the left: towards -z on the +x side.
                 const glm::vec3 along(0.0f, 0.0f, side < 0.0f ? -1.0f : 1.0f);
-                StrokeFont::Paint(band(z), *box, *disc, std::to_string(number), glm::vec3(x, 0.0f, z), up, height, c_MarkingHeight);
+                StrokeFont::Paint(*lines, *box, *disc, std::to_string(number), glm::vec3(x, 0.0f, z), up, height, c_MarkingHeight);
             }
         }
     }
@@ -219,9 +210,8 @@ std::vector<std::shared_ptr<Mesh>> BuildMarkings(const PitchDimensions& _Dimensi
     const float wordWidth = (float(word.size()) - 1.0f) * StrokeFont::c_Advance + StrokeFont::c_Width; // in letter heights
     const float letterHeight = std::min(zoneDepth * 0.55f, 2.0f * halfWidth * 0.9f / wordWidth);
     for (float end : {-1.0f, 1.0f})
-        StrokeFont::Paint(band(end * (goal + zoneDepth * 0.5f)), *box, *disc, word, {0.0f, 0.0f, end * (goal + zoneDepth * 0.5f)}, {0.0f, 0.0f, end}, letterHeight,
-                          c_MarkingHeight);
-    return pieces;
+        StrokeFont::Paint(*lines, *box, *disc, word, {0.0f, 0.0f, end * (goal + zoneDepth * 0.5f)}, {0.0f, 0.0f, end}, letterHeight, c_MarkingHeight);
+    return lines;
 }
 
 // [SECTION] Goal posts, boards, stands, floodlights ----------------------------------------------
@@ -382,8 +372,7 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     }
 
     auto chalk = Material::Create("Chalk", {0.95f, 0.96f, 0.93f, 1.0f});
-    for (std::shared_ptr<Mesh>& piece : BuildMarkings(_Dimensions))
-        AddRenderer("Lines", root, std::move(piece), chalk, false);
+    AddRenderer("Lines", root, BuildMarkings(_Dimensions), chalk, false);
 
     auto postPaint = Material::Create("GoalPostPaint", {0.98f, 0.80f, 0.10f, 1.0f});
     postPaint->SetGlossiness(0.5f);
