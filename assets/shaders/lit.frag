@@ -56,6 +56,11 @@ uniform vec3 u_AmbientGround;
 
 float Shadow(vec3 _Normal)
 {
+#ifdef PLANAR_SHADOWS
+    // Shadows are flattened onto the ground instead (planar_shadow.*). Left to the uniform below, a
+    // software rasteriser would still take the nine taps for every pixel.
+    return 1.0;
+#endif
     if (!u_HasShadows)
         return 1.0;
     vec3 p = v_ShadowPosition.xyz / v_ShadowPosition.w * 0.5 + 0.5;

@@ -484,7 +484,7 @@ bool Renderer::LoadPrograms()
     };
     const Wanted wanted[] = {
         {&state.m_Sprite, "sprite", {}, true},
-        {&state.m_Lit, "lit", {}, !low},
+        {&state.m_Lit, "lit", UsesPlanarShadows() ? std::vector<std::string>{"PLANAR_SHADOWS"} : std::vector<std::string>{}, !low},
         {&state.m_Sky, "sky", {}, !low},
         {&state.m_Shadow, "shadow", {}, !UsesPlanarShadows()},
         {&state.m_LitLow, "lit", {"LOW_QUALITY"}, low},
