@@ -2,7 +2,8 @@
 // light onto the ground. Read back from a real frame: the ground under a caster keeps the share of
 // light the shadow leaves, overlapping casters darken it once, and the ground beside it is untouched.
 // The same frames show the work the low level leaves out changing no pixel: a caster outside the view
-// still throws its shadow into it, and a sky the floor hides everywhere is not drawn.
+// still throws its shadow into it, and a sky the floor hides everywhere is not drawn; a texture far
+// away reads as its mip levels' average.
 
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -11,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/window/Window.h"
 #include "support/EngineFixture.h"
@@ -172,6 +174,39 @@ TEST_F(PlanarShadowTest, WhereTheFloorFillsTheViewTheSkyIsLeftOutAndThePictureSt
         ASSERT_FALSE(drawn.empty());
         EXPECT_EQ(hiddenCalls, drawnCalls - (view.m_SkyHidden ? 1 : 0)) << view.m_Name;
         EXPECT_TRUE(drawn == hidden) << view.m_Name << ": the same picture with or without the sky";
+    }
+}
+
+TEST_F(PlanarShadowTest, AFineTextureSeenFromAfarReadsAsItsAverage)
+{
+    // One-texel checks, so small on screen that the mip levels are all that is read: they average
+    // black and white to the grey of a plain texture. A level left unaveraged reads black or white.
+    const auto groundOf = [&](bool _Checked) {
+        auto texture = std::make_shared<Texture>(_Checked ? "Checks" : "Grey", 64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                texture->SetPixel(x, y, _Checked ? glm::vec4(glm::vec3((x + y) % 2 == 0 ? 1.0f : 0.0f), 1.0f) : glm::vec4(glm::vec3(128.0f / 255.0f), 1.0f));
+        texture->Apply();
+        auto material = Material::Create("Ground", glm::vec4(1.0f));
+        material->SetMainTexture(texture);
+        GameObject* ground = GameObject::Create("FineGround");
+        ground->AddComponent<MeshRenderer>(MeshBuilder::Plane(400.0f, 400.0f), material)->SetCastShadows(false);
+        ground->GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+        ground->GetTransform().SetLocalScale({600.0f, 1.0f, 600.0f});
+        return ground;
+    };
+    m_Light->m_Shadows = false;
+    for (RenderQuality level : {RenderQuality::Low, RenderQuality::High})
+    {
+        m_Window->GetRenderer().SetQuality(level);
+        GameObject* grey = groundOf(false);
+        const int plain = RedAt({0.0f, 1.0f, 17.0f});
+        GameObject::Destroy(grey);
+        GameObject* checks = groundOf(true);
+        const int averaged = RedAt({0.0f, 1.0f, 17.0f});
+        GameObject::Destroy(checks);
+        ASSERT_GT(plain, 20);
+        EXPECT_NEAR(averaged, plain, 3) << (level == RenderQuality::Low ? "low" : "high");
     }
 }
 } // namespace
