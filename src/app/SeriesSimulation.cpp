@@ -16,6 +16,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 #include "progression/RankingManager.h"
@@ -26,6 +27,7 @@
 #include "simulation/Player.h"
 #include "teams/PlayerManager.h"
 #include "teams/TeamGenerator.h"
+#include "ui/BallHUD.h"
 
 #include <nlohmann/json.hpp>
 
@@ -105,16 +107,25 @@ const char* ModeName(EGameMode _Mode)
 class SeriesWatcher
 {
 public:
-    explicit SeriesWatcher(SeriesRecord& _Record) : m_Record(_Record) {}
+    // _Show: what is only for show is kept up as a window would (see SimulationOptions::m_SimulateShow).
+    SeriesWatcher(SeriesRecord& _Record, bool _Show) : m_Record(_Record), m_Show(_Show) {}
 
     void Follow()
     {
+        // Called every frame: while the match followed lives, it is the one the lookup would find.
+        if (m_Match)
+            return;
         GameManager* match = GameManager::Instance();
         FSMManager* fsm = FSMManager::Instance();
         if (!match || !fsm || m_Match == match)
             return;
         m_Match = match;
         m_TackleWatched = false;
+        // Nothing is drawn here: the ball's sign, placed on the screen at every frame, is seen by no
+        // one and moves nothing that is printed.
+        if (!m_Show)
+            for (BallHUD* hud : Scene::Current().FindObjectsOfType<BallHUD>())
+                hud->SetEnabled(false);
         fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnPhase(_Phase); });
         Ball::Required().OnTouchDown.Add([this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
     }
@@ -122,9 +133,10 @@ public:
     // Once a frame: who held the ball over the frame that just ran, counted only in live play.
     void SamplePossession()
     {
-        FSMManager* fsm = FSMManager::Instance();
-        Ball* ball = Ball::Instance();
-        PlayerManager* players = PlayerManager::Instance();
+        // Looked up again only once the scene they belonged to is gone.
+        FSMManager* fsm = Kept(m_Fsm);
+        Ball* ball = Kept(m_Ball);
+        PlayerManager* players = Kept(m_Players);
         if (!fsm || !ball || !players || fsm->currentPhase() != GamePhase::KICKOFF)
             return;
         const Player* holder = ball->Holder();
@@ -137,6 +149,14 @@ public:
     }
 
 private:
+    template <typename T>
+    static T* Kept(Ref<T>& _Part)
+    {
+        if (!_Part)
+            _Part = T::Instance();
+        return _Part.Get();
+    }
+
     void WatchTackles()
     {
         PlayerManager* players = PlayerManager::Instance();
@@ -226,7 +246,11 @@ private:
     }
 
     SeriesRecord& m_Record;
+    bool m_Show;
     Ref<GameManager> m_Match;
+    Ref<FSMManager> m_Fsm;
+    Ref<Ball> m_Ball;
+    Ref<PlayerManager> m_Players;
     GamePhase m_Previous = GamePhase::MAIN_MENU;
     bool m_TackleWatched = false;
 };
@@ -630,7 +654,7 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
         SeriesRecord record;
         record.m_Index = index;
         const int xpBefore = RankingManager::XP();
-        SeriesWatcher watcher(record);
+        SeriesWatcher watcher(record, _Options.m_SimulateShow);
         current = &record;
         autopilot->RequestSeries();
         const long long startFrame = Time::FrameCount();

@@ -24,7 +24,8 @@ struct SimulationOptions
     std::string m_DataDir;     // empty: the save lives in memory and the user's own is never touched
     int m_ScreenWidth = 540;
     int m_ScreenHeight = 960;
-    // Solve what is only for show (ragdolls) as a window would: slower, and the same results.
+    // Keep up what is only for show as a window would (the ragdolls solved, the ball's sign placed):
+    // slower, and the same results.
     bool m_SimulateShow = false;
     // Who steers the user's runner in every series.
     Pilot m_Pilot = Pilot::Autopilot;
