@@ -134,9 +134,9 @@ public:
     void SamplePossession()
     {
         // Looked up again only once the scene they belonged to is gone.
-        FSMManager* fsm = Kept(m_Fsm);
-        Ball* ball = Kept(m_Ball);
-        PlayerManager* players = Kept(m_Players);
+        FSMManager* fsm = FSMManager::Kept(m_Fsm);
+        Ball* ball = Ball::Kept(m_Ball);
+        PlayerManager* players = PlayerManager::Kept(m_Players);
         if (!fsm || !ball || !players || fsm->currentPhase() != GamePhase::KICKOFF)
             return;
         const Player* holder = ball->Holder();
@@ -149,14 +149,6 @@ public:
     }
 
 private:
-    template <typename T>
-    static T* Kept(Ref<T>& _Part)
-    {
-        if (!_Part)
-            _Part = T::Instance();
-        return _Part.Get();
-    }
-
     void WatchTackles()
     {
         PlayerManager* players = PlayerManager::Instance();
