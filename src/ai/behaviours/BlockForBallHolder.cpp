@@ -76,9 +76,15 @@ glm::vec2 BlockForBallHolder::DefineDirection()
         if (m_Helpers.empty())
             break;
         const glm::vec3 block = threat.m_Position + (carrier - threat.m_Position) * c_BlockShare;
-        auto nearest = std::min_element(m_Helpers.begin(), m_Helpers.end(), [&block](const Helper& _A, const Helper& _B) {
-            return glm::length(_A.m_Position - block) < glm::length(_B.m_Position - block);
-        });
+        // The first of the nearest, each distance measured once.
+        auto nearest = m_Helpers.begin();
+        float nearestDistance = glm::length(nearest->m_Position - block);
+        for (auto it = nearest + 1; it != m_Helpers.end(); ++it)
+            if (const float distance = glm::length(it->m_Position - block); distance < nearestDistance)
+            {
+                nearest = it;
+                nearestDistance = distance;
+            }
         if (nearest->m_Player == player)
         {
             m_Blocked = threat.m_Player;
