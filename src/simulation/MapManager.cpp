@@ -285,21 +285,6 @@ bool MapManager::IsEntityPresent(const GameObject* _Self, const glm::vec3& _Posi
     return found;
 }
 
-bool MapManager::IsAnyEntityWithin(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius) const
-{
-    // The very test the grid's scan puts to each entity it meets.
-    for (const Ref<GameObject>& registered : m_Entities)
-    {
-        const GameObject* entity = registered.Get();
-        if (!entity || entity == _Self)
-            continue;
-        const glm::vec3 offset = entity->GetTransform().Position() - _Position;
-        if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z < _SqrRadius)
-            return true;
-    }
-    return false;
-}
-
 void MapManager::FindEntities(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius,
                               std::vector<Ref<GameObject>>& _Results, int _Layer) const
 {

@@ -41,10 +41,6 @@ public:
 
     // Squared radius; _Self is never part of the answer; _Layer -1 accepts any layer.
     bool IsEntityPresent(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius, int _Layer = -1) const;
-    // Whether any entity but _Self stands within the squared radius, wherever it is filed: every
-    // entity is measured, no cell is looked up. For a small radius whose answer is mostly no (a
-    // contact test), a cheaper first question than the grid's; never true where the grid finds one.
-    bool IsAnyEntityWithin(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius) const;
     // Clears _Results first; the buffer is the caller's, reused from call to call.
     void FindEntities(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius,
                       std::vector<Ref<GameObject>>& _Results, int _Layer = -1) const;

@@ -163,12 +163,6 @@ void PhysicBody::CollisionDetection(float _Radius, float _VelMag, bool _AffectSe
     const float sqrRadius = radius * radius;
     GameObject* self = &GetGameObject();
     const glm::vec3 position = GetTransform().Position();
-    // Most steps nobody is that close: a dozen distances answer it before any cell is looked up.
-    if (!map->IsAnyEntityWithin(self, position, sqrRadius))
-    {
-        m_MapBuffer.clear();
-        return;
-    }
     map->FindEntities(self, position, sqrRadius, m_MapBuffer, -1);
 
     for (const Ref<GameObject>& found : m_MapBuffer)
