@@ -232,14 +232,11 @@ void MapManager::Scan(const GameObject* _Self, const glm::vec3& _Position, float
 
     if (m_KeysUnique)
     {
-        // The cells left of the block are passed over by a binary search, not one by one.
-        const auto first = std::partition_point(m_Ordered.begin(), m_Ordered.end(), [loX](const OrderedCell& _Entry) { return _Entry.m_Cell.x < loX; });
-        for (auto it = first; it != m_Ordered.end(); ++it)
+        for (const OrderedCell& entry : m_Ordered)
         {
-            const OrderedCell& entry = *it;
             if (entry.m_Cell.x > hiX)
                 return;
-            if (entry.m_Cell.y >= loZ && entry.m_Cell.y <= hiZ && reaches(entry.m_Cell.x, entry.m_Cell.y) &&
+            if (entry.m_Cell.x >= loX && entry.m_Cell.y >= loZ && entry.m_Cell.y <= hiZ && reaches(entry.m_Cell.x, entry.m_Cell.y) &&
                 !visitCell(*entry.m_Record))
                 return;
         }
