@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
@@ -640,6 +641,8 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
             current->m_Unlocked.push_back(_Item.m_Key + " (" + std::string(ToString(_Item.m_UnlockingMethod)) + ")");
     })};
     const auto wallStart = std::chrono::steady_clock::now();
+    // The speed figure that a busy machine disturbs least: the process's processor time.
+    const std::clock_t cpuStart = std::clock();
     bool allEnded = true;
     for (int index = 1; index <= _Options.m_Series; ++index)
     {
@@ -695,6 +698,7 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
         records.push_back(std::move(record));
     }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 
     if (_Options.m_Json)
         PrintJson(_Out, _Options, records, summary);
@@ -702,7 +706,8 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
         PrintText(_Out, _Options, records, summary);
     const double playedSeconds = static_cast<double>(summary.m_Frames) * c_FrameStep;
     _Err << "sim: " << summary.m_Frames << " frames (" << Fixed(playedSeconds, 0) << " s of play) in " << Fixed(wallSeconds, 2)
-         << " s of wall time: " << Fixed(wallSeconds > 0.0 ? playedSeconds / wallSeconds : 0.0, 0) << "x real time\n";
+         << " s of wall time: " << Fixed(wallSeconds > 0.0 ? playedSeconds / wallSeconds : 0.0, 0) << "x real time; "
+         << Fixed(cpuSeconds, 2) << " s of CPU: " << Fixed(cpuSeconds > 0.0 ? playedSeconds / cpuSeconds : 0.0, 0) << "x real time per CPU second\n";
     PreferenceStore::Flush();
     if (const std::string unsaved = PreferenceStore::WriteError(); !unsaved.empty())
     {

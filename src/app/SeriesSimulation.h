@@ -3,7 +3,7 @@
 // by a pilot (the autopilot unless asked) through real pointer input. Prints one line per series
 // (mode, match scores, result, experience and rank), a summary and the figures per rank band (series
 // 1-20, 21-100, 101-300 and on); with --json the same as one JSON document. The same
-// seed gives the same output: wall-clock figures go to the error stream only.
+// seed gives the same output: the timings (wall clock and processor time) go to the error stream only.
 
 #include "app/Autopilot.h"
 
