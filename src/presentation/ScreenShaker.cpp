@@ -1,6 +1,7 @@
 #include "presentation/ScreenShaker.h"
 
 #include "platform/random/Random.h"
+#include "platform/tasks/Coroutine.h"
 #include "platform/time/Time.h"
 
 #include <glm/gtc/constants.hpp>

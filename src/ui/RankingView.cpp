@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/tasks/Coroutine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
