@@ -3,6 +3,7 @@
 #include "core/FSMManager.h"
 #include "match/GameManager.h"
 #include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "progression/InventoryManager.h"
 #include "simulation/Ball.h"

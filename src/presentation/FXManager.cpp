@@ -2,6 +2,7 @@
 
 #include "core/FSMManager.h"
 #include "core/GamePhase.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tasks/Coroutine.h"
 #include "platform/time/Time.h"
 #include "presentation/EffectTemplates.h"

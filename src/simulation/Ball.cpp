@@ -4,6 +4,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scene/GameObject.h"
 #include "simulation/PitchLayers.h"
 #include "simulation/Player.h"
 

@@ -6,6 +6,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIScreen.h"
 #include "progression/InventoryManager.h"

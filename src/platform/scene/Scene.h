@@ -50,6 +50,10 @@ public:
         return found;
     }
 
+    // Every component in creation order, with a null where one was destroyed since the last flush and
+    // the ones asked to be destroyed (IsDestroying) still in.
+    const std::vector<Component*>& AllComponents() const;
+
     GameObject* Find(const std::string& _Name) const;
     std::vector<GameObject*> RootObjects() const;
     size_t ObjectCount() const { return m_ObjectCount; }
@@ -71,8 +75,6 @@ private:
     // The frame loop's lists (Scene.cpp): their layout is the scene's own business.
     struct Lists;
 
-    // Every component in creation order, with a null where one was destroyed since the last flush.
-    const std::vector<Component*>& AllComponents() const;
     void Register(Component& _Component);
     void Awaken(Component& _Component);
     void ActivationChanged(GameObject& _Object, bool _WasActive);
