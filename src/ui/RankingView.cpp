@@ -116,7 +116,7 @@ RankingView* RankingView::Build(Transform& _Canvas)
 void RankingView::Awake()
 {
     View::Awake();
-    m_Camera = MainCamera::Instance();
+    m_Camera = &MainCamera::Required();
     m_RankingManager = &RankingManager::Required();
 }
 
