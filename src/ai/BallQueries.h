@@ -1,6 +1,7 @@
 #pragma once
 // What the AI reads of the ball, in one place.
 
+#include "platform/scene/Transform.h"
 #include "simulation/Ball.h"
 #include "simulation/Player.h"
 

@@ -18,7 +18,7 @@ BState BehaviourState::DefineBehaviourState(Team _PlayerTeam, Team _BallTeam, bo
 Ball* BehaviourState::GetBall()
 {
     if (!m_Ball)
-        m_Ball = Ball::Instance();
+        m_Ball = Ball::Optional();
     return m_Ball.Get();
 }
 } // namespace Sidestep

@@ -9,13 +9,13 @@ void IAController::Awake()
 {
     m_BehaviourFSM.OnStateChanged.Add([this](BehaviourState* _State) { m_CurrentBehaviour = std::string(_State->Name()); });
     m_Player = GetComponent<Player>();
-    m_Ball = Ball::Instance();
+    m_Ball = Ball::Optional();
 }
 
 Ball* IAController::GetBall()
 {
     if (!m_Ball)
-        m_Ball = Ball::Instance();
+        m_Ball = Ball::Optional();
     return m_Ball.Get();
 }
 

@@ -1,10 +1,9 @@
 #include "analytics/GATracker.h"
 
 #include "core/FSMManager.h"
-#include "match/GameManager.h"
 #include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
-#include "progression/InventoryManager.h"
 #include "simulation/Ball.h"
 #include "simulation/MoveSystem.h"
 #include "simulation/Player.h"
@@ -14,11 +13,9 @@ namespace Sidestep
 {
 void GATracker::Awake()
 {
-    m_Inventory = InventoryManager::Instance();
-    m_GameManager = GameManager::Instance();
-    m_PlayerManager = PlayerManager::Instance();
-    m_Ball = Ball::Instance();
-    m_FsmManager = FSMManager::Instance();
+    m_PlayerManager = &PlayerManager::Required();
+    m_Ball = &Ball::Required();
+    m_FsmManager = &FSMManager::Required();
     // The tracker is useless without its sources: say so once, loudly, and count what can be counted.
     if (!m_PlayerManager || !m_Ball || !m_FsmManager)
         Log::Error(std::string("GATracker: the scene lacks its ") + (!m_FsmManager ? "FSMManager" : !m_Ball ? "Ball" : "PlayerManager") +

@@ -24,8 +24,6 @@ namespace Sidestep
 {
 class Ball;
 class FSMManager;
-class GameManager;
-class InventoryManager;
 class MoveSystem;
 class Player;
 class PlayerManager;
@@ -66,8 +64,6 @@ private:
 
     std::vector<Subscription> m_PlayerSubscriptions; // each tracked player's bumps and interceptions
     SentRecords m_LastSent;
-    Ref<InventoryManager> m_Inventory;
-    Ref<GameManager> m_GameManager;
     Ref<PlayerManager> m_PlayerManager;
     Ref<Ball> m_Ball;
     Ref<FSMManager> m_FsmManager;

@@ -11,7 +11,7 @@ namespace Sidestep
 {
 void TrackingManager::Awake()
 {
-    m_GameManager = GameManager::Instance();
+    m_GameManager = &GameManager::Required();
     if (!m_GameManager)
         Log::Error("TrackingManager: the scene has no GameManager; match results will be sent as 0 to 0");
 }

@@ -24,10 +24,17 @@ struct RequiredSet
 // loaded here so that a bad clip is found before play and not when the first rig appears.
 constexpr RequiredSet c_AnimationSets[] = {{"Player", "Idle"}, {"DashGauge", "IsReady"}};
 
-// Every item shows an icon, and a ball skin its model: both come from the item's art entry, and an
-// item without one is refused rather than shown as another item's.
+enum class Model
+{
+    None,
+    Ball,
+    Body,
+};
+
+// Every item shows an icon, a ball skin its ball and a player skin its body: all come from the item's
+// art entry, and an item without one is refused rather than shown as another item's.
 template <class T>
-void CheckItemArt(const ItemCatalogue& _Catalogue, const std::vector<T*>& _Items, bool _NeedsBall)
+void CheckItemArt(const ItemCatalogue& _Catalogue, const std::vector<T*>& _Items, Model _Needs)
 {
     for (const T* item : _Items)
     {
@@ -36,24 +43,26 @@ void CheckItemArt(const ItemCatalogue& _Catalogue, const std::vector<T*>& _Items
         if (item->m_Icon.empty())
             Resources::ReportError(where + " has no icon: field \"m_Icon\" (its sprite name) is missing");
         if (!art)
-            Resources::ReportError(where + " has no art entry (icon" + std::string(_NeedsBall ? " and model" : "") +
+            Resources::ReportError(where + " has no art entry (icon" + std::string(_Needs != Model::None ? " and model" : "") +
                                    ") in the item art table (presentation/ItemArt.cpp)");
-        else if (_NeedsBall && !art->m_Ball)
+        else if (_Needs == Model::Ball && !art->m_Ball)
             Resources::ReportError(where + " has no model: its art entry gives no ball look");
+        else if (_Needs == Model::Body && (!art->m_Body || *art->m_Body < 0 || *art->m_Body >= BodyModel::c_Count))
+            Resources::ReportError(where + " has no model: its art entry gives no body model (0 to " + std::to_string(BodyModel::c_Count - 1) + ")");
     }
 }
 
 void CheckItems()
 {
     const ItemCatalogue& catalogue = ItemCatalogue::Instance();
-    CheckItemArt(catalogue, catalogue.BallSkins(), true);
-    CheckItemArt(catalogue, catalogue.PlayerSkins(), false);
-    // The player bodies are built per skin id, not per entry.
+    CheckItemArt(catalogue, catalogue.BallSkins(), Model::Ball);
+    CheckItemArt(catalogue, catalogue.PlayerSkins(), Model::Body);
+    // A skin's id picks which of a player's models shows; a player carries one per body at most.
     for (const PlayerSkinData* skin : catalogue.PlayerSkins())
         if (skin->m_SkinID < 0 || skin->m_SkinID >= BodyModel::c_Count)
             Resources::ReportError(catalogue.FileOf(*skin) + ": item \"" + skin->m_Key + "\" has no model: field \"m_SkinID\": " +
                                    std::to_string(skin->m_SkinID) + " is not a body model (0 to " + std::to_string(BodyModel::c_Count - 1) + ")");
-    CheckItemArt(catalogue, catalogue.Celebrations(), false);
+    CheckItemArt(catalogue, catalogue.Celebrations(), Model::None);
     for (const TeamColorData* color : catalogue.TeamColors())
         if (color->m_TeamSprite.empty())
             Resources::ReportError(catalogue.FileOf(*color) + ": item \"" + color->m_Key +

@@ -9,6 +9,7 @@
 #include "platform/host/StandInHost.h"
 #include "platform/prefs/PreferenceFlusher.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/GameObject.h"
 #include "services/ADManager.h"
 #include "services/AnalyticsOutbox.h"
 #include "services/RemoteManager.h"

@@ -1,6 +1,7 @@
 #include "core/ActionDelay.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/tasks/Coroutine.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 

@@ -1,6 +1,7 @@
 #include "core/ActionDelayManager.h"
 
 #include "core/ActionDelay.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace Sidestep

@@ -1,4 +1,6 @@
 #include "core/Preload.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace Sidestep
 {

@@ -9,18 +9,26 @@
 // logs one line naming it, so a skip is never silent (again after the part was found and lost).
 
 #include "core/Wiring.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/TypeName.h"
 
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace Sidestep
 {
+namespace SingletonMBDetail
+{
+// The first component of the running engine's scene that _IsA answers true for (null without an
+// engine), with a warning naming _TypeName when there are several. Out of line, so that declaring a
+// manager needs neither the engine nor the scene.
+Component* FindTheOne(bool (*_IsA)(Component*), std::string_view _TypeName);
+} // namespace SingletonMBDetail
+
 template <typename T>
 class SingletonMB : public Component
 {
@@ -30,12 +38,8 @@ public:
         std::lock_guard<std::mutex> lock(s_Lock);
         if (T* cached = s_Instance.Get())
             return cached;
-        if (!Engine::HasCurrent())
-            return nullptr;
-        Scene& scene = Engine::Current().GetScene();
-        s_Instance = scene.FindObjectOfType<T>();
-        if (scene.FindObjectsOfType<T>().size() >= 2)
-            Log::Warning("Il y a plusieurs managers du meme type sur la scène : " + std::string(TypeName<T>()));
+        constexpr auto isA = [](Component* _Component) { return CastTo<T>(_Component) != nullptr; };
+        s_Instance = CastTo<T>(SingletonMBDetail::FindTheOne(isA, TypeName<T>()));
         return s_Instance.Get();
     }
 

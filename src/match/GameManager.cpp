@@ -256,7 +256,7 @@ bool GameManager::Forfeit()
     Log::Warning("FORFEIT | the user quit the series");
     m_Playing = false;
     StopClock();
-    if (Ball* ball = Ball::Instance())
+    if (Ball* ball = Ball::Optional())
         ball->SetHolder(nullptr);
     FinishSeries(GamePhase::FAILURE);
     return true;

@@ -8,8 +8,8 @@ namespace Sidestep
 {
 void GameMode::Init()
 {
-    m_GameManager = GameManager::Instance();
-    m_GameModeManager = GameModeManager::Instance();
+    m_GameManager = &GameManager::Required();
+    m_GameModeManager = &GameModeManager::Required();
 }
 
 void GameMode::GetGameProgress(int& _ScoreA, int& _ScoreB) const

@@ -23,7 +23,7 @@ void AnimatorController::Awake()
 void AnimatorController::Initialize(const StateTransitionData& _StateTransitionData)
 {
     m_StateTransitionData = _StateTransitionData;
-    m_FsmManager = FSMManager::Instance();
+    m_FsmManager = &FSMManager::Required();
     m_Player = GetComponent<Player>();
     m_PhysicBody = GetComponent<PhysicBody>();
     m_Animator.Reset();
@@ -66,7 +66,7 @@ std::string_view AnimatorController::ChooseAnimation(MoveState _State, bool _IsB
 void AnimatorController::Update()
 {
     if (!m_FsmManager)
-        m_FsmManager = FSMManager::Instance();
+        m_FsmManager = &FSMManager::Required();
     if (!m_FsmManager || m_FsmManager->currentPhase() != GamePhase::KICKOFF || !m_Player || !m_PhysicBody)
         return;
     const float speed = m_PhysicBody->Speed();

@@ -9,7 +9,7 @@ namespace Sidestep
 {
 void BallSkin::Awake()
 {
-    m_InventoryManager = InventoryManager::Instance();
+    m_InventoryManager = &InventoryManager::Required();
     if (InventoryManager* inventory = m_InventoryManager.Get())
     {
         m_SkinHandle = inventory->OnBallSkinChanged.Add([this](const BallSkinData& _Skin) { OnBallSkinChanged(_Skin); });
@@ -17,7 +17,7 @@ void BallSkin::Awake()
             GetGameObject().SetActive(equipped->m_SkinID == m_SkinID);
     }
     m_TrailRenderer = GetGameObject().GetComponentInChildren<TrailRenderer>(true);
-    m_Ball = Ball::Instance();
+    m_Ball = &Ball::Required();
     if (Ball* ball = m_Ball.Get())
         m_TrailHandle = ball->OnTrailEnable.Add([this](bool _IsActive) { ActivateTrail(_IsActive); });
 }

@@ -1,5 +1,6 @@
 #include "presentation/CameraShake.h"
 
+#include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 
 #include <glm/common.hpp>

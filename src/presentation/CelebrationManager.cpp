@@ -39,9 +39,9 @@ void CelebrationManager::SetStages(GameObject* _CelebrationStage, GameObject* _S
 
 void CelebrationManager::Awake()
 {
-    m_FsmManager = FSMManager::Instance();
-    m_PlayerManager = PlayerManager::Instance();
-    m_InventoryManager = InventoryManager::Instance();
+    m_FsmManager = &FSMManager::Required();
+    m_PlayerManager = &PlayerManager::Required();
+    m_InventoryManager = &InventoryManager::Required();
 
     std::vector<Puppet> puppets;
     for (PlayerSkinController* controller : GetGameObject().GetComponentsInChildren<PlayerSkinController>(true))

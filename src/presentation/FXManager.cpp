@@ -2,15 +2,15 @@
 
 #include "core/FSMManager.h"
 #include "core/GamePhase.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/Coroutine.h"
 #include "platform/time/Time.h"
 #include "presentation/EffectTemplates.h"
-#include "simulation/Ball.h"
 
 namespace Sidestep
 {
 void FXManager::Awake()
 {
-    m_Ball = Ball::Instance();
     m_FsmManager = &FSMManager::Required();
     if (m_FsmManager)
         m_PhaseHandle = m_FsmManager->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });

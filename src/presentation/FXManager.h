@@ -17,7 +17,6 @@
 
 namespace Sidestep
 {
-class Ball;
 class FSMManager;
 class GameObject;
 enum class GamePhase : int32_t;
@@ -50,7 +49,6 @@ private:
     void StopSlowTime();
     Coroutine SlowTimeRoutine(float _Duration);
 
-    Ref<Ball> m_Ball;
     Ref<FSMManager> m_FsmManager;
     uint64_t m_PhaseHandle = 0; // removed when this goes before the phase machine
     CoroutineId m_SlowTime = 0;

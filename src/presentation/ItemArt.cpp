@@ -148,10 +148,10 @@ const std::vector<ItemArtEntry>& ItemArt::Entries()
          BallLook{"Shadow", {0.07f, 0.07f, 0.08f, 1.0f}, 0.1f, false, {0.45f, 0.45f, 0.50f, 1.0f}, {0.25f, 0.25f, 0.28f, 1.0f}, 0.5f, false,
                   {0.55f, 0.25f, 0.85f, 0.60f}, {0.1f, 0.0f, 0.2f, 0.0f}, 0.5f}},
 
-        {"skin_rookie", [](const Pen& _Pen) { SkinIcon(_Pen, "rookie"); }, std::nullopt},
-        {"skin_veteran", [](const Pen& _Pen) { SkinIcon(_Pen, "veteran"); }, std::nullopt},
-        {"skin_tank", [](const Pen& _Pen) { SkinIcon(_Pen, "tank"); }, std::nullopt},
-        {"skin_star", [](const Pen& _Pen) { SkinIcon(_Pen, "star"); }, std::nullopt},
+        {"skin_rookie", [](const Pen& _Pen) { SkinIcon(_Pen, "rookie"); }, std::nullopt, 0},
+        {"skin_veteran", [](const Pen& _Pen) { SkinIcon(_Pen, "veteran"); }, std::nullopt, 1},
+        {"skin_tank", [](const Pen& _Pen) { SkinIcon(_Pen, "tank"); }, std::nullopt, 2},
+        {"skin_star", [](const Pen& _Pen) { SkinIcon(_Pen, "star"); }, std::nullopt, 3},
 
         {"celebration_victory", [](const Pen& _Pen) { CelebrationIcon(_Pen, "victory"); }, std::nullopt},
         {"celebration_chicken", [](const Pen& _Pen) { CelebrationIcon(_Pen, "chicken"); }, std::nullopt},

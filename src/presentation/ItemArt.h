@@ -1,8 +1,8 @@
 #pragma once
 // The art of each cosmetic item, in one table keyed by the item's key (its data record's m_Key): the
-// icon the shop shows and, for a ball skin, the ball's model. Adding an item takes its data record and
-// its entry here; the data check refuses an item of the catalogue without an entry, an icon or (a ball)
-// a model, naming the file and the item. Team colours need no entry: their art is their colour, worn
+// icon the shop shows and, for a ball skin, the ball's model, for a player skin, the body the players
+// wear. Adding an item takes its data record and its entry here; the data check refuses an item of the
+// catalogue without an entry, an icon or (a ball or a player skin) a model, naming the file and the item. Team colours need no entry: their art is their colour, worn
 // by the shared jersey sprite their record names.
 
 #include "presentation/IconShapes.h"
@@ -38,6 +38,9 @@ struct ItemArtEntry
     void (*m_Icon)(const IconShapes::Pen& _Pen);
     // A ball skin's model; none for the other kinds.
     std::optional<BallLook> m_Ball;
+    // A player skin's body: BodyModel's number (0 Rookie, 1 Veteran, 2 Tank, 3 Star); none for the
+    // other kinds.
+    std::optional<int> m_Body = std::nullopt;
 };
 
 class ItemArt

@@ -35,7 +35,7 @@ void MainCamera::Awake()
     if (GetTransform().ChildCount() > 0)
         m_Pivot = &GetTransform().GetChild(0)->GetGameObject();
     m_FxRankUp = GetGameObject().GetComponentInChildren<ParticleSystem>(true);
-    m_Ball = Ball::Instance();
+    m_Ball = Ball::Optional();
     m_FsmManager = &FSMManager::Required();
     m_RotationSpeed = 3.0f;
     if (m_CameraSettings.empty())

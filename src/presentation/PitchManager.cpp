@@ -27,9 +27,9 @@ void PitchManager::SetPitches(std::vector<Pitch*> _Pitches)
 
 void PitchManager::Awake()
 {
-    m_FsmManager = FSMManager::Instance();
-    m_PlayerManager = PlayerManager::Instance();
-    m_InventoryManager = InventoryManager::Instance();
+    m_FsmManager = &FSMManager::Required();
+    m_PlayerManager = &PlayerManager::Required();
+    m_InventoryManager = &InventoryManager::Required();
     if (FSMManager* fsm = m_FsmManager.Get())
         m_PhaseHandle = fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });
     if (InventoryManager* inventory = m_InventoryManager.Get())

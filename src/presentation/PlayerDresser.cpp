@@ -5,10 +5,13 @@
 #include "platform/scene/GameObject.h"
 #include "presentation/AnimatorController.h"
 #include "presentation/BodyModel.h"
+#include "presentation/ItemArt.h"
 #include "presentation/ParticuleDisplayer.h"
 #include "presentation/PlayerFxController.h"
 #include "presentation/PlayerSkin.h"
 #include "presentation/PlayerSkinController.h"
+#include "progression/ItemCatalogue.h"
+#include "progression/PlayerSkinData.h"
 #include "simulation/MoveSystem.h"
 #include "simulation/Player.h"
 #include "simulation/RagDoll.h"
@@ -27,17 +30,33 @@ int NumberFor(const std::string& _Name)
     return c_Numbers[std::hash<std::string>{}(_Name) % std::size(c_Numbers)];
 }
 
+// The models a player carries: one per player skin of the catalogue, shown while that skin (its id) is
+// worn and built as the body the skin's art entry names. The data check has refused a skin without one.
+struct SkinBody
+{
+    int m_SkinID;
+    int m_Body;
+};
+std::vector<SkinBody> SkinBodies()
+{
+    std::vector<SkinBody> bodies;
+    for (const PlayerSkinData* skin : ItemCatalogue::Instance().PlayerSkins())
+        if (const ItemArtEntry* art = ItemArt::Find(skin->m_Key); art && art->m_Body)
+            bodies.push_back({skin->m_SkinID, *art->m_Body});
+    return bodies;
+}
+
 // The model's parts on a ragdoll's bones. Each bone stands where the Rookie's joint of that name
 // stands; a model whose joint sits elsewhere hangs its parts at the difference. The parts are built
 // at player size under a node that undoes the template's scale; joints without a bone ride on their
 // parent's node.
-PlayerSkin::Model HangOnBones(int _SkinID, RagDoll& _RagDoll)
+PlayerSkin::Model HangOnBones(const SkinBody& _Skin, RagDoll& _RagDoll)
 {
     PlayerSkin::Model model;
     std::map<GameObject*, glm::vec3> stylePositions;
     Transform& root = _RagDoll.GetTransform();
     BodyModel::Build(
-        _SkinID,
+        _Skin.m_Body,
         [&](const char* _Name, GameObject* _Parent, const glm::vec3& _LocalPosition, const glm::vec3&) -> GameObject* {
             const glm::vec3 position = (_Parent ? stylePositions[_Parent] : glm::vec3(0.0f)) + _LocalPosition;
             const RagDollBone* bone = nullptr;
@@ -54,7 +73,7 @@ PlayerSkin::Model HangOnBones(int _SkinID, RagDoll& _RagDoll)
                 return node;
             }
             const glm::vec3 rest = bone ? bone->m_RestPosition : glm::vec3(0.0f);
-            GameObject* node = GameObject::Create(std::string("Skin") + std::to_string(_SkinID), body ? body : &root);
+            GameObject* node = GameObject::Create(std::string("Skin") + std::to_string(_Skin.m_SkinID), body ? body : &root);
             node->GetTransform().SetLocalPosition((position - rest) / RagDollPrefab::c_TemplateScale);
             node->GetTransform().SetLocalScale(glm::vec3(1.0f / RagDollPrefab::c_TemplateScale));
             stylePositions[node] = position;
@@ -68,12 +87,12 @@ PlayerSkin::Model HangOnBones(int _SkinID, RagDoll& _RagDoll)
 
 PlayerSkinController* PlayerDresser::AddSkins(GameObject& _Model, int _Number, bool _UnscaledTime)
 {
-    for (int id = 0; id < BodyModel::c_Count; ++id)
+    for (const SkinBody& look : SkinBodies())
     {
-        GameObject* skin = GameObject::Create("Skin" + std::to_string(id), &_Model.GetTransform());
-        skin->AddComponent<PlayerSkin>(id, [id, _Number, _UnscaledTime](PlayerSkin& _Skin) {
+        GameObject* skin = GameObject::Create("Skin" + std::to_string(look.m_SkinID), &_Model.GetTransform());
+        skin->AddComponent<PlayerSkin>(look.m_SkinID, [body = look.m_Body, _Number, _UnscaledTime](PlayerSkin& _Skin) {
             PlayerSkin::Model model;
-            GameObject* rig = BodyModel::BuildRig(id, _Skin.GetGameObject(), PlayerSkin::SlotLook(), _Number);
+            GameObject* rig = BodyModel::BuildRig(body, _Skin.GetGameObject(), PlayerSkin::SlotLook(), _Number);
             model.m_Animator = rig->GetComponent<Animator>();
             model.m_Animator->SetUnscaledTime(_UnscaledTime);
             return model;
@@ -113,11 +132,11 @@ void PlayerDresser::DressPlayer(Player& _Player)
 
 void PlayerDresser::DressRagDoll(RagDoll& _RagDoll)
 {
-    for (int id = 0; id < BodyModel::c_Count; ++id)
+    for (const SkinBody& look : SkinBodies())
     {
-        GameObject* skin = GameObject::Create("Skin" + std::to_string(id), &_RagDoll.GetTransform());
-        skin->AddComponent<PlayerSkin>(id, [id, ragdoll = Ref<RagDoll>(&_RagDoll)](PlayerSkin&) {
-            return ragdoll ? HangOnBones(id, *ragdoll) : PlayerSkin::Model{};
+        GameObject* skin = GameObject::Create("Skin" + std::to_string(look.m_SkinID), &_RagDoll.GetTransform());
+        skin->AddComponent<PlayerSkin>(look.m_SkinID, [look, ragdoll = Ref<RagDoll>(&_RagDoll)](PlayerSkin&) {
+            return ragdoll ? HangOnBones(look, *ragdoll) : PlayerSkin::Model{};
         });
     }
     _RagDoll.GetGameObject().AddComponent<PlayerSkinController>();

@@ -107,8 +107,8 @@ void PlayerFxController::Initialize(const BoosterData& _BumpBooster, const Boost
     m_DodgeDetector = GetComponent<DodgeDetector>();
     m_InputController = GetComponent<Controller>();
     m_AnimatorController = GetComponent<AnimatorController>();
-    m_FsmManager = FSMManager::Instance();
-    m_FxManager = FXManager::Instance();
+    m_FsmManager = &FSMManager::Required();
+    m_FxManager = &FXManager::Required();
 
     // Initialising again must not double every effect: the previous subscriptions go first.
     Unsubscribe();

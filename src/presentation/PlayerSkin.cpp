@@ -42,7 +42,7 @@ PlayerSkin::PlayerSkin(int _SkinID, Builder _Builder) : m_SkinID(_SkinID), m_Bui
 
 void PlayerSkin::Awake()
 {
-    m_InventoryManager = InventoryManager::Instance();
+    m_InventoryManager = &InventoryManager::Required();
     if (!m_Following.IsOn())
         SetIsSkinRefreshed(true);
     int current = 0;

@@ -11,7 +11,7 @@ namespace Sidestep
 void PlayerSkinController::Awake()
 {
     PlayerSkins();
-    m_InventoryManager = InventoryManager::Instance();
+    m_InventoryManager = &InventoryManager::Required();
     if (!m_Following.IsOn())
         SetIsSkinRefreshed(true);
     if (const InventoryManager* inventory = m_InventoryManager.Get())

@@ -1,6 +1,8 @@
 #include "presentation/ScreenShaker.h"
 
 #include "platform/random/Random.h"
+#include "platform/scene/Transform.h"
+#include "platform/tasks/Coroutine.h"
 #include "platform/time/Time.h"
 
 #include <glm/gtc/constants.hpp>

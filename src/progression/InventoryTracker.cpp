@@ -2,6 +2,7 @@
 
 #include "core/FSMManager.h"
 #include "platform/datetime/DateCulture.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"

@@ -1,5 +1,6 @@
 #include "services/AdsManager.h"
 
+#include "platform/engine/Engine.h"
 #include "services/PublisherServices.h"
 
 namespace Sidestep

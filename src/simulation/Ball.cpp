@@ -4,6 +4,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scene/GameObject.h"
 #include "simulation/PitchLayers.h"
 #include "simulation/Player.h"
 
@@ -23,7 +24,7 @@ glm::vec3 NormalizedOrZero(const glm::vec3& _Vector)
 void Ball::Awake()
 {
     m_PitchLength = 2.0f * m_PitchSizeZ;
-    m_FsmManager = FSMManager::Instance();
+    m_FsmManager = FSMManager::Optional();
     if (FSMManager* fsm = m_FsmManager.Get())
         m_PhaseHandle = fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });
 

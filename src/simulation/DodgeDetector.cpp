@@ -79,7 +79,7 @@ void DodgeDetector::CheckDodge()
     if (!m_Player || m_Player->State() != MoveState::BallHolder || !IsDodgeReady())
         return;
     if (!m_MapManager)
-        m_MapManager = MapManager::Instance();
+        m_MapManager = MapManager::Optional();
     const MapManager* map = m_MapManager.Get();
     if (!map)
         return;

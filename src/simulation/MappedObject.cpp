@@ -7,14 +7,14 @@ namespace Sidestep
 void MappedObject::Awake()
 {
     m_Transform = &GetTransform();
-    m_MapManager = MapManager::Instance();
+    m_MapManager = MapManager::Optional();
 }
 
 MapManager* MappedObject::ResolveMap()
 {
     // A grid created after this entity (tests, tools) is found on first use.
     if (!m_MapManager)
-        m_MapManager = MapManager::Instance();
+        m_MapManager = MapManager::Optional();
     return m_MapManager.Get();
 }
 

@@ -31,7 +31,7 @@ MoveSystem::~MoveSystem() = default;
 void MoveSystem::Awake()
 {
     // The Player and its PhysicBody are added to the object before the move system.
-    m_FsmManager = FSMManager::Instance();
+    m_FsmManager = FSMManager::Optional();
     m_Player = GetComponent<Player>();
     m_PhysicBody = GetComponentInChildren<PhysicBody>(true);
     m_DodgeDetector = GetComponent<DodgeDetector>();
@@ -253,7 +253,7 @@ void MoveSystem::SelectStateBySpeed()
     // The same state again is not asked for: a repeat changes nothing for any listener, and this
     // runs for every player every frame.
     if (!m_BallLink)
-        m_BallLink = BallLink::Instance();
+        m_BallLink = BallLink::Optional();
     const BallLink* link = m_BallLink.Get();
     const bool holder = link && link->Holds(*m_Player);
     const MoveState selected = StateForSpeed(current, holder, m_PhysicBody->Speed(), m_StateTransition);

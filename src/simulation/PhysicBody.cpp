@@ -14,7 +14,7 @@ void PhysicBody::Awake()
 {
     // The Player must be added to the object before its body.
     m_Player = GetComponent<Player>();
-    m_MapManager = MapManager::Instance();
+    m_MapManager = MapManager::Optional();
     m_MapBuffer.reserve(8);
     if (m_Player)
         m_Player->OnStateChange.Add([this](MoveState _State) { OnStateChanged(_State); });
@@ -155,7 +155,7 @@ void PhysicBody::CollisionDetection()
 void PhysicBody::CollisionDetection(float _Radius, float _VelMag, bool _AffectSelf, ECollisionType _CollisionType)
 {
     if (!m_MapManager)
-        m_MapManager = MapManager::Instance();
+        m_MapManager = MapManager::Optional();
     const MapManager* map = m_MapManager.Get();
     if (!map || !m_Player)
         return;

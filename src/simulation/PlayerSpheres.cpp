@@ -23,7 +23,7 @@ void PlayerSpheres::Refresh()
 
 void PlayerSpheres::Awake()
 {
-    m_FsmManager = FSMManager::Instance();
+    m_FsmManager = FSMManager::Optional();
     if (FSMManager* fsm = m_FsmManager.Get())
         m_PhaseHandle = fsm->onGamePhaseChanged.Add([](GamePhase _Phase) {
             if (_Phase == GamePhase::KICKOFF)

@@ -12,7 +12,7 @@ namespace Sidestep
 void RagDoll::Awake()
 {
     ++s_Count;
-    m_FsmManager = FSMManager::Instance();
+    m_FsmManager = FSMManager::Optional();
     if (FSMManager* fsm = m_FsmManager.Get())
         m_PhaseHandle = fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { GamePhaseChanged(_Phase); });
 }

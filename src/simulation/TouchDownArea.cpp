@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/GameObject.h"
 #include "simulation/Ball.h"
 #include "simulation/PitchLayers.h"
 

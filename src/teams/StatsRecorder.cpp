@@ -20,7 +20,7 @@ void StatsRecorder::Awake()
 {
     m_Player = GetComponent<Player>();
     m_MoveSystem = GetComponent<MoveSystem>();
-    m_Ball = Ball::Instance();
+    m_Ball = Ball::Optional();
     // The runner's move system lives on the same object; the ball outlives the runner, so the ball's
     // handlers go with the recorder.
     if (MoveSystem* moveSystem = m_MoveSystem.Get())

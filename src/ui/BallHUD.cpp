@@ -6,6 +6,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIScreen.h"
 #include "progression/InventoryManager.h"
@@ -65,7 +66,7 @@ void BallHUD::Awake()
 {
     m_GroundSignVisual = GetGameObject().GetComponentInChildren<MeshRenderer>(true);
     m_Camera = Camera::Main();
-    m_PlayerManager = PlayerManager::Instance();
+    m_PlayerManager = &PlayerManager::Required();
     m_InventoryManager = &InventoryManager::Required();
     if (InventoryManager* inventory = m_InventoryManager.Get())
     {
@@ -73,7 +74,7 @@ void BallHUD::Awake()
         if (const TeamColorData* colour = inventory->GetPlayerTeamColor())
             m_TeamAColor = colour->m_TeamDarkColor;
     }
-    m_Ball = Ball::Instance();
+    m_Ball = &Ball::Required();
     if (Ball* ball = m_Ball.Get())
         m_HolderHandle = ball->OnBallHolderChange.Add([this](Player* _Holder, Player* _Last, float _Yard) { OnBallHolderChange(_Holder, _Last, _Yard); });
     m_FsmManager = &FSMManager::Required();

@@ -99,7 +99,7 @@ void CurrencyView::OnIAPButton()
     if (ADManager* bridge = ADManager::Optional())
         bridge->ShowCustom(false);
     if (!m_IAPView)
-        m_IAPView = IAPView::Instance();
+        m_IAPView = &IAPView::Required();
     if (IAPView* offer = m_IAPView.Get())
         offer->Show();
 }

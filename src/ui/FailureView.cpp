@@ -3,7 +3,6 @@
 #include "match/GameManager.h"
 #include "platform/ui/Button.h"
 #include "services/AdsManager.h"
-#include "teams/PlayerManager.h"
 #include "ui/GameResultSubView.h"
 #include "ui/ResultScreenParts.h"
 #include "ui/StatsDisplayer.h"
@@ -29,7 +28,6 @@ void FailureView::Awake()
 {
     View::Awake();
     m_GameManager = &GameManager::Required();
-    m_PlayerManager = PlayerManager::Instance();
     m_AdsManager = &AdsManager::Required();
 }
 

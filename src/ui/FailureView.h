@@ -11,7 +11,6 @@ namespace Sidestep
 class AdsManager;
 class GameManager;
 class GameResultSubView;
-class PlayerManager;
 class StatsDisplayer;
 class Transform;
 
@@ -39,7 +38,6 @@ private:
     using View::Show;
 
     Ref<GameManager> m_GameManager;
-    Ref<PlayerManager> m_PlayerManager;
     Ref<AdsManager> m_AdsManager;
 };
 } // namespace Sidestep

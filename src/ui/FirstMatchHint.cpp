@@ -24,7 +24,7 @@ FirstMatchHint* FirstMatchHint::Build(Transform& _Canvas)
 
 void FirstMatchHint::Awake()
 {
-    m_FsmManager = FSMManager::Instance();
+    m_FsmManager = &FSMManager::Required();
     if (FSMManager* fsm = m_FsmManager.Get())
         m_PhaseHandle = fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnGamePhaseChanged(_Phase); });
 }

@@ -5,7 +5,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "teams/PlayerManager.h"
 #include "ui/BestOfSeriesSubView.h"
 #include "ui/MatchSerieDot.h"
 #include "ui/SeriesPanelParts.h"
@@ -50,7 +49,6 @@ void GameResultSubView::Awake()
     SubView::Awake();
     m_GameModeManager = &GameModeManager::Required();
     m_GameManager = &GameManager::Required();
-    m_PlayerManager = PlayerManager::Instance();
 }
 
 void GameResultSubView::Show()

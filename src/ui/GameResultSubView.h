@@ -16,7 +16,6 @@ class GameModeManager;
 class GameObject;
 class Image;
 class MatchSerieDot;
-class PlayerManager;
 class Text;
 class Transform;
 
@@ -45,6 +44,5 @@ protected:
 private:
     Ref<GameModeManager> m_GameModeManager;
     Ref<GameManager> m_GameManager;
-    Ref<PlayerManager> m_PlayerManager;
 };
 } // namespace Sidestep

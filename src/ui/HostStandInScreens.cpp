@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "platform/host/StandInHost.h"
 #include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

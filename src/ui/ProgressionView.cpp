@@ -5,7 +5,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "teams/PlayerManager.h"
 #include "teams/TeamData.h"
 #include "ui/TeamColors.h"
 #include "ui/UIFactory.h"
@@ -98,7 +97,6 @@ ProgressionView* ProgressionView::Build(Transform& _Canvas)
 void ProgressionView::Awake()
 {
     View::Awake();
-    m_PlayerManager = PlayerManager::Instance();
     m_GameModeManager = &GameModeManager::Required();
     m_GameManager = &GameManager::Required();
 }

@@ -20,7 +20,6 @@ namespace Sidestep
 class GameManager;
 class GameModeManager;
 class Image;
-class PlayerManager;
 class Text;
 class Transform;
 struct TeamData;
@@ -75,7 +74,6 @@ private:
     void PlayBounce();
     void PlayAlert();
 
-    Ref<PlayerManager> m_PlayerManager;
     Ref<GameModeManager> m_GameModeManager;
     Ref<GameManager> m_GameManager;
     int m_Bounces = 0;

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/tasks/Coroutine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -115,7 +116,7 @@ RankingView* RankingView::Build(Transform& _Canvas)
 void RankingView::Awake()
 {
     View::Awake();
-    m_Camera = MainCamera::Instance();
+    m_Camera = &MainCamera::Required();
     m_RankingManager = &RankingManager::Required();
 }
 

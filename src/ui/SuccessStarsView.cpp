@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "platform/log/Log.h"
+#include "platform/tasks/Coroutine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

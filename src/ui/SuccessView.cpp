@@ -5,7 +5,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "services/AdsManager.h"
-#include "teams/PlayerManager.h"
 #include "ui/GameResultSubView.h"
 #include "ui/ResultScreenParts.h"
 #include "ui/RVButton.h"
@@ -49,7 +48,6 @@ void SuccessView::Awake()
 {
     View::Awake();
     m_GameManager = &GameManager::Required();
-    m_PlayerManager = PlayerManager::Instance();
     m_AdsManager = &AdsManager::Required();
     if (AdsManager* ads = m_AdsManager.Get())
         m_BonusOfferHandle = ads->OnBonusButtonOffered.Add([this] { ShowBonusButton(); });

@@ -12,7 +12,6 @@ namespace Sidestep
 class AdsManager;
 class GameManager;
 class GameResultSubView;
-class PlayerManager;
 class RVButton;
 class StatsDisplayer;
 class Transform;
@@ -45,7 +44,6 @@ private:
     using View::Show;
 
     Ref<GameManager> m_GameManager;
-    Ref<PlayerManager> m_PlayerManager;
     Ref<AdsManager> m_AdsManager;
     EventHandle m_BonusOfferHandle = 0;
 };

@@ -8,7 +8,6 @@
 #include "platform/ui/Text.h"
 #include "progression/RankingManager.h"
 #include "services/PublisherServices.h"
-#include "teams/PlayerManager.h"
 #include "ui/RVButton.h"
 #include "ui/TeamColors.h"
 #include "ui/UIFactory.h"
@@ -73,7 +72,6 @@ void TimeStopView::Awake()
 {
     View::Awake();
     m_GameManager = &GameManager::Required();
-    m_PlayerManager = PlayerManager::Instance();
 }
 
 void TimeStopView::SetContinueShown(bool _Shown)

@@ -20,7 +20,6 @@ namespace Sidestep
 class Button;
 class GameManager;
 class Image;
-class PlayerManager;
 class RVButton;
 class Text;
 class Transform;
@@ -64,6 +63,5 @@ private:
     void StopRing();
 
     Ref<GameManager> m_GameManager;
-    Ref<PlayerManager> m_PlayerManager;
 };
 } // namespace Sidestep

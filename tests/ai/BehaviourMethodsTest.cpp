@@ -1,6 +1,7 @@
 #include "AIFixture.h"
 
 #include "ai/BehaviourMethods.h"
+#include "platform/scene/GameObject.h"
 #include "simulation/Ball.h"
 #include "simulation/Player.h"
 

@@ -259,6 +259,11 @@ TEST_F(GameRunnerTest, AnItemWithoutItsIconOrArtEntryIsRefusedNamingFileAndItem)
          "Customization/Celebrations/01_Chicken.json: item \"celebration_duck\" has no art entry (icon) in the item art table"},
         {"Customization/Players/03_Star.json", "\"m_SkinID\": 3", "\"m_SkinID\": 7",
          "Customization/Players/03_Star.json: item \"skin_star\" has no model: field \"m_SkinID\": 7 is not a body model (0 to 3)"},
+        // A player skin's body comes from its art entry like its icon.
+        {"Customization/Players/04_Bare.json", "",
+         R"({"m_Key": "skin_bare", "m_UnlockingMethod": "CURRENCY", "m_UnlockingGoal": 10, "m_UnlockingTimeframe": "LIFETIME",
+             "m_UnlockDescription": "Buy it", "m_Icon": "icon_skin_bare", "m_SkinID": 4})",
+         "Customization/Players/04_Bare.json: item \"skin_bare\" has no art entry (icon and model) in the item art table"},
     };
     for (const Case& test : cases)
     {

@@ -10,6 +10,7 @@
 #include "core/SingletonMB.h"
 #include "core/UpdateDelayer.h"
 #include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 

@@ -8,6 +8,7 @@
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/Scene.h"
 #include "progression/RankingManager.h"
 #include "progression/SaveManager.h"
 #include "progression/UserInfo.h"

@@ -11,6 +11,7 @@
 #include "platform/datetime/DateCulture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "progression/InventoryManager.h"
 #include "progression/ItemCatalogue.h"
 #include "progression/RankingManager.h"

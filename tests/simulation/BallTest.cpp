@@ -11,6 +11,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "simulation/Ball.h"
 #include "simulation/BallLink.h"
 #include "simulation/PhysicBody.h"

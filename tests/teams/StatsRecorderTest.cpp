@@ -2,6 +2,7 @@
 
 #include "support/EngineFixture.h"
 
+#include "platform/scene/GameObject.h"
 #include "simulation/Player.h"
 #include "teams/StatsRecorder.h"
 

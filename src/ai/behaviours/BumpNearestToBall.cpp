@@ -1,6 +1,7 @@
 #include "ai/behaviours/BumpNearestToBall.h"
 
 #include "ai/BallQueries.h"
+#include "platform/scene/GameObject.h"
 
 #include <array>
 

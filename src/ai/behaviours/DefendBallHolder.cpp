@@ -4,6 +4,7 @@
 #include "ai/BehaviourConstants.h"
 #include "ai/GroundVector.h"
 #include "platform/random/Random.h"
+#include "platform/scene/GameObject.h"
 
 namespace Sidestep
 {

@@ -3,6 +3,7 @@
 #include "ai/BallQueries.h"
 #include "ai/GroundVector.h"
 #include "platform/random/Random.h"
+#include "platform/scene/GameObject.h"
 
 namespace Sidestep
 {

@@ -2,6 +2,7 @@
 
 #include "ai/BallQueries.h"
 #include "ai/GroundVector.h"
+#include "platform/scene/GameObject.h"
 
 #include <limits>
 

@@ -3,6 +3,7 @@
 #include "ai/BallQueries.h"
 #include "ai/GroundVector.h"
 #include "ai/Trajectory.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>

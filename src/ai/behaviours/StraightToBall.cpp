@@ -1,6 +1,7 @@
 #include "ai/behaviours/StraightToBall.h"
 
 #include "ai/BallQueries.h"
+#include "platform/scene/GameObject.h"
 
 #include <array>
 

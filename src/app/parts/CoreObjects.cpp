@@ -2,6 +2,7 @@
 
 #include "core/ActionDelayManager.h"
 #include "core/FSMManager.h"
+#include "platform/scene/GameObject.h"
 #include "services/AdsManager.h"
 #include "services/PublisherPhaseEffects.h"
 

@@ -3,6 +3,8 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>

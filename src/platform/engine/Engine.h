@@ -9,8 +9,7 @@
 //   -> a requested scene load.
 
 #include "platform/engine/EngineSystem.h"
-#include "platform/scene/Scene.h"
-#include "platform/tasks/TaskScheduler.h"
+#include "platform/scene/Object.h"
 #include "platform/time/Clock.h"
 
 #include <cstddef>
@@ -23,6 +22,9 @@
 
 namespace Sidestep
 {
+class GameObject;
+class Scene;
+class TaskScheduler;
 struct EngineOptions
 {
     std::unique_ptr<Clock> m_Clock; // a ManualClock at 1/60 s when empty

@@ -7,13 +7,18 @@
 //   OnDisable, OnDestroy              when disabled, deactivated or destroyed
 //   OnTriggerEnter, OnCollisionEnter  when an overlap with another collider begins
 // Timers and coroutines belong to the component and end with it.
+//
+// This is the component's public face, which nearly every file of the game sees: what the frame loop
+// keeps about a component (lifecycle flags, its places in the scene's lists) is in
+// detail/ComponentEntry.h, which only the scene includes, so that bookkeeping can change without
+// rebuilding the game. A file that starts coroutines includes platform/tasks/Coroutine.h itself.
 
-#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Object.h"
-#include "platform/tasks/Coroutine.h"
+#include "platform/tasks/CoroutineId.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,17 +29,19 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+struct ComponentEntry;
 
 class Component;
-// dynamic_cast<T*>(_Component) for components, answered from a table after the first time.
+// dynamic_cast<T*>(_Component) for components, answered from a table after the first time
+// (platform/scene/ComponentCast.h).
 template <typename T>
 T* CastTo(Component* _Component);
 
 class Component : public Object
 {
 public:
-    Component() = default;
-    ~Component() override = default;
+    Component();
+    ~Component() override;
 
     GameObject& GetGameObject() const { return *m_GameObject; }
     Transform& GetTransform() const;
@@ -68,9 +75,9 @@ protected:
     // The base versions only note that the component has none of its own, so the frame loop stops
     // calling it: most components (UI elements, data holders) have no per-frame work. An override must
     // therefore never call Component::Update (or FixedUpdate, LateUpdate).
-    virtual void FixedUpdate() { m_NoFixedUpdate = true; }
-    virtual void Update() { m_NoUpdate = true; }
-    virtual void LateUpdate() { m_NoLateUpdate = true; }
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -81,51 +88,32 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
-    template <uint32_t Component::*Slot>
+    template <uint32_t ComponentEntry::*Slot>
     friend class ComponentList;
     template <typename T>
     friend T* CastTo(Component* _Component);
 
-    // Whether class T has no Update (FixedUpdate, LateUpdate) of its own, known when it is added, so
-    // that it never enters that stage's list. &T::Update names the base version, of type
-    // void (Component::*)(), only when nothing between Component and T declares an Update; any
-    // declaration there either gives another type or, being protected in T, cannot be named from here,
-    // and both count as having one. A wrong "has one" only costs a first call to the base version.
-    template <typename T>
-    static constexpr bool c_InheritsFixedUpdate = requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
-    template <typename T>
-    static constexpr bool c_InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
-    template <typename T>
-    static constexpr bool c_InheritsLateUpdate = requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
-    template <typename T>
-    void NoteStagesOf()
+    // The stages class T has no callback of its own for, known when it is added, so that it never
+    // enters that stage's list. &T::Update names the base version, of type void (Component::*)(),
+    // only when nothing between Component and T declares an Update; any declaration there either
+    // gives another type or, being protected in T, cannot be named from here, and both count as
+    // having one. A wrong "has one" only costs a first call to the base version.
+    enum Stage : uint8_t
     {
-        m_NoFixedUpdate = c_InheritsFixedUpdate<T>;
-        m_NoUpdate = c_InheritsUpdate<T>;
-        m_NoLateUpdate = c_InheritsLateUpdate<T>;
-    }
+        c_NoFixedUpdate = 1,
+        c_NoUpdate = 2,
+        c_NoLateUpdate = 4,
+    };
+    template <typename T>
+    static constexpr uint8_t c_StagesLacking =
+        (requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; } ? c_NoFixedUpdate : 0) |
+        (requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; } ? c_NoUpdate : 0) |
+        (requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; } ? c_NoLateUpdate : 0);
 
     GameObject* m_GameObject = nullptr;
     uint32_t m_TypeIndex = 0; // the concrete class, for ComponentCast; 0 when unknown
     bool m_Enabled = true;
-    bool m_Awoken = false;
-    bool m_Started = false;
     bool m_Destroying = false;
-    bool m_EnableCalled = false;
-    bool m_NoFixedUpdate = false;
-    bool m_NoUpdate = false;
-    bool m_NoLateUpdate = false;
-    // Where the component stands in each of the scene's lists (ComponentList), so that leaving one
-    // costs no search.
-    uint32_t m_SceneSlot = UINT32_MAX;
-    uint32_t m_StartSlot = UINT32_MAX;
-    uint32_t m_FixedUpdateSlot = UINT32_MAX;
-    uint32_t m_UpdateSlot = UINT32_MAX;
-    uint32_t m_LateUpdateSlot = UINT32_MAX;
+    std::unique_ptr<ComponentEntry> m_Entry; // the frame loop's record; never null
 };
-template <typename T>
-T* CastTo(Component* _Component)
-{
-    return _Component ? ComponentCast<T>(_Component, _Component->m_TypeIndex) : nullptr;
-}
 } // namespace Sidestep

@@ -7,6 +7,8 @@
 //
 // The tables are per asked type and grow on the main thread only, like everything of the scene.
 
+#include "platform/scene/Component.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -15,8 +17,6 @@
 
 namespace Sidestep
 {
-class Component;
-
 namespace ComponentCastDetail
 {
 uint32_t NextTypeIndex();
@@ -57,5 +57,11 @@ T* ComponentCast(Component* _Component, uint32_t _TypeIndex)
             return nullptr;
         return reinterpret_cast<T*>(reinterpret_cast<char*>(_Component) + offset);
     }
+}
+
+template <typename T>
+T* CastTo(Component* _Component)
+{
+    return _Component ? ComponentCast<T>(_Component, _Component->m_TypeIndex) : nullptr;
 }
 } // namespace Sidestep

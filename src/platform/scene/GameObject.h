@@ -4,6 +4,7 @@
 // frame (see Object.h for what that means for handles).
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/TypeName.h"
@@ -65,8 +66,7 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(_Args)...);
         T* raw = component.get();
         static_cast<Component*>(raw)->m_TypeIndex = ComponentCastDetail::TypeIndexOf<T>();
-        static_cast<Component*>(raw)->template NoteStagesOf<T>();
-        Attach(std::move(component));
+        Attach(std::move(component), Component::c_StagesLacking<T>);
         return raw;
     }
 
@@ -143,7 +143,7 @@ private:
             child->GetGameObject().CollectInChildren(_Found, _IncludeInactive);
     }
 
-    void Attach(std::unique_ptr<Component> _Component);
+    void Attach(std::unique_ptr<Component> _Component, uint8_t _StagesLacking);
     void RefuseComponent(std::string_view _Type) const;
 
     Scene* m_Scene;

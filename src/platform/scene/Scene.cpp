@@ -2,6 +2,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/scene/Refusal.h"
+#include "platform/scene/detail/ComponentEntry.h"
+#include "platform/scene/detail/ComponentList.h"
+#include "platform/tasks/Coroutine.h"
 #include "platform/tasks/TaskScheduler.h"
 
 #include <algorithm>
@@ -63,10 +66,13 @@ void GameObject::SetActive(bool _Active)
     m_Scene->ActivationChanged(*this, wasActive);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> _Component)
+void GameObject::Attach(std::unique_ptr<Component> _Component, uint8_t _StagesLacking)
 {
     Component& component = *_Component;
     component.m_GameObject = this;
+    component.m_Entry->m_NoFixedUpdate = (_StagesLacking & Component::c_NoFixedUpdate) != 0;
+    component.m_Entry->m_NoUpdate = (_StagesLacking & Component::c_NoUpdate) != 0;
+    component.m_Entry->m_NoLateUpdate = (_StagesLacking & Component::c_NoLateUpdate) != 0;
     m_Components.push_back(std::move(_Component));
     m_Scene->Register(component);
 }
@@ -75,6 +81,14 @@ void GameObject::RefuseComponent(std::string_view _Type) const
 {
     Refusal::Report("AddComponent<" + std::string(_Type) + "> on '" + m_Name + "', which is being destroyed");
 }
+
+Component::Component() : m_Entry(std::make_unique<ComponentEntry>()) {}
+Component::~Component() = default;
+
+// The base versions: the component has no callback of its own for the stage, so the frame loop drops it.
+void Component::FixedUpdate() { m_Entry->m_NoFixedUpdate = true; }
+void Component::Update() { m_Entry->m_NoUpdate = true; }
+void Component::LateUpdate() { m_Entry->m_NoLateUpdate = true; }
 
 Transform& Component::GetTransform() const { return m_GameObject->GetTransform(); }
 
@@ -85,20 +99,21 @@ void Component::SetEnabled(bool _Enabled)
     if (m_Enabled == _Enabled)
         return;
     // An object being torn down enables nothing: what OnEnable would start, nothing would stop.
-    const bool active = m_GameObject->ActiveInHierarchy() && m_Awoken && !m_Destroying && !m_GameObject->IsTearingDown();
-    if (!_Enabled && active && m_EnableCalled)
+    ComponentEntry& entry = *m_Entry;
+    const bool active = m_GameObject->ActiveInHierarchy() && entry.m_Awoken && !m_Destroying && !m_GameObject->IsTearingDown();
+    if (!_Enabled && active && entry.m_EnableCalled)
     {
         m_Enabled = false;
-        m_EnableCalled = false;
+        entry.m_EnableCalled = false;
         OnDisable();
         return;
     }
     m_Enabled = _Enabled;
     if (_Enabled)
         m_GameObject->GetScene().StartsMayBeDue();
-    if (_Enabled && active && !m_EnableCalled)
+    if (_Enabled && active && !entry.m_EnableCalled)
     {
-        m_EnableCalled = true;
+        entry.m_EnableCalled = true;
         OnEnable();
     }
 }
@@ -139,7 +154,21 @@ void Component::StopAllCoroutines() { Tasks().StopAllCoroutines(this); }
 
 // [SECTION] Scene
 
+struct Scene::Lists
+{
+    ComponentList<&ComponentEntry::m_SceneSlot> m_Components;
+    ComponentList<&ComponentEntry::m_StartSlot> m_PendingStart;
+    ComponentList<&ComponentEntry::m_FixedUpdateSlot> m_FixedUpdates;
+    ComponentList<&ComponentEntry::m_UpdateSlot> m_Updates;
+    ComponentList<&ComponentEntry::m_LateUpdateSlot> m_LateUpdates;
+    std::vector<Component*> m_StartScratch;
+};
+
+Scene::Scene(TaskScheduler& _Tasks) : m_Tasks(_Tasks), m_Lists(std::make_unique<Lists>()) {}
+
 Scene::~Scene() { Unload(true); }
+
+const std::vector<Component*>& Scene::AllComponents() const { return m_Lists->m_Components.Items(); }
 
 Scene& Scene::Current() { return Engine::Current().GetScene(); }
 
@@ -156,35 +185,37 @@ GameObject* Scene::CreateObject(std::string _Name, Transform* _Parent)
 
 void Scene::Register(Component& _Component)
 {
-    m_Components.Push(_Component);
-    if (!_Component.m_NoFixedUpdate)
-        m_FixedUpdates.Push(_Component);
-    if (!_Component.m_NoUpdate)
-        m_Updates.Push(_Component);
-    if (!_Component.m_NoLateUpdate)
-        m_LateUpdates.Push(_Component);
+    const ComponentEntry& entry = *_Component.m_Entry;
+    m_Lists->m_Components.Push(_Component);
+    if (!entry.m_NoFixedUpdate)
+        m_Lists->m_FixedUpdates.Push(_Component);
+    if (!entry.m_NoUpdate)
+        m_Lists->m_Updates.Push(_Component);
+    if (!entry.m_NoLateUpdate)
+        m_Lists->m_LateUpdates.Push(_Component);
     if (_Component.m_GameObject->ActiveInHierarchy())
         Awaken(_Component);
 }
 
 void Scene::Awaken(Component& _Component)
 {
-    _Component.m_Awoken = true;
-    m_PendingStart.Push(_Component);
+    ComponentEntry& entry = *_Component.m_Entry;
+    entry.m_Awoken = true;
+    m_Lists->m_PendingStart.Push(_Component);
     m_StartsMayBeDue = true;
     _Component.Awake();
-    if (_Component.m_Enabled && !_Component.m_Destroying && _Component.m_GameObject->ActiveInHierarchy() && !_Component.m_EnableCalled)
+    if (_Component.m_Enabled && !_Component.m_Destroying && _Component.m_GameObject->ActiveInHierarchy() && !entry.m_EnableCalled)
     {
-        _Component.m_EnableCalled = true;
+        entry.m_EnableCalled = true;
         _Component.OnEnable();
     }
 }
 
 void Scene::CallDisable(Component& _Component)
 {
-    if (_Component.m_EnableCalled)
+    if (_Component.m_Entry->m_EnableCalled)
     {
-        _Component.m_EnableCalled = false;
+        _Component.m_Entry->m_EnableCalled = false;
         _Component.OnDisable();
     }
 }
@@ -209,11 +240,11 @@ void Scene::ActivationChanged(GameObject& _Object, bool _WasActive)
             continue;
         if (active)
         {
-            if (!component->m_Awoken)
+            if (!component->m_Entry->m_Awoken)
                 Awaken(*component);
-            else if (component->m_Enabled && !component->m_EnableCalled)
+            else if (component->m_Enabled && !component->m_Entry->m_EnableCalled)
             {
-                component->m_EnableCalled = true;
+                component->m_Entry->m_EnableCalled = true;
                 component->OnEnable();
             }
         }
@@ -249,32 +280,33 @@ std::vector<GameObject*> Scene::RootObjects() const
 void Scene::RunStarts()
 {
     // Components waiting for activation only need a look after something was activated or enabled.
-    if (m_PendingStart.Empty() || !m_StartsMayBeDue)
+    ComponentList<&ComponentEntry::m_StartSlot>& pendingStart = m_Lists->m_PendingStart;
+    if (pendingStart.Empty() || !m_StartsMayBeDue)
         return;
     m_StartsMayBeDue = false;
     // Components that Start adds join the list afresh and wait for the next look.
     std::vector<Component*> pending;
-    pending.swap(m_StartScratch);
-    m_PendingStart.TakeAll(pending);
+    pending.swap(m_Lists->m_StartScratch);
+    pendingStart.TakeAll(pending);
     for (size_t i = 0; i < pending.size(); ++i)
     {
         Component* component = pending[i];
-        if (!component || component->m_Destroying || component->m_Started)
+        if (!component || component->m_Destroying || component->m_Entry->m_Started)
             continue;
         if (!component->IsActiveAndEnabled())
         {
-            m_PendingStart.Push(*component); // starts when it is first active and enabled
+            pendingStart.Push(*component); // starts when it is first active and enabled
             continue;
         }
-        component->m_Started = true;
+        component->m_Entry->m_Started = true;
         component->Start();
     }
     pending.clear();
-    m_StartScratch.swap(pending);
+    m_Lists->m_StartScratch.swap(pending);
 }
 
-template <bool Component::*NoCall, void (Component::*Call)(), uint32_t Component::*Slot>
-void Scene::RunStage(ComponentList<Slot>& _List)
+template <bool ComponentEntry::*NoCall, void (Component::*Call)(), typename List>
+void Scene::RunStage(List& _List)
 {
     // Components created by a callback join the list at its end and wait for the next frame.
     const size_t count = _List.Size();
@@ -282,37 +314,44 @@ void Scene::RunStage(ComponentList<Slot>& _List)
     for (size_t i = 0; i < count; ++i)
     {
         Component* component = _List[i];
-        if (!component || component->*NoCall)
+        if (!component)
         {
             lacking = true;
             continue;
         }
-        if (component->m_Started && component->IsActiveAndEnabled())
+        const ComponentEntry& entry = *component->m_Entry;
+        if (entry.*NoCall)
+        {
+            lacking = true;
+            continue;
+        }
+        if (entry.m_Started && component->IsActiveAndEnabled())
         {
             (component->*Call)();
-            lacking = lacking || component->*NoCall;
+            lacking = lacking || entry.*NoCall;
         }
     }
     if (lacking)
-        _List.Compact([](const Component& _Component) { return !(_Component.*NoCall); });
+        _List.Compact([](const Component& _Component) { return !(_Component.m_Entry.get()->*NoCall); });
 }
 
-void Scene::RunFixedUpdate() { RunStage<&Component::m_NoFixedUpdate, &Component::FixedUpdate>(m_FixedUpdates); }
-void Scene::RunUpdate() { RunStage<&Component::m_NoUpdate, &Component::Update>(m_Updates); }
+void Scene::RunFixedUpdate() { RunStage<&ComponentEntry::m_NoFixedUpdate, &Component::FixedUpdate>(m_Lists->m_FixedUpdates); }
+void Scene::RunUpdate() { RunStage<&ComponentEntry::m_NoUpdate, &Component::Update>(m_Lists->m_Updates); }
 void Scene::RunUpdateUnder(const Transform& _Root)
 {
     // No compaction here: the full stage does that on its next run.
-    const size_t count = m_Updates.Size();
+    const ComponentList<&ComponentEntry::m_UpdateSlot>& updates = m_Lists->m_Updates;
+    const size_t count = updates.Size();
     for (size_t i = 0; i < count; ++i)
     {
-        Component* component = m_Updates[i];
-        if (component && !component->m_NoUpdate && component->m_Started && component->IsActiveAndEnabled() &&
+        Component* component = updates[i];
+        if (component && !component->m_Entry->m_NoUpdate && component->m_Entry->m_Started && component->IsActiveAndEnabled() &&
             component->GetTransform().IsChildOf(_Root))
             component->Update();
     }
 }
 
-void Scene::RunLateUpdate() { RunStage<&Component::m_NoLateUpdate, &Component::LateUpdate>(m_LateUpdates); }
+void Scene::RunLateUpdate() { RunStage<&ComponentEntry::m_NoLateUpdate, &Component::LateUpdate>(m_Lists->m_LateUpdates); }
 
 void Scene::Destroy(GameObject* _Object)
 {
@@ -341,15 +380,15 @@ void Scene::DestroyNow(Component& _Component)
 {
     _Component.m_Destroying = true;
     CallDisable(_Component);
-    if (_Component.m_Awoken)
+    if (_Component.m_Entry->m_Awoken)
         _Component.OnDestroy();
     m_Tasks.ForgetOwner(&_Component);
     // Out of every list before it can be freed.
-    m_Components.Remove(_Component);
-    m_PendingStart.Remove(_Component);
-    m_FixedUpdates.Remove(_Component);
-    m_Updates.Remove(_Component);
-    m_LateUpdates.Remove(_Component);
+    m_Lists->m_Components.Remove(_Component);
+    m_Lists->m_PendingStart.Remove(_Component);
+    m_Lists->m_FixedUpdates.Remove(_Component);
+    m_Lists->m_Updates.Remove(_Component);
+    m_Lists->m_LateUpdates.Remove(_Component);
 }
 
 void Scene::DestroyNow(GameObject& _Object)
@@ -406,11 +445,11 @@ void Scene::FlushDestroys()
 
 void Scene::CloseHoles()
 {
-    m_Components.CloseHoles();
-    m_PendingStart.CloseHoles();
-    m_FixedUpdates.CloseHoles();
-    m_Updates.CloseHoles();
-    m_LateUpdates.CloseHoles();
+    m_Lists->m_Components.CloseHoles();
+    m_Lists->m_PendingStart.CloseHoles();
+    m_Lists->m_FixedUpdates.CloseHoles();
+    m_Lists->m_Updates.CloseHoles();
+    m_Lists->m_LateUpdates.CloseHoles();
     if (!m_ObjectHoles)
         return;
     std::erase(m_Objects, nullptr);

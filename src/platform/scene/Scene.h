@@ -2,7 +2,8 @@
 // Every GameObject of the running game, in creation order, and the per-stage calls of the frame.
 // Objects marked DontDestroyOnLoad survive a scene load; all others are destroyed by it.
 
-#include "platform/scene/ComponentList.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/GameObject.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ class TaskScheduler;
 class Scene
 {
 public:
-    explicit Scene(TaskScheduler& _Tasks) : m_Tasks(_Tasks) {}
+    explicit Scene(TaskScheduler& _Tasks);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -31,7 +32,7 @@ public:
     template <typename T>
     T* FindObjectOfType(bool _IncludeInactive = true) const
     {
-        for (Component* component : m_Components)
+        for (Component* component : AllComponents())
             if (component && !component->m_Destroying && (_IncludeInactive || component->IsActiveAndEnabled()))
                 if (T* typed = CastTo<T>(component))
                     return typed;
@@ -42,12 +43,16 @@ public:
     std::vector<T*> FindObjectsOfType(bool _IncludeInactive = true) const
     {
         std::vector<T*> found;
-        for (Component* component : m_Components)
+        for (Component* component : AllComponents())
             if (component && !component->m_Destroying && (_IncludeInactive || component->IsActiveAndEnabled()))
                 if (T* typed = CastTo<T>(component))
                     found.push_back(typed);
         return found;
     }
+
+    // Every component in creation order, with a null where one was destroyed since the last flush and
+    // the ones asked to be destroyed (IsDestroying) still in.
+    const std::vector<Component*>& AllComponents() const;
 
     GameObject* Find(const std::string& _Name) const;
     std::vector<GameObject*> RootObjects() const;
@@ -67,6 +72,8 @@ public:
 
 private:
     friend class GameObject;
+    // The frame loop's lists (Scene.cpp): their layout is the scene's own business.
+    struct Lists;
 
     void Register(Component& _Component);
     void Awaken(Component& _Component);
@@ -79,8 +86,8 @@ private:
     // stage's callback. A class that declares none never enters it (AddComponent knows); one that
     // turns out to lack it anyway (the base version marks it) leaves the list after the walk, so a
     // frame walks only the few components with per-frame work.
-    template <bool Component::*NoCall, void (Component::*Call)(), uint32_t Component::*Slot>
-    void RunStage(ComponentList<Slot>& _List);
+    template <bool ComponentEntry::*NoCall, void (Component::*Call)(), typename List>
+    void RunStage(List& _List);
     // Closes the gaps destroyed objects and components left in the lists.
     void CloseHoles();
 
@@ -90,12 +97,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     size_t m_ObjectCount = 0;
     bool m_ObjectHoles = false;
-    ComponentList<&Component::m_SceneSlot> m_Components;
-    ComponentList<&Component::m_StartSlot> m_PendingStart;
-    ComponentList<&Component::m_FixedUpdateSlot> m_FixedUpdates;
-    ComponentList<&Component::m_UpdateSlot> m_Updates;
-    ComponentList<&Component::m_LateUpdateSlot> m_LateUpdates;
-    std::vector<Component*> m_StartScratch;
+    std::unique_ptr<Lists> m_Lists;
     // Handles, not pointers: a queued child may die with its parent before its own turn comes.
     std::vector<Ref<GameObject>> m_PendingObjects;
     std::vector<Ref<Component>> m_PendingComponents;

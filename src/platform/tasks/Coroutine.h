@@ -9,6 +9,8 @@
 // destroyed, never resumed. Waits on scaled time freeze while the time scale is 0; real-time waits do not.
 // Every wait lasts at least until the next frame, so a loop of waits can never spin within one frame.
 
+#include "platform/tasks/CoroutineId.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -72,9 +74,6 @@ public:
 private:
     Handle m_Handle;
 };
-
-// Identifies a started coroutine, for StopCoroutine.
-using CoroutineId = uint64_t;
 
 namespace Detail
 {

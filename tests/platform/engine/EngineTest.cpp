@@ -6,6 +6,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputScript.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/tasks/Coroutine.h"
 #include "platform/time/Time.h"
 
 #include <gmock/gmock.h>

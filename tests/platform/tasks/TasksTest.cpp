@@ -5,6 +5,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tasks/Coroutine.h"
 #include "platform/time/Time.h"
 
 #include <gtest/gtest.h>

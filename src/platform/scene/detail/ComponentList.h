@@ -8,6 +8,7 @@
 // it out first (Remove), so no list ever holds a freed pointer.
 
 #include "platform/scene/Component.h"
+#include "platform/scene/detail/ComponentEntry.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,27 +16,28 @@
 
 namespace Sidestep
 {
-template <uint32_t Component::*Slot>
+template <uint32_t ComponentEntry::*Slot>
 class ComponentList
 {
 public:
-    static constexpr uint32_t c_NoSlot = UINT32_MAX;
+    static constexpr uint32_t c_NoSlot = ComponentEntry::c_NoSlot;
 
     size_t Size() const { return m_Items.size(); }
     bool Empty() const { return m_Items.empty(); }
     Component* operator[](size_t _Index) const { return m_Items[_Index]; }
     auto begin() const { return m_Items.begin(); }
     auto end() const { return m_Items.end(); }
+    const std::vector<Component*>& Items() const { return m_Items; }
 
     void Push(Component& _Component)
     {
-        _Component.*Slot = static_cast<uint32_t>(m_Items.size());
+        _Component.m_Entry.get()->*Slot = static_cast<uint32_t>(m_Items.size());
         m_Items.push_back(&_Component);
     }
 
     void Remove(Component& _Component)
     {
-        uint32_t& slot = _Component.*Slot;
+        uint32_t& slot = _Component.m_Entry.get()->*Slot;
         if (slot == c_NoSlot)
             return;
         m_Items[slot] = nullptr;
@@ -54,10 +56,10 @@ public:
                 continue;
             if (!_Keep(*component))
             {
-                component->*Slot = c_NoSlot;
+                component->m_Entry.get()->*Slot = c_NoSlot;
                 continue;
             }
-            component->*Slot = static_cast<uint32_t>(kept);
+            component->m_Entry.get()->*Slot = static_cast<uint32_t>(kept);
             m_Items[kept++] = component;
         }
         m_Items.resize(kept);
@@ -77,7 +79,7 @@ public:
         _Into.swap(m_Items);
         for (Component* component : _Into)
             if (component)
-                component->*Slot = c_NoSlot;
+                component->m_Entry.get()->*Slot = c_NoSlot;
         m_HasHoles = false;
     }
 
