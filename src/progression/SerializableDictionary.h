@@ -2,7 +2,8 @@
 // A map that remembers the order in which its keys were first inserted and moves through JSON as two
 // parallel arrays, m_Keys and m_Values. The order is part of the save record's form: a record is
 // written in first-insertion order, so keys keep their places across save and load. Iteration never
-// depends on hashing.
+// depends on hashing. Other members of the object read (a later version's) are written back after the
+// two lists, as they were: going back to an older version must not lose them.
 
 #include <nlohmann/json.hpp>
 
@@ -91,19 +92,23 @@ public:
         nlohmann::ordered_json document;
         document["m_Keys"] = m_Keys;
         document["m_Values"] = m_Values;
+        for (auto& [name, member] : m_OtherMembers.items())
+            document[name] = member;
         return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
 
-    // Reads a record; a missing member leaves its list empty, other members are ignored. On failure
-    // the map is empty and _Error says why (the serialiser's error, or the pairing message).
+    // Reads a record; a missing member leaves its list empty, other members are kept for the next
+    // write. On failure the map is empty and _Error says why (the serialiser's error, or the pairing
+    // message).
     bool FromJson(std::string_view _Text, std::string& _Error)
     {
         Clear();
         m_Keys.clear();
         m_Values.clear();
+        m_OtherMembers = nlohmann::ordered_json::object();
         try
         {
-            nlohmann::json document = nlohmann::json::parse(_Text);
+            nlohmann::ordered_json document = nlohmann::ordered_json::parse(_Text);
             if (!document.is_object())
             {
                 _Error = std::string("the save record is not a JSON object but ") + document.type_name();
@@ -113,11 +118,15 @@ public:
                 m_Keys = keys->template get<std::vector<TKey>>();
             if (auto values = document.find("m_Values"); values != document.end())
                 m_Values = values->template get<std::vector<TValue>>();
+            for (auto& [name, member] : document.items())
+                if (name != "m_Keys" && name != "m_Values")
+                    m_OtherMembers[name] = std::move(member);
         }
         catch (const nlohmann::json::exception& error)
         {
             m_Keys.clear();
             m_Values.clear();
+            m_OtherMembers = nlohmann::ordered_json::object();
             _Error = error.what();
             return false;
         }
@@ -128,6 +137,8 @@ public:
     std::vector<TValue> m_Values;
     // The keys the last deserialisation found listed more than once, in list order.
     std::vector<TKey> m_RepeatedKeys;
+    // The members besides the two lists, in the order read.
+    nlohmann::ordered_json m_OtherMembers = nlohmann::ordered_json::object();
 
 private:
     std::vector<Entry> m_Entries;

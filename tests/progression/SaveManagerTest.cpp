@@ -250,6 +250,21 @@ TEST_F(SaveManagerTest, RecordsOfOtherShapesStillLoad)
     EXPECT_EQ(m_Logs.size(), 2u);
 }
 
+TEST_F(SaveManagerTest, MembersOfTheRecordItDoesNotKnowAreKeptOnRewrite)
+{
+    // A later version may add members beside the two lists (a format number, say); going back to this
+    // version and playing must not lose them. They follow the lists, in their own order and form.
+    StoreRecordAndRestart(R"({"m_Version":3,"m_Keys":["xp"],"m_Values":["5"],"m_Later":{"b":[1,"x"],"a":null}})");
+    SaveManager::Instance().Set("currency", 30);
+    EXPECT_EQ(StoredRecord(), R"({"m_Keys":["xp","currency"],"m_Values":["5","30"],"m_Version":3,"m_Later":{"b":[1,"x"],"a":null}})");
+
+    Restart();
+    EXPECT_EQ(SaveManager::Instance().Get("currency", 0), 30);
+    SaveManager::Instance().Set("xp", 6);
+    EXPECT_EQ(StoredRecord(), R"({"m_Keys":["xp","currency"],"m_Values":["6","30"],"m_Version":3,"m_Later":{"b":[1,"x"],"a":null}})");
+    EXPECT_TRUE(m_Logs.empty());
+}
+
 TEST_F(SaveManagerTest, GetKeyOnAnAbsentKeyIsLoggedAndReadsEmpty)
 {
     EXPECT_EQ(SaveManager::Instance().GetKey("nothing"), "");
