@@ -53,6 +53,7 @@ void SaveManager::Init() { RetreiveSaves(); }
 
 void SaveManager::RetreiveSaves()
 {
+    ++s_Loads;
     std::string text = PreferenceStore::GetString(RecordKey(), "{}");
     SaveDictionnary loaded;
     std::string error;
@@ -106,6 +107,10 @@ bool SaveManager::Commit()
 
 void SaveManager::SetKey(const std::string& _Key, const std::string& _Value)
 {
+    // The same text again changes nothing the store does not hold already: no write (a record of
+    // megabytes would cost one). A store that lost the record (erased as a whole) gets it again.
+    if (const std::string* stored = m_Data.Find(_Key); stored && *stored == _Value && PreferenceStore::HasKey(RecordKey()))
+        return;
     m_Data.Set(_Key, _Value);
     Save();
 }

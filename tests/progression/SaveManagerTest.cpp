@@ -62,6 +62,22 @@ TEST_F(SaveManagerTest, WritingAnUnchangedValueStillRewritesTheRecord)
     EXPECT_EQ(StoredRecord(), R"({"m_Keys":["xp"],"m_Values":["5"]})");
 }
 
+TEST_F(SaveManagerTest, AnUnchangedValueIsNoWriteWhileTheStoreHoldsTheRecord)
+{
+    SaveManager::Instance().Set("xp", 5);
+    PreferenceStore::Flush();
+    const long long files = PreferenceStore::FileReplacements();
+    const long long encodings = SaveManager::Encodings();
+    SaveManager::Instance().Set("xp", 5);
+    SaveManager::Instance().Set("xp", std::string("5"));
+    PreferenceStore::Flush();
+    EXPECT_EQ(PreferenceStore::FileReplacements(), files);
+    EXPECT_EQ(SaveManager::Encodings(), encodings);
+    SaveManager::Instance().Set("xp", 6);
+    EXPECT_EQ(PreferenceStore::FileReplacements(), files + 1);
+    EXPECT_EQ(StoredRecord(), R"({"m_Keys":["xp"],"m_Values":["6"]})");
+}
+
 TEST_F(SaveManagerTest, ValuesAreStoredInTheirTextFormsAndReadBackAfterARestart)
 {
     struct Case
