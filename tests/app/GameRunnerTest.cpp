@@ -3,6 +3,7 @@
 
 #include "app/GameRunner.h"
 #include "app/SeriesSimulation.h"
+#include "match/GameManager.h"
 #include "platform/prefs/FileOperations.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/resources/Resources.h"
@@ -11,9 +12,11 @@
 #include "support/FailingFileOperations.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -91,6 +94,16 @@ protected:
             std::filesystem::remove(file);
         else
             std::ofstream(file, std::ios::trunc) << text;
+        Resources::SetRoot(m_Assets.Path());
+    }
+
+    // A copy of the shipped data with whole files replaced.
+    void ReplaceData(const std::vector<std::pair<std::string, std::string>>& _Files)
+    {
+        std::filesystem::remove_all(m_Assets.Path());
+        std::filesystem::copy(m_OldRoot, m_Assets.Path(), std::filesystem::copy_options::recursive);
+        for (const auto& [file, text] : _Files)
+            std::ofstream(std::filesystem::path(m_Assets.Path()) / "data" / file, std::ios::trunc) << text;
         Resources::SetRoot(m_Assets.Path());
     }
 
@@ -211,6 +224,60 @@ TEST_F(GameRunnerTest, DamagedDataIsRefusedBeforePlayByTheGameAndTheSimulation)
         EXPECT_TRUE(reported(test.m_Error));
         ASSERT_FALSE(Resources::ReportedErrors().empty());
         EXPECT_NE(err.str().find("sidestep: bad game data: " + Resources::ReportedErrors().front()), std::string::npos) << err.str();
+    }
+}
+
+// Data at the ends of every range the check accepts still plays a match to its result in bounded
+// time: a pitch nobody scores on ends its golden goal at the limit, and nothing computes what it
+// cannot (the sanitizer build runs this too). The user's runner is never steered, as by a player who
+// put the phone down; the one extra time the headless host grants is played out.
+TEST_F(GameRunnerTest, DataAtTheEndsOfItsRangesPlaysTheMatchToItsResultInBoundedTime)
+{
+    struct Case
+    {
+        const char* m_Name;
+        std::string m_Pitch, m_Match, m_Setup;
+    };
+    const Case cases[] = {
+        {"lowest",
+         R"({"m_PitchSizeX": 200, "m_PitchSizeZ": 370, "m_TouchDownPositionZ": 350, "m_BallRadius": 0.1, "m_BallMass": 0.01,
+             "m_BallDrag": 0, "m_BallAngularDrag": 0, "m_Gravity": [-10000, -10000, -10000]})",
+         R"({"m_ExtraTimeDuration": 0})",
+         R"({"m_TeamA": "Home", "m_TeamB": "Opponent0", "m_OpponentTeamsEasy": ["Opponent0"], "m_OpponentTeamsHard": ["Opponent0"],
+             "m_BossTeamActive": false, "m_GlobalBehaviourCaracs": {
+             "m_DefendTouchDown": {"m_ReactionTime": 0, "m_BallOffSetMin": 50, "m_BallOffSetMax": 70, "m_TouchDownOffsetMin": 150, "m_TouchDownOffsetMax": 250},
+             "m_StraightToBall": {"m_ReactionTime": 0}, "m_BumpNearestToBall": {"m_ReactionTime": 0},
+             "m_PredictRushBallHolder": {"m_RushStopDistance": 0, "m_LungeDistance": 0, "m_LungeTime": 0, "m_LungeLead": 0},
+             "m_DodgeNearestToSelf": {"m_ReactionTime": 0, "m_DetectionDistance": 10}, "m_DefendBallHolder": {"m_Block": false}}})"},
+        {"highest",
+         R"({"m_PitchSizeX": 310.99, "m_PitchSizeZ": 649.99, "m_TouchDownPositionZ": 629.99, "m_BallRadius": 50, "m_BallMass": 1000,
+             "m_BallDrag": 100, "m_BallAngularDrag": 100, "m_Gravity": [10000, 10000, 10000]})",
+         R"({"m_ExtraTimeDuration": 600})",
+         R"({"m_TeamA": "Home", "m_TeamB": "Opponent9", "m_OpponentTeamsEasy": ["Opponent9"], "m_OpponentTeamsHard": ["Opponent9"],
+             "m_BossTeamActive": true, "m_GlobalBehaviourCaracs": {
+             "m_DefendTouchDown": {"m_ReactionTime": 1, "m_BallOffSetMin": 70, "m_BallOffSetMax": 100, "m_TouchDownOffsetMin": 250, "m_TouchDownOffsetMax": 350},
+             "m_StraightToBall": {"m_ReactionTime": 1}, "m_BumpNearestToBall": {"m_ReactionTime": 1},
+             "m_PredictRushBallHolder": {"m_RushStopDistance": 100, "m_LungeDistance": 100, "m_LungeTime": 2, "m_LungeLead": 2},
+             "m_DodgeNearestToSelf": {"m_ReactionTime": 1, "m_DetectionDistance": 50}, "m_DefendBallHolder": {"m_Block": true}}})"},
+    };
+    // Real seconds at most: the clock, golden goal twice (after the clock, after the extra time) to its
+    // limit, the longest extra time and the screens and pauses between.
+    constexpr double c_RealPerGame = 60.0 / 90.0;
+    constexpr double c_Seconds = 90 * c_RealPerGame + 2 * GameManager::c_MaxOverTimeSeconds * c_RealPerGame + 602 * c_RealPerGame + 300;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_Name);
+        ReplaceData({{"Pitch/Pitch.json", test.m_Pitch}, {"Match/GameManager.json", test.m_Match}, {"Teams/Setup.json", test.m_Setup}});
+        SimulationOptions simulation;
+        simulation.m_Json = true;
+        simulation.m_Pilot = Pilot::Idle;
+        std::ostringstream out, err;
+        ASSERT_EQ(RunSimulation(simulation, out, err), 0) << err.str();
+        const nlohmann::json series = nlohmann::json::parse(out.str())["series"][0];
+        EXPECT_TRUE(series["result"] == "SUCCESS" || series["result"] == "FAILURE") << series["result"];
+        EXPECT_LE(series["frames"].get<long long>(), static_cast<long long>(c_Seconds * 60.0));
+        std::printf("[ ends     ] %s: %s %d-%d after %lld frames\n", test.m_Name, series["result"].get<std::string>().c_str(),
+                    series["scoreA"].get<int>(), series["scoreB"].get<int>(), series["frames"].get<long long>());
     }
 }
 
