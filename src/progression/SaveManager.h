@@ -67,6 +67,12 @@ public:
         T value{};
         if (FromText(*text, value))
             return value;
+        if constexpr (std::same_as<T, int>)
+            if (SaturatedInt(*text, value))
+            {
+                ReportBeyondInt(_Key, *text, value);
+                return value;
+            }
         ReportUnconvertible(_Key, *text, TypeLabel(value), ToText(_DefaultValue));
         return _DefaultValue;
     }
@@ -86,6 +92,9 @@ public:
     static bool FromText(std::string_view _Text, bool& _Value);
     static bool FromText(std::string_view _Text, float& _Value);
     static bool FromText(std::string_view _Text, std::string& _Value);
+    // A whole decimal number beyond an int (as FromText would take it, but too large): the nearest
+    // int. False for anything else.
+    static bool SaturatedInt(std::string_view _Text, int& _Value);
 
 private:
     friend class Singleton<SaveManager>;
@@ -97,6 +106,7 @@ private:
     static const char* TypeLabel(const std::string&) { return "string"; }
 
     void ReportUnconvertible(const std::string& _Key, const std::string& _Text, const char* _Type, const std::string& _Default);
+    void ReportBeyondInt(const std::string& _Key, const std::string& _Text, int _Value);
     void KeepUnreadableRecord(const std::string& _Text);
 
     SaveDictionnary m_Data;

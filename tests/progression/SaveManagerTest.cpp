@@ -194,6 +194,23 @@ TEST_F(SaveManagerTest, UnconvertibleStoredTextReadsAsDefaultAndIsLoggedOncePerK
     EXPECT_EQ(save.GetKey("xp"), "lots");
 }
 
+TEST_F(SaveManagerTest, AWholeNumberBeyondAnIntReadsAsTheNearestInt)
+{
+    // A balance written by hand or by another build beyond what an int holds is the most the game
+    // counts, not nothing: reading it as the default would take everything away.
+    StoreRecordAndRestart(R"({"m_Keys":["currency","xp","debt"],"m_Values":["99999999999999"," +2147483648","-99999999999"]})");
+    SaveManager& save = SaveManager::Instance();
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        EXPECT_EQ(save.Get("currency", 0), INT_MAX);
+        EXPECT_EQ(save.Get("xp", 0), INT_MAX);
+        EXPECT_EQ(save.Get("debt", 7), INT_MIN);
+    }
+    EXPECT_EQ(CountLogs("The saved value of \"currency\" is \"99999999999999\", which is beyond an int; it reads as \"2147483647\""), 1);
+    EXPECT_EQ(m_Logs.size(), 3u);
+    EXPECT_EQ(save.GetKey("currency"), "99999999999999"); // nothing written
+}
+
 TEST_F(SaveManagerTest, UnloadableRecordIsReportedKeptAsideAndTheGameGoesOnEmpty)
 {
     struct Case
