@@ -24,6 +24,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -375,6 +376,28 @@ TEST_F(GameRunnerTest, APictureThatCannotBeWrittenFailsTheRunAndLeavesNoFile)
         EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
         EXPECT_FALSE(std::filesystem::exists(path));
     }
+}
+
+// A picture named after something that is not a regular file (a pipe, a device, a link) leaves it as
+// it was and fails the run: the picture would replace it whole.
+TEST_F(GameRunnerTest, APictureNamedAfterWhatIsNotARegularFileLeavesItAndFailsTheRun)
+{
+    const std::string pipe = m_Save.Path() + "/pipe.png";
+    const std::string link = m_Save.Path() + "/link.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink(pipe, link);
+    for (const std::string& path : {pipe, link})
+    {
+        SCOPED_TRACE(path);
+        CommandLineOptions icon;
+        icon.m_Mode = CommandLineOptions::Mode::Icon;
+        icon.m_IconFile = path;
+        std::string error;
+        EXPECT_EQ(RunInChild([&] { return RunGame(icon); }, m_Save.Path() + "/stderr.txt", error), 1);
+        EXPECT_NE(error.find(path + ": it is not a regular file"), std::string::npos) << error;
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(pipe).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(std::filesystem::symlink_status(link).type(), std::filesystem::file_type::symlink);
 }
 
 // On a full disk the run plays on, keeps trying at every change, and fails at the end with the
