@@ -78,8 +78,7 @@ protected:
     // A copy of the shipped data with one file changed (replaced whole, or one text replaced in it).
     void DamageData(const std::string& _File, const std::string& _Find, const std::string& _Replace)
     {
-        std::filesystem::remove_all(m_Assets.Path());
-        std::filesystem::copy(m_OldRoot, m_Assets.Path(), std::filesystem::copy_options::recursive);
+        CopyShippedData();
         const std::filesystem::path file = std::filesystem::path(m_Assets.Path()) / "data" / _File;
         std::string text = _Replace;
         if (!_Find.empty())
@@ -101,11 +100,16 @@ protected:
     // A copy of the shipped data with whole files replaced.
     void ReplaceData(const std::vector<std::pair<std::string, std::string>>& _Files)
     {
-        std::filesystem::remove_all(m_Assets.Path());
-        std::filesystem::copy(m_OldRoot, m_Assets.Path(), std::filesystem::copy_options::recursive);
+        CopyShippedData();
         for (const auto& [file, text] : _Files)
             std::ofstream(std::filesystem::path(m_Assets.Path()) / "data" / file, std::ios::trunc) << text;
         Resources::SetRoot(m_Assets.Path());
+    }
+
+    void CopyShippedData()
+    {
+        std::filesystem::remove_all(m_Assets.Path());
+        std::filesystem::copy(m_OldRoot, m_Assets.Path(), std::filesystem::copy_options::recursive);
     }
 
     std::string m_OldRoot = Resources::Root();
