@@ -3,7 +3,9 @@
 // parallel arrays, m_Keys and m_Values. The order is part of the save record's form: a record is
 // written in first-insertion order, so keys keep their places across save and load. Iteration never
 // depends on hashing. Other members of the object read (a later version's) are written back after the
-// two lists, as they were: going back to an older version must not lose them.
+// two lists, as they were written: going back to an older version must not lose them.
+
+#include "progression/JsonMembers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -92,9 +94,11 @@ public:
         nlohmann::ordered_json document;
         document["m_Keys"] = m_Keys;
         document["m_Values"] = m_Values;
-        for (auto& [name, member] : m_OtherMembers.items())
-            document[name] = member;
-        return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        std::string text = document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        text.pop_back(); // the closing brace
+        for (const JsonMember& member : m_OtherMembers)
+            text += "," + member.m_RawName + ":" + member.m_RawValue;
+        return text + "}";
     }
 
     // Reads a record; a missing member leaves its list empty, other members are kept for the next
@@ -105,10 +109,10 @@ public:
         Clear();
         m_Keys.clear();
         m_Values.clear();
-        m_OtherMembers = nlohmann::ordered_json::object();
+        m_OtherMembers.clear();
         try
         {
-            nlohmann::ordered_json document = nlohmann::ordered_json::parse(_Text);
+            nlohmann::json document = nlohmann::json::parse(_Text);
             if (!document.is_object())
             {
                 _Error = std::string("the save record is not a JSON object but ") + document.type_name();
@@ -118,15 +122,15 @@ public:
                 m_Keys = keys->template get<std::vector<TKey>>();
             if (auto values = document.find("m_Values"); values != document.end())
                 m_Values = values->template get<std::vector<TValue>>();
-            for (auto& [name, member] : document.items())
-                if (name != "m_Keys" && name != "m_Values")
-                    m_OtherMembers[name] = std::move(member);
+            for (JsonMember& member : JsonObjectMembers(_Text))
+                if (member.m_Name != "m_Keys" && member.m_Name != "m_Values")
+                    m_OtherMembers.push_back(std::move(member));
         }
         catch (const nlohmann::json::exception& error)
         {
             m_Keys.clear();
             m_Values.clear();
-            m_OtherMembers = nlohmann::ordered_json::object();
+            m_OtherMembers.clear();
             _Error = error.what();
             return false;
         }
@@ -137,8 +141,8 @@ public:
     std::vector<TValue> m_Values;
     // The keys the last deserialisation found listed more than once, in list order.
     std::vector<TKey> m_RepeatedKeys;
-    // The members besides the two lists, in the order read.
-    nlohmann::ordered_json m_OtherMembers = nlohmann::ordered_json::object();
+    // The members besides the two lists, in the order read and as written.
+    std::vector<JsonMember> m_OtherMembers;
 
 private:
     std::vector<Entry> m_Entries;

@@ -298,6 +298,15 @@ TEST_F(SaveManagerTest, MembersOfTheRecordItDoesNotKnowAreKeptOnRewrite)
     EXPECT_TRUE(m_Logs.empty());
 }
 
+TEST_F(SaveManagerTest, AMemberNestedAMillionDeepIsKeptWithoutRecursingIntoIt)
+{
+    // Copying or writing a parsed tree recurses once per level: this would overflow the stack.
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    StoreRecordAndRestart(R"({"m_Keys":["xp"],"m_Values":["5"], "m_Deep" : )" + deep + R"(,"m_Text":"a,]}\"b"})");
+    SaveManager::Instance().Set("xp", 6);
+    EXPECT_EQ(StoredRecord(), R"({"m_Keys":["xp"],"m_Values":["6"],"m_Deep":)" + deep + R"(,"m_Text":"a,]}\"b"})");
+}
+
 TEST_F(SaveManagerTest, GetKeyOnAnAbsentKeyIsLoggedAndReadsEmpty)
 {
     EXPECT_EQ(SaveManager::Instance().GetKey("nothing"), "");

@@ -109,7 +109,8 @@ TEST(SaveWrites, ASaveOfSeveralMegabytesIsReadOnceAndWrittenOncePerSeriesWithAll
     ASSERT_TRUE(after.Find("huge"));
     EXPECT_EQ(after.Find("huge")->size(), size_t{2} << 20);
     EXPECT_EQ(*after.Find("later_19999"), std::string(64, 'v'));
-    EXPECT_EQ(after.m_OtherMembers.dump(), R"({"m_Version":7})");
+    ASSERT_EQ(after.m_OtherMembers.size(), 1u);
+    EXPECT_EQ(after.m_OtherMembers[0].m_Name + "=" + after.m_OtherMembers[0].m_RawValue, "m_Version=7");
     EXPECT_GT(std::stoi(*after.Find("nbMatchPlayed")), 0);
     for (UnlockableData* item : ItemCatalogue::Instance().Items())
         item->Release();
