@@ -87,10 +87,18 @@ void LoadAsRecord(const std::string& _Text)
         (void)save.Get(key, 0.f);
         Require(save.Get<std::string>(key, "") == value, "a string read differs from the stored text");
     }
+    const auto others = [](const SaveDictionnary& _Record) {
+        std::vector<std::string> members;
+        for (const JsonMember& member : _Record.m_OtherMembers)
+            members.push_back(member.m_RawName + ":" + member.m_RawValue);
+        return members;
+    };
+    const std::vector<std::string> otherMembers = others(save.Data());
     save.Save();
     SaveManager::ResetInstance();
     std::vector<SaveDictionnary::Entry> reloaded(SaveManager::Instance().Data().begin(), SaveManager::Instance().Data().end());
     Require(reloaded == loaded, "a record changed on saving and loading again");
+    Require(others(SaveManager::Instance().Data()) == otherMembers, "a member the record does not know changed on saving and loading again");
 }
 } // namespace
 

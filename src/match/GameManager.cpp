@@ -134,6 +134,18 @@ void GameManager::Tick()
     OnClockShown.Invoke(m_GameDuration - m_CountDown, m_IsOverTime);
     if (TimeLeft() <= 0 && m_Playing && !m_IsOverTime)
         TimerEnd();
+    else if (m_IsOverTime && m_Playing && ++m_OverTimeSeconds >= c_MaxOverTimeSeconds)
+        EndOverTime();
+}
+
+void GameManager::EndOverTime()
+{
+    Log::Warning("GOLDEN GOAL | no touchdown in " + std::to_string(c_MaxOverTimeSeconds) + " game seconds: the match ends " +
+                 std::to_string(m_ScoreTeamA) + "-" + std::to_string(m_ScoreTeamB));
+    m_Playing = false;
+    StopClock();
+    ChangePhase(GamePhase::ENDTIME);
+    Delay(2.0f, [this] { LoadGameOver(); });
 }
 
 // [SECTION] Touchdowns and timed transitions
@@ -164,6 +176,7 @@ void GameManager::TransitionTo(GamePhase _Phase)
     case GamePhase::OVERTIME:
         StopClock();
         m_IsOverTime = true;
+        m_OverTimeSeconds = 0;
         ChangePhase(GamePhase::OVERTIME);
         break;
     case GamePhase::EXTRATIME:
@@ -293,6 +306,7 @@ MatchResult GameManager::GetMatchResult() const
 void GameManager::SetTime(int _Time)
 {
     m_IsOverTime = false;
+    m_OverTimeSeconds = 0;
     m_CountDown = m_GameDuration - _Time;
     ResetBallAndPlayers();
 }

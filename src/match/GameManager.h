@@ -43,6 +43,12 @@ public:
     Event<int, bool> OnClockShown;
     Event<Team, int> OnScoreShown;
 
+    // Golden goal ends only on a touchdown, and some play scores none (a pitch or teams nobody gets
+    // past, a player who only runs away): after this many game seconds of it the match ends as the
+    // clock ending it would, a draw being no win. Far beyond any golden goal played: the longest in
+    // thousands of seeded series is a small fraction of it.
+    static constexpr int c_MaxOverTimeSeconds = 600;
+
     Event<GamePhase> OnGameOver;
     Event<> OnGameStart;
     // The menu's play button (or the autopilot) starts the game: raises OnGameStart.
@@ -86,6 +92,7 @@ public:
     void ReloadTime() { SetTime(m_GameDuration); }
     void ResetScore();
     void ForceGoldenGoal() { m_IsOverTime = true; }
+    int OverTimeSeconds() const { return m_OverTimeSeconds; }
     void ChangeGameTime(int _RealTime) { ChangeGameTime(_RealTime, _RealTime); }
     void ChangeGameTime(int _RealTime, int _GameTime);
     void AddCurrency(int _Value);
@@ -103,6 +110,7 @@ private:
     void StartClock();
     void StopClock();
     void Tick();
+    void EndOverTime();
     void ChangePhase(GamePhase _Phase);
     void Delay(float _Seconds, std::function<void()> _Action);
     void ResetBallAndPlayers();
@@ -116,6 +124,7 @@ private:
     bool m_ExtraTimeActive = true;
     int m_CountDown = 0;
     bool m_IsOverTime = false;
+    int m_OverTimeSeconds = 0; // game seconds of golden goal since it began
     bool m_Playing = false;
     float m_FakeSecondMultiplier = 1.0f;
 };

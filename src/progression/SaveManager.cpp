@@ -4,6 +4,7 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <cctype>
+#include <climits>
 #include <charconv>
 #include <system_error>
 
@@ -53,6 +54,7 @@ void SaveManager::Init() { RetreiveSaves(); }
 
 void SaveManager::RetreiveSaves()
 {
+    ++s_Loads;
     std::string text = PreferenceStore::GetString(RecordKey(), "{}");
     SaveDictionnary loaded;
     std::string error;
@@ -106,6 +108,10 @@ bool SaveManager::Commit()
 
 void SaveManager::SetKey(const std::string& _Key, const std::string& _Value)
 {
+    // The same text again changes nothing the store does not hold already: no write (a record of
+    // megabytes would cost one). A store that lost the record (erased as a whole) gets it again.
+    if (const std::string* stored = m_Data.Find(_Key); stored && *stored == _Value && PreferenceStore::HasKey(RecordKey()))
+        return;
     m_Data.Set(_Key, _Value);
     Save();
 }
@@ -126,6 +132,13 @@ void SaveManager::ReportUnconvertible(const std::string& _Key, const std::string
                  Quoted(_Default));
 }
 
+void SaveManager::ReportBeyondInt(const std::string& _Key, const std::string& _Text, int _Value)
+{
+    if (!m_ReportedKeys.insert(_Key).second)
+        return;
+    Log::Warning("The saved value of \"" + _Key + "\" is " + Quoted(_Text) + ", which is beyond an int; it reads as " + Quoted(ToText(_Value)));
+}
+
 std::string SaveManager::ToText(int _Value) { return std::to_string(_Value); }
 
 std::string SaveManager::ToText(bool _Value) { return _Value ? "True" : "False"; }
@@ -142,6 +155,21 @@ bool SaveManager::FromText(std::string_view _Text, int& _Value)
     std::string_view text = WithoutPlus(Trimmed(_Text));
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), _Value);
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+bool SaveManager::SaturatedInt(std::string_view _Text, int& _Value)
+{
+    std::string_view text = WithoutPlus(Trimmed(_Text));
+    const bool negative = !text.empty() && text.front() == '-';
+    std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    int parsed = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc::result_out_of_range)
+        return false;
+    _Value = negative ? INT_MIN : INT_MAX;
+    return true;
 }
 
 bool SaveManager::FromText(std::string_view _Text, bool& _Value)

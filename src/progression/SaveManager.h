@@ -1,9 +1,10 @@
 #pragma once
 // The save record: everything the game remembers between launches, one JSON text under the
-// preference key "Sidestep_SAVE_". Loaded once on first use; every write hands the store the whole
+// preference key "Sidestep_SAVE_". Loaded once on first use; every change hands the store the whole
 // record, encoded when the store next needs it (a read of the key, or the file's next write), so many
-// writes between two file writes cost one encoding. Keys are never removed. Values are kept as text: int as decimal digits, bool as "True"/"False", float as the
-// shortest text that reads back to the same float, string as itself.
+// writes between two file writes cost one encoding, and a write of the text a key already holds costs
+// nothing. Keys are never removed. Values are kept as text: int as decimal digits, bool as
+// "True"/"False", float as the shortest text that reads back to the same float, string as itself.
 //
 // The preference store must be opened before the first use: a record loaded from an empty store and
 // then written would replace the user's record.
@@ -39,8 +40,9 @@ public:
     // Puts everything in memory on the disk now, trying again a write that failed before. True when
     // the file holds it all; false while the save cannot be written (the store's WriteError says why).
     static bool Commit();
-    // How often the record was encoded since the process started (tests, benchmarks).
+    // How often the record was encoded, and loaded, since the process started (tests, benchmarks).
     static long long Encodings() { return s_Encodings; }
+    static long long Loads() { return s_Loads; }
 
     ~SaveManager() override;
 
@@ -65,6 +67,12 @@ public:
         T value{};
         if (FromText(*text, value))
             return value;
+        if constexpr (std::same_as<T, int>)
+            if (SaturatedInt(*text, value))
+            {
+                ReportBeyondInt(_Key, *text, value);
+                return value;
+            }
         ReportUnconvertible(_Key, *text, TypeLabel(value), ToText(_DefaultValue));
         return _DefaultValue;
     }
@@ -84,6 +92,9 @@ public:
     static bool FromText(std::string_view _Text, bool& _Value);
     static bool FromText(std::string_view _Text, float& _Value);
     static bool FromText(std::string_view _Text, std::string& _Value);
+    // A whole decimal number beyond an int (as FromText would take it, but too large): the nearest
+    // int. False for anything else.
+    static bool SaturatedInt(std::string_view _Text, int& _Value);
 
 private:
     friend class Singleton<SaveManager>;
@@ -95,10 +106,12 @@ private:
     static const char* TypeLabel(const std::string&) { return "string"; }
 
     void ReportUnconvertible(const std::string& _Key, const std::string& _Text, const char* _Type, const std::string& _Default);
+    void ReportBeyondInt(const std::string& _Key, const std::string& _Text, int _Value);
     void KeepUnreadableRecord(const std::string& _Text);
 
     SaveDictionnary m_Data;
     std::set<std::string> m_ReportedKeys;
     static inline long long s_Encodings = 0;
+    static inline long long s_Loads = 0;
 };
 } // namespace Sidestep

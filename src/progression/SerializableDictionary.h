@@ -2,7 +2,10 @@
 // A map that remembers the order in which its keys were first inserted and moves through JSON as two
 // parallel arrays, m_Keys and m_Values. The order is part of the save record's form: a record is
 // written in first-insertion order, so keys keep their places across save and load. Iteration never
-// depends on hashing.
+// depends on hashing. Other members of the object read (a later version's) are written back after the
+// two lists, as they were written: going back to an older version must not lose them.
+
+#include "progression/JsonMembers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -91,16 +94,22 @@ public:
         nlohmann::ordered_json document;
         document["m_Keys"] = m_Keys;
         document["m_Values"] = m_Values;
-        return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        std::string text = document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        text.pop_back(); // the closing brace
+        for (const JsonMember& member : m_OtherMembers)
+            text += "," + member.m_RawName + ":" + member.m_RawValue;
+        return text + "}";
     }
 
-    // Reads a record; a missing member leaves its list empty, other members are ignored. On failure
-    // the map is empty and _Error says why (the serialiser's error, or the pairing message).
+    // Reads a record; a missing member leaves its list empty, other members are kept for the next
+    // write. On failure the map is empty and _Error says why (the serialiser's error, or the pairing
+    // message).
     bool FromJson(std::string_view _Text, std::string& _Error)
     {
         Clear();
         m_Keys.clear();
         m_Values.clear();
+        m_OtherMembers.clear();
         try
         {
             nlohmann::json document = nlohmann::json::parse(_Text);
@@ -113,11 +122,15 @@ public:
                 m_Keys = keys->template get<std::vector<TKey>>();
             if (auto values = document.find("m_Values"); values != document.end())
                 m_Values = values->template get<std::vector<TValue>>();
+            for (JsonMember& member : JsonObjectMembers(_Text))
+                if (member.m_Name != "m_Keys" && member.m_Name != "m_Values")
+                    m_OtherMembers.push_back(std::move(member));
         }
         catch (const nlohmann::json::exception& error)
         {
             m_Keys.clear();
             m_Values.clear();
+            m_OtherMembers.clear();
             _Error = error.what();
             return false;
         }
@@ -128,6 +141,8 @@ public:
     std::vector<TValue> m_Values;
     // The keys the last deserialisation found listed more than once, in list order.
     std::vector<TKey> m_RepeatedKeys;
+    // The members besides the two lists, in the order read and as written.
+    std::vector<JsonMember> m_OtherMembers;
 
 private:
     std::vector<Entry> m_Entries;

@@ -3,6 +3,7 @@
 
 #include "app/GameRunner.h"
 #include "app/SeriesSimulation.h"
+#include "match/GameManager.h"
 #include "platform/prefs/FileOperations.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/resources/Resources.h"
@@ -11,9 +12,11 @@
 #include "support/FailingFileOperations.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,8 +78,7 @@ protected:
     // A copy of the shipped data with one file changed (replaced whole, or one text replaced in it).
     void DamageData(const std::string& _File, const std::string& _Find, const std::string& _Replace)
     {
-        std::filesystem::remove_all(m_Assets.Path());
-        std::filesystem::copy(m_OldRoot, m_Assets.Path(), std::filesystem::copy_options::recursive);
+        CopyShippedData();
         const std::filesystem::path file = std::filesystem::path(m_Assets.Path()) / "data" / _File;
         std::string text = _Replace;
         if (!_Find.empty())
@@ -92,6 +95,21 @@ protected:
         else
             std::ofstream(file, std::ios::trunc) << text;
         Resources::SetRoot(m_Assets.Path());
+    }
+
+    // A copy of the shipped data with whole files replaced.
+    void ReplaceData(const std::vector<std::pair<std::string, std::string>>& _Files)
+    {
+        CopyShippedData();
+        for (const auto& [file, text] : _Files)
+            std::ofstream(std::filesystem::path(m_Assets.Path()) / "data" / file, std::ios::trunc) << text;
+        Resources::SetRoot(m_Assets.Path());
+    }
+
+    void CopyShippedData()
+    {
+        std::filesystem::remove_all(m_Assets.Path());
+        std::filesystem::copy(m_OldRoot, m_Assets.Path(), std::filesystem::copy_options::recursive);
     }
 
     std::string m_OldRoot = Resources::Root();
@@ -214,6 +232,60 @@ TEST_F(GameRunnerTest, DamagedDataIsRefusedBeforePlayByTheGameAndTheSimulation)
     }
 }
 
+// Data at the ends of every range the check accepts still plays a match to its result in bounded
+// time: a pitch nobody scores on ends its golden goal at the limit, and nothing computes what it
+// cannot (the sanitizer build runs this too). The user's runner is never steered, as by a player who
+// put the phone down; the one extra time the headless host grants is played out.
+TEST_F(GameRunnerTest, DataAtTheEndsOfItsRangesPlaysTheMatchToItsResultInBoundedTime)
+{
+    struct Case
+    {
+        const char* m_Name;
+        std::string m_Pitch, m_Match, m_Setup;
+    };
+    const Case cases[] = {
+        {"lowest",
+         R"({"m_PitchSizeX": 200, "m_PitchSizeZ": 370, "m_TouchDownPositionZ": 350, "m_BallRadius": 0.1, "m_BallMass": 0.01,
+             "m_BallDrag": 0, "m_BallAngularDrag": 0, "m_Gravity": [-10000, -10000, -10000]})",
+         R"({"m_ExtraTimeDuration": 0})",
+         R"({"m_TeamA": "Home", "m_TeamB": "Opponent0", "m_OpponentTeamsEasy": ["Opponent0"], "m_OpponentTeamsHard": ["Opponent0"],
+             "m_BossTeamActive": false, "m_GlobalBehaviourCaracs": {
+             "m_DefendTouchDown": {"m_ReactionTime": 0, "m_BallOffSetMin": 50, "m_BallOffSetMax": 70, "m_TouchDownOffsetMin": 150, "m_TouchDownOffsetMax": 250},
+             "m_StraightToBall": {"m_ReactionTime": 0}, "m_BumpNearestToBall": {"m_ReactionTime": 0},
+             "m_PredictRushBallHolder": {"m_RushStopDistance": 0, "m_LungeDistance": 0, "m_LungeTime": 0, "m_LungeLead": 0},
+             "m_DodgeNearestToSelf": {"m_ReactionTime": 0, "m_DetectionDistance": 10}, "m_DefendBallHolder": {"m_Block": false}}})"},
+        {"highest",
+         R"({"m_PitchSizeX": 310.99, "m_PitchSizeZ": 649.99, "m_TouchDownPositionZ": 629.99, "m_BallRadius": 50, "m_BallMass": 1000,
+             "m_BallDrag": 100, "m_BallAngularDrag": 100, "m_Gravity": [10000, 10000, 10000]})",
+         R"({"m_ExtraTimeDuration": 600})",
+         R"({"m_TeamA": "Home", "m_TeamB": "Opponent9", "m_OpponentTeamsEasy": ["Opponent9"], "m_OpponentTeamsHard": ["Opponent9"],
+             "m_BossTeamActive": true, "m_GlobalBehaviourCaracs": {
+             "m_DefendTouchDown": {"m_ReactionTime": 1, "m_BallOffSetMin": 70, "m_BallOffSetMax": 100, "m_TouchDownOffsetMin": 250, "m_TouchDownOffsetMax": 350},
+             "m_StraightToBall": {"m_ReactionTime": 1}, "m_BumpNearestToBall": {"m_ReactionTime": 1},
+             "m_PredictRushBallHolder": {"m_RushStopDistance": 100, "m_LungeDistance": 100, "m_LungeTime": 2, "m_LungeLead": 2},
+             "m_DodgeNearestToSelf": {"m_ReactionTime": 1, "m_DetectionDistance": 50}, "m_DefendBallHolder": {"m_Block": true}}})"},
+    };
+    // Real seconds at most: the clock, golden goal twice (after the clock, after the extra time) to its
+    // limit, the longest extra time and the screens and pauses between.
+    constexpr double c_RealPerGame = 60.0 / 90.0;
+    constexpr double c_Seconds = 90 * c_RealPerGame + 2 * GameManager::c_MaxOverTimeSeconds * c_RealPerGame + 602 * c_RealPerGame + 300;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_Name);
+        ReplaceData({{"Pitch/Pitch.json", test.m_Pitch}, {"Match/GameManager.json", test.m_Match}, {"Teams/Setup.json", test.m_Setup}});
+        SimulationOptions simulation;
+        simulation.m_Json = true;
+        simulation.m_Pilot = Pilot::Idle;
+        std::ostringstream out, err;
+        ASSERT_EQ(RunSimulation(simulation, out, err), 0) << err.str();
+        const nlohmann::json series = nlohmann::json::parse(out.str())["series"][0];
+        EXPECT_TRUE(series["result"] == "SUCCESS" || series["result"] == "FAILURE") << series["result"];
+        EXPECT_LE(series["frames"].get<long long>(), static_cast<long long>(c_Seconds * 60.0));
+        std::printf("[ ends     ] %s: %s %d-%d after %lld frames\n", test.m_Name, series["result"].get<std::string>().c_str(),
+                    series["scoreA"].get<int>(), series["scoreB"].get<int>(), series["frames"].get<long long>());
+    }
+}
+
 // The items load once per process, so each run here gets a process of its own with no items loaded yet,
 // as the command line starts: the simulation loaded them before its data check began, and played on
 // what the game refuses.
@@ -313,6 +385,28 @@ TEST_F(GameRunnerTest, APictureThatCannotBeWrittenFailsTheRunAndLeavesNoFile)
         EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
         EXPECT_FALSE(std::filesystem::exists(path));
     }
+}
+
+// A picture named after something that is not a regular file (a pipe, a device, a link) leaves it as
+// it was and fails the run: the picture would replace it whole.
+TEST_F(GameRunnerTest, APictureNamedAfterWhatIsNotARegularFileLeavesItAndFailsTheRun)
+{
+    const std::string pipe = m_Save.Path() + "/pipe.png";
+    const std::string link = m_Save.Path() + "/link.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink(pipe, link);
+    for (const std::string& path : {pipe, link})
+    {
+        SCOPED_TRACE(path);
+        CommandLineOptions icon;
+        icon.m_Mode = CommandLineOptions::Mode::Icon;
+        icon.m_IconFile = path;
+        std::string error;
+        EXPECT_EQ(RunInChild([&] { return RunGame(icon); }, m_Save.Path() + "/stderr.txt", error), 1);
+        EXPECT_NE(error.find(path + ": it is not a regular file"), std::string::npos) << error;
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(pipe).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(std::filesystem::symlink_status(link).type(), std::filesystem::file_type::symlink);
 }
 
 // On a full disk the run plays on, keeps trying at every change, and fails at the end with the

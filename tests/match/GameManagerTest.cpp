@@ -162,6 +162,63 @@ TEST_F(GameManagerTest, DrawWithOvertimeSwitchedOffPlaysOnUntilATouchdownDecides
     EXPECT_EQ(Phase(), GamePhase::ENDTIME);
 }
 
+TEST_F(GameManagerTest, GoldenGoalWithoutATouchdownEndsTheMatchAsADrawIsEndedOnceAtItsLimit)
+{
+    // A drawn match gone into golden goal, and a streak match (golden goal from its kick-off, after a
+    // won one: each match has its own limit). Nobody scores: the match ends as if the clock had
+    // ended it, and a draw is no win.
+    struct Case
+    {
+        std::optional<std::string> m_Cohort;
+        float m_RealSecondsPerGameSecond;
+    };
+    const Case cases[] = {{std::nullopt, 60.0f / 90.0f}, {std::string(Cohorts::c_WinStreak5), 1.0f}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_Cohort.value_or("draw after the clock"));
+        Build(test.m_Cohort);
+        Play();
+        if (test.m_Cohort)
+        {
+            Seconds(GameManager::c_MaxOverTimeSeconds * test.m_RealSecondsPerGameSecond - 10.0f);
+            Score(Team::A);
+            ASSERT_EQ(Phase(), GamePhase::GAME_MODE_BREAK);
+            SkipBreak();
+        }
+        else
+        {
+            ScoreAndKickOff(Team::A);
+            ScoreAndKickOff(Team::B);
+            RunOutClock();
+            ASSERT_EQ(Phase(), GamePhase::OVERTIME);
+            m_Game->LoadKickOff();
+            Frames(1);
+        }
+        ASSERT_TRUE(m_Game->IsGoldenGoal());
+        std::vector<GamePhase> over;
+        m_Game->OnGameOver.Add([&](GamePhase _Phase) { over.push_back(_Phase); });
+        const int matches = m_User->NbMatchPlayed();
+        m_Phases.clear();
+        Seconds(GameManager::c_MaxOverTimeSeconds * test.m_RealSecondsPerGameSecond - 3.0f);
+        EXPECT_EQ(Phase(), GamePhase::KICKOFF) << "golden goal still on just before its limit";
+        EXPECT_EQ(CountLogs("GOLDEN GOAL | no touchdown"), 0);
+        Seconds(4.0f);
+        EXPECT_EQ(Phase(), GamePhase::ENDTIME);
+        EXPECT_FALSE(m_Game->IsPlaying());
+        EXPECT_FALSE(m_Game->IsClockRunning());
+        Seconds(2.2f);
+        EXPECT_EQ(m_Phases, (Phases{GamePhase::ENDTIME, GamePhase::FAILURE}));
+        EXPECT_EQ(over, (std::vector<GamePhase>{GamePhase::FAILURE}));
+        EXPECT_EQ(m_User->NbMatchPlayed(), matches + 1);
+        Seconds(30.0f);
+        EXPECT_EQ(Phase(), GamePhase::FAILURE);
+        EXPECT_EQ(CountLogs("GOLDEN GOAL | no touchdown in " + std::to_string(GameManager::c_MaxOverTimeSeconds) + " game seconds"), 1);
+        EXPECT_EQ(CountLogs("LOAD GAME OVER | Overtime : True"), 1);
+        m_Engine->GetScene().Unload(true);
+        m_Logs.clear();
+    }
+}
+
 TEST_F(GameManagerTest, CohortDurationsFollowTheMatchDefaults)
 {
     struct Case

@@ -62,6 +62,22 @@ TEST_F(SaveManagerTest, WritingAnUnchangedValueStillRewritesTheRecord)
     EXPECT_EQ(StoredRecord(), R"({"m_Keys":["xp"],"m_Values":["5"]})");
 }
 
+TEST_F(SaveManagerTest, AnUnchangedValueIsNoWriteWhileTheStoreHoldsTheRecord)
+{
+    SaveManager::Instance().Set("xp", 5);
+    PreferenceStore::Flush();
+    const long long files = PreferenceStore::FileReplacements();
+    const long long encodings = SaveManager::Encodings();
+    SaveManager::Instance().Set("xp", 5);
+    SaveManager::Instance().Set("xp", std::string("5"));
+    PreferenceStore::Flush();
+    EXPECT_EQ(PreferenceStore::FileReplacements(), files);
+    EXPECT_EQ(SaveManager::Encodings(), encodings);
+    SaveManager::Instance().Set("xp", 6);
+    EXPECT_EQ(PreferenceStore::FileReplacements(), files + 1);
+    EXPECT_EQ(StoredRecord(), R"({"m_Keys":["xp"],"m_Values":["6"]})");
+}
+
 TEST_F(SaveManagerTest, ValuesAreStoredInTheirTextFormsAndReadBackAfterARestart)
 {
     struct Case
@@ -178,6 +194,23 @@ TEST_F(SaveManagerTest, UnconvertibleStoredTextReadsAsDefaultAndIsLoggedOncePerK
     EXPECT_EQ(save.GetKey("xp"), "lots");
 }
 
+TEST_F(SaveManagerTest, AWholeNumberBeyondAnIntReadsAsTheNearestInt)
+{
+    // A balance written by hand or by another build beyond what an int holds is the most the game
+    // counts, not nothing: reading it as the default would take everything away.
+    StoreRecordAndRestart(R"({"m_Keys":["currency","xp","debt"],"m_Values":["99999999999999"," +2147483648","-99999999999"]})");
+    SaveManager& save = SaveManager::Instance();
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        EXPECT_EQ(save.Get("currency", 0), INT_MAX);
+        EXPECT_EQ(save.Get("xp", 0), INT_MAX);
+        EXPECT_EQ(save.Get("debt", 7), INT_MIN);
+    }
+    EXPECT_EQ(CountLogs("The saved value of \"currency\" is \"99999999999999\", which is beyond an int; it reads as \"2147483647\""), 1);
+    EXPECT_EQ(m_Logs.size(), 3u);
+    EXPECT_EQ(save.GetKey("currency"), "99999999999999"); // nothing written
+}
+
 TEST_F(SaveManagerTest, UnloadableRecordIsReportedKeptAsideAndTheGameGoesOnEmpty)
 {
     struct Case
@@ -248,6 +281,30 @@ TEST_F(SaveManagerTest, RecordsOfOtherShapesStillLoad)
     EXPECT_EQ(CountLogs("repeats keys 1 time(s) (first repeat: \"a\")"), 1);
     EXPECT_EQ(CountLogs("repeats keys 3 time(s) (first repeat: \"a\")"), 1);
     EXPECT_EQ(m_Logs.size(), 2u);
+}
+
+TEST_F(SaveManagerTest, MembersOfTheRecordItDoesNotKnowAreKeptOnRewrite)
+{
+    // A later version may add members beside the two lists (a format number, say); going back to this
+    // version and playing must not lose them. They follow the lists, in their own order and form.
+    StoreRecordAndRestart(R"({"m_Version":3,"m_Keys":["xp"],"m_Values":["5"],"m_Later":{"b":[1,"x"],"a":null}})");
+    SaveManager::Instance().Set("currency", 30);
+    EXPECT_EQ(StoredRecord(), R"({"m_Keys":["xp","currency"],"m_Values":["5","30"],"m_Version":3,"m_Later":{"b":[1,"x"],"a":null}})");
+
+    Restart();
+    EXPECT_EQ(SaveManager::Instance().Get("currency", 0), 30);
+    SaveManager::Instance().Set("xp", 6);
+    EXPECT_EQ(StoredRecord(), R"({"m_Keys":["xp","currency"],"m_Values":["6","30"],"m_Version":3,"m_Later":{"b":[1,"x"],"a":null}})");
+    EXPECT_TRUE(m_Logs.empty());
+}
+
+TEST_F(SaveManagerTest, AMemberNestedAMillionDeepIsKeptWithoutRecursingIntoIt)
+{
+    // Copying or writing a parsed tree recurses once per level: this would overflow the stack.
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    StoreRecordAndRestart(R"({"m_Keys":["xp"],"m_Values":["5"], "m_Deep" : )" + deep + R"(,"m_Text":"a,]}\"b"})");
+    SaveManager::Instance().Set("xp", 6);
+    EXPECT_EQ(StoredRecord(), R"({"m_Keys":["xp"],"m_Values":["6"],"m_Deep":)" + deep + R"(,"m_Text":"a,]}\"b"})");
 }
 
 TEST_F(SaveManagerTest, GetKeyOnAnAbsentKeyIsLoggedAndReadsEmpty)

@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "progression/InventoryManager.h"
 #include "progression/ItemCatalogue.h"
+#include "progression/SaveDictionnary.h"
+#include "progression/SaveManager.h"
 #include "support/FailingFileOperations.h"
 #include "ui/ShopItemButton.h"
 #include "ui/ShopTooltip.h"
@@ -33,8 +35,10 @@ struct Writes
 {
     long long m_Files = PreferenceStore::FileReplacements();
     long long m_Encodings = SaveManager::Encodings();
+    long long m_Loads = SaveManager::Loads();
     long long Files() const { return PreferenceStore::FileReplacements() - m_Files; }
     long long Encodings() const { return SaveManager::Encodings() - m_Encodings; }
+    long long Loads() const { return SaveManager::Loads() - m_Loads; }
 };
 
 TEST(SaveWrites, ASeriesOfThreeMatchesIsWrittenOnceAtItsEnd)
@@ -57,6 +61,57 @@ TEST(SaveWrites, ASeriesOfThreeMatchesIsWrittenOnceAtItsEnd)
     std::printf("[ writes   ] %d series of three matches: %lld file replacements, %lld encodings of the record\n", options.m_Series,
                 writes.Files(), writes.Encodings());
     PreferenceStore::OpenInMemory();
+    for (UnlockableData* item : ItemCatalogue::Instance().Items())
+        item->Release();
+}
+
+TEST(SaveWrites, ASaveOfSeveralMegabytesIsReadOnceAndWrittenOncePerSeriesWithAllItHeld)
+{
+    // A record grown by a later version or by hand: many keys it does not know, one huge value and a
+    // member beside the lists. Play must not read or encode it more often than a small one, or every
+    // change during a match would cost megabytes.
+    TempDir directory;
+    SaveDictionnary big;
+    for (int index = 0; index < 20000; ++index)
+        big.Set("later_" + std::to_string(index), std::string(64, 'v'));
+    big.Set("huge", std::string(2 << 20, 'h'));
+    std::string record = big.ToJson();
+    record.insert(record.size() - 1, R"(,"m_Version":7)");
+    {
+        std::string error;
+        ASSERT_TRUE(PreferenceStore::Open(directory.Path(), error)) << error;
+        PreferenceStore::SetString(SaveManager::RecordKey(), record);
+        PreferenceStore::OpenInMemory();
+    }
+    ASSERT_GT(record.size(), size_t{3} << 20);
+
+    SimulationOptions options;
+    options.m_Series = 2;
+    options.m_Seed = 4;
+    options.m_DataDir = directory.Path();
+    Log::SetSink([](LogLevel, std::string_view) {});
+    std::ostringstream out, err;
+    const Writes writes;
+    EXPECT_EQ(RunSimulation(options, out, err), 0) << err.str();
+    Log::SetSink({});
+    EXPECT_EQ(writes.Loads(), 1);
+    EXPECT_LE(writes.Files(), options.m_Series + 2);
+    EXPECT_LE(writes.Encodings(), options.m_Series + 2);
+    std::printf("[ writes   ] %d series on a %zu-byte save: %lld loads, %lld file replacements, %lld encodings of the record\n",
+                options.m_Series, record.size(), writes.Loads(), writes.Files(), writes.Encodings());
+
+    std::string error;
+    ASSERT_TRUE(PreferenceStore::Open(directory.Path(), error)) << error;
+    SaveDictionnary after;
+    ASSERT_TRUE(after.FromJson(PreferenceStore::GetString(SaveManager::RecordKey()), error)) << error;
+    PreferenceStore::OpenInMemory();
+    EXPECT_GT(after.Count(), big.Count());
+    ASSERT_TRUE(after.Find("huge"));
+    EXPECT_EQ(after.Find("huge")->size(), size_t{2} << 20);
+    EXPECT_EQ(*after.Find("later_19999"), std::string(64, 'v'));
+    ASSERT_EQ(after.m_OtherMembers.size(), 1u);
+    EXPECT_EQ(after.m_OtherMembers[0].m_Name + "=" + after.m_OtherMembers[0].m_RawValue, "m_Version=7");
+    EXPECT_GT(std::stoi(*after.Find("nbMatchPlayed")), 0);
     for (UnlockableData* item : ItemCatalogue::Instance().Items())
         item->Release();
 }

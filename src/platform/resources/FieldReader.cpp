@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace Sidestep
 {
@@ -119,7 +120,13 @@ bool FieldReader::CheckRange(std::string_view _Field, double _Value, double _Min
 {
     char range[80];
     std::snprintf(range, sizeof(range), "must lie in [%g, %g]", _Min, _Max);
-    return Check(_Value >= _Min && _Value <= _Max, _Field, range);
+    // A float field read as the bound written in the message ("0.01") is that bound in float, which
+    // may lie just outside it in double: the ends of the range named are accepted.
+    const auto atBound = [_Value](double _Bound) {
+        constexpr double c_Largest = std::numeric_limits<float>::max();
+        return std::fabs(_Value) <= c_Largest && std::fabs(_Bound) <= c_Largest && static_cast<float>(_Value) == static_cast<float>(_Bound);
+    };
+    return Check((_Value >= _Min || atBound(_Min)) && (_Value <= _Max || atBound(_Max)), _Field, range);
 }
 
 bool FieldReader::CheckRange(std::string_view _Field, const glm::vec3& _Value, float _Min, float _Max)

@@ -15,6 +15,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 namespace Sidestep
@@ -518,6 +519,15 @@ bool Window::SaveScreenshot(const std::string& _Path, std::string& _Error) const
     if (!stbi_write_png_to_func(append, &png, m_Target->Width(), m_Target->Height(), 4, pixels.data(), m_Target->Width() * 4))
     {
         _Error = "Cannot encode the screenshot";
+        return false;
+    }
+    // The picture replaces a file of that name whole; anything else there (a device, a pipe, a link)
+    // is the user's and stays: as root a rename over /dev/null would replace the device.
+    std::error_code status;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(_Path, status).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular)
+    {
+        _Error = "Cannot write the screenshot to " + _Path + ": it is not a regular file";
         return false;
     }
     std::string reason;
