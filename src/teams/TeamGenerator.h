@@ -53,7 +53,7 @@ public:
     // point beyond the first, up to c_DriveSteps steps; a deficit of two or more makes them slower
     // the same way; otherwise 1. The team swap steps a whole team at a time and not at all in some
     // matches; the drive is felt at every kick-off.
-    static constexpr float c_DriveStep = 0.04f;
+    static constexpr float c_DriveStep = 0.06f;
     static constexpr int c_DriveSteps = 3;
     float DriveFactor();
     static float DriveFactor(int _Lead);
