@@ -165,7 +165,7 @@ void BallHUD::Update()
 UIRect BallHUD::SignSafeArea()
 {
     const UIRect root = UIScreen::RootRect();
-    const glm::vec2 min(root.m_Min.x + c_EdgeMargin, root.m_Min.y + c_AdvertStrip);
+    const glm::vec2 min(root.m_Min.x + c_EdgeMargin, root.m_Min.y + ScreenRegion::c_AdvertStrip);
     const glm::vec2 max(root.Max().x - c_EdgeMargin, root.Max().y - c_TopBar);
     return {min, glm::max(max - min, glm::vec2(0.0f))};
 }

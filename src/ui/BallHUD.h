@@ -72,7 +72,6 @@ public:
     static bool SegmentsCross(const glm::vec3& _A0, const glm::vec3& _A1, const glm::vec3& _B0, const glm::vec3& _B1, glm::vec3& _Crossing);
 
     // Reference units (UIScreen): the whole screen less the advert strip, the HUD's top bar and a margin.
-    static constexpr float c_AdvertStrip = 170.0f; // the banner (120) and the native card (8 + 150) above it
     static constexpr float c_TopBar = 290.0f;      // the clock and scores, the team banners under them
     static constexpr float c_EdgeMargin = 12.0f;
     static UIRect SignSafeArea();

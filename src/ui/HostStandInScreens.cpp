@@ -60,6 +60,9 @@ GameObject* Page(Transform& _Parent, const char* _Name, const std::string& _Titl
 }
 } // namespace
 
+// The adverts stay inside the strip the game keeps free.
+static_assert(120.0f <= ScreenRegion::c_AdvertStrip && 8.0f + 150.0f <= ScreenRegion::c_AdvertStrip);
+
 HostStandInScreens* HostStandInScreens::Build(Transform& _Canvas)
 {
     GameObject* root = UIFactory::Fill(_Canvas, "HostStandInScreens");

@@ -24,11 +24,11 @@ SettingsView* SettingsView::Build(Transform& _Canvas)
     Button* gdpr = UIFactory::AddIconButton(transform, "GdprButton", "Icon_Privacy", Palette::c_PanelLight, {0.0f, 1.0f}, {340.0f, -40.0f}, 130.0f);
 
     // The language switch names the language it switches to, in that language: whoever cannot read
-    // the current one still finds their own.
+    // the current one still finds their own. It sits just above the advert strip, beside the shop button.
     Button* language = UIFactory::AddButton(transform, "LanguageButton", Localization::NativeName(OtherLanguage()), Palette::c_PanelLight,
-                                            {0.0f, 0.0f}, {40.0f, 40.0f}, {300.0f, 110.0f}, {}, 52.0f);
+                                            {0.0f, 0.0f}, {30.0f, ScreenRegion::c_AdvertStrip + 30.0f}, {250.0f, 100.0f}, {}, 48.0f);
     Text* languageCaption = UIFactory::AddText(language->GetGameObject().GetTransform(), "Caption", Tr("LANGUAGE"), 30.0f, Palette::c_White,
-                                               {0.5f, 1.0f}, {0.0f, 40.0f}, {300.0f, 40.0f});
+                                               {0.5f, 1.0f}, {0.0f, 40.0f}, {250.0f, 40.0f});
     languageCaption->m_Bold = true;
     languageCaption->m_Outline = true;
 

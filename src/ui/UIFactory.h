@@ -30,6 +30,14 @@ inline constexpr glm::vec4 c_Red{0.91f, 0.25f, 0.22f, 1.0f};
 inline constexpr glm::vec4 c_Muted{0.72f, 0.76f, 0.86f, 1.0f};
 } // namespace Palette
 
+namespace ScreenRegion
+{
+// The strip along the bottom edge where the host shows its banner (120 high) or its native advert
+// card (8 + 150): the game keeps anything the player must press or read out of it, on every screen
+// that can show an advert.
+inline constexpr float c_AdvertStrip = 170.0f;
+} // namespace ScreenRegion
+
 namespace UIFactory
 {
 // A bare element (a group or a placement node), optionally with a canvas group.

@@ -8,6 +8,7 @@
 #include "simulation/Player.h"
 #include "teams/PlayerManager.h"
 #include "ui/BallHUD.h"
+#include "ui/UIFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ TEST_F(UiBallSign, ABallBeyondTheTopOfTheViewCountsAsInView)
 TEST_F(UiBallSign, TheEdgeSignStaysClearOfTheAdvertAndTheTopBarAtEveryShape)
 {
     const UIRect safe0 = BallHUD::SignSafeArea();
-    EXPECT_GE(safe0.m_Min.y, BallHUD::c_AdvertStrip);
+    EXPECT_GE(safe0.m_Min.y, ScreenRegion::c_AdvertStrip);
     struct Shape
     {
         int m_Width;
@@ -109,7 +110,7 @@ TEST_F(UiBallSign, TheEdgeSignStaysClearOfTheAdvertAndTheTopBarAtEveryShape)
         Input::SetScreenSize(shape.m_Width, shape.m_Height);
         const UIRect root = UIScreen::RootRect();
         const UIRect safe = BallHUD::SignSafeArea();
-        EXPECT_NEAR(safe.m_Min.y - root.m_Min.y, BallHUD::c_AdvertStrip, 0.01f);
+        EXPECT_NEAR(safe.m_Min.y - root.m_Min.y, ScreenRegion::c_AdvertStrip, 0.01f);
         EXPECT_NEAR(root.Max().y - safe.Max().y, BallHUD::c_TopBar, 0.01f);
         // Behind the runner (the bottom edge, where the adverts are), off both sides, and behind to one side.
         for (const glm::vec3 away : {glm::vec3(0.0f, 0.0f, -120.0f), glm::vec3(-300.0f, 0.0f, 5.0f), glm::vec3(300.0f, 0.0f, 5.0f),
@@ -151,7 +152,7 @@ TEST_F(UiBallSign, TheCameraBringsThePlayBackWithinASecondAndAHalf)
                 body->SetVelocity(glm::vec3(0.0f));
             Frames(1);
             const glm::vec3 s = Camera::Main()->WorldToScreenPoint({ball.x, 0.0f, ball.z});
-            inView = s.z > 0.0f && s.x >= 0.0f && s.y >= BallHUD::c_AdvertStrip * UIScreen::PixelsPerUnit() && s.x <= float(Input::ScreenWidth()) &&
+            inView = s.z > 0.0f && s.x >= 0.0f && s.y >= ScreenRegion::c_AdvertStrip * UIScreen::PixelsPerUnit() && s.x <= float(Input::ScreenWidth()) &&
                              s.y <= float(Input::ScreenHeight())
                          ? inView + 1
                          : 0;

@@ -11,7 +11,10 @@
 #include "simulation/Ball.h"
 #include "simulation/Player.h"
 #include "teams/PlayerManager.h"
+#include "platform/ui/Button.h"
 #include "ui/FirstMatchHint.h"
+#include "ui/HostStandInScreens.h"
+#include "ui/UIFactory.h"
 #include "ui/TimeStopView.h"
 
 namespace Sidestep::Testing
@@ -144,6 +147,35 @@ TEST_F(NewcomerFlow, PanelsAndPopUpCardsAreOpaque)
         EXPECT_GE(image->m_Color.w, 0.999f) << image->GetGameObject().Name();
     }
     EXPECT_GT(panels, 20);
+}
+
+// The host's banner and native card cover the bottom strip of the menu and the result screens at any
+// moment: nothing the player must press may lie under them (the language switch once did).
+TEST_F(NewcomerFlow, NothingToPressLiesUnderTheAdvertStrip)
+{
+    const auto expectClear = [](const char* _Screen) {
+        SCOPED_TRACE(_Screen);
+        const Transform& adverts = HostStandInScreens::Instance()->GetTransform();
+        const float stripTop = UIScreen::RootRect().m_Min.y + ScreenRegion::c_AdvertStrip;
+        int buttons = 0;
+        for (Button* button : Scene::Current().FindObjectsOfType<Button>())
+        {
+            const Transform& transform = button->GetTransform();
+            if (!button->IsInteractableInHierarchy() || &transform == &adverts || transform.IsChildOf(adverts))
+                continue;
+            ++buttons;
+            EXPECT_GE(button->Element().Rect().m_Min.y, stripTop) << button->GetGameObject().Name();
+        }
+        EXPECT_GT(buttons, 2);
+    };
+    Boot();
+    Seconds(0.5f);
+    expectClear("menu");
+    ASSERT_TRUE(PlayFromMenu());
+    EndMatch(1, 0);
+    ASSERT_TRUE(WaitForPhase(GamePhase::SUCCESS));
+    Seconds(1.0f);
+    expectClear("success");
 }
 } // namespace
 } // namespace Sidestep::Testing

@@ -23,7 +23,7 @@ namespace
 {
 // How long either side of the lockstep waits for the other before it lets go: a stalled game (a
 // debugger, a test that stops calling frames) must not hang the audio thread or the other way round.
-constexpr auto c_LockstepPatience = std::chrono::seconds(2);
+constexpr auto c_LockstepPatience = std::chrono::seconds(10);
 
 int MixerVolume(float _Volume) { return static_cast<int>(std::lround(std::clamp(_Volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -106,7 +106,17 @@ std::unique_ptr<AudioSystem> AudioSystem::Create(const AudioOptions& _Options, s
     {
         // SDL's disk driver reads its file and pace from the environment. In lockstep the game sets
         // the pace, so the driver must not sleep on its own.
-        SDL_setenv("SDL_DISKAUDIOFILE", _Options.m_DiskFile.c_str(), 1);
+        // In lockstep the system writes the stream itself (see the header), and SDL's file is thrown away.
+        if (_Options.m_Lockstep)
+        {
+            audio->m_StreamFile = std::fopen(_Options.m_DiskFile.c_str(), "wb");
+            if (!audio->m_StreamFile)
+            {
+                _Error = "Cannot write the audio stream to " + _Options.m_DiskFile;
+                return nullptr;
+            }
+        }
+        SDL_setenv("SDL_DISKAUDIOFILE", _Options.m_Lockstep ? "/dev/null" : _Options.m_DiskFile.c_str(), 1);
         SDL_setenv("SDL_DISKAUDIODELAY", _Options.m_Lockstep ? "0" : std::to_string(c_BufferFrames * 1000 / c_SampleRate).c_str(), 1);
     }
     QuietStderr quiet;
@@ -148,6 +158,8 @@ AudioSystem::~AudioSystem()
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
     }
+    if (m_StreamFile)
+        std::fclose(m_StreamFile);
     for (const std::unique_ptr<Sound>& sound : m_Sounds)
         if (sound->m_Chunk)
             Mix_FreeChunk(sound->m_Chunk);
@@ -228,15 +240,19 @@ std::vector<AudioSystem::Played> AudioSystem::PlayLog() const
     return m_Log;
 }
 
-void AudioSystem::PostMix(void* _Self, uint8_t*, int _Length)
+void AudioSystem::PostMix(void* _Self, uint8_t* _Stream, int _Length)
 {
-    static_cast<AudioSystem*>(_Self)->OnBufferMixed(_Length / int(c_Channels * sizeof(int16_t)));
+    static_cast<AudioSystem*>(_Self)->OnBufferMixed(_Stream, _Length / int(c_Channels * sizeof(int16_t)));
 }
 
 // On the audio thread, between two buffers, with SDL's audio lock held (the mixer calls below take
 // it again, which SDL allows on its own thread).
-void AudioSystem::OnBufferMixed(int _Frames)
+void AudioSystem::OnBufferMixed(const uint8_t* _Stream, int _Frames)
 {
+    // The buffer just mixed is the one counted before this call (m_FramesMixed): the capture and the
+    // count advance together.
+    if (m_StreamFile)
+        std::fwrite(_Stream, sizeof(int16_t) * c_Channels, size_t(_Frames), m_StreamFile);
     std::unique_lock lock(m_Mutex);
     const int64_t next = m_FramesMixed.load() + _Frames;
     if (m_Options.m_Lockstep && !m_LockstepBroken)

@@ -8,7 +8,10 @@
 // also keeps pace with the game's real-time clock, both ways: a buffer is mixed only once the game
 // has reached its start, and a frame ends only once the stream has passed the frame's time. A sound
 // the game asks for at time t then starts in the buffer that holds t, whatever the machine's speed,
-// which is what lets a test find each sound where its event happened.
+// which is what lets a test find each sound where its event happened. A lockstep stream is written
+// by the system itself, buffer by buffer as it is mixed and counted: SDL's disk driver also writes the
+// silence of its start-up (before the mixer runs, for as long as the machine takes), which would
+// shift the file against the play log by a load-dependent amount.
 //
 // Headless runs and `sim` make no AudioSystem at all: no device is opened and nothing is heard.
 
@@ -16,6 +19,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -27,7 +31,8 @@ namespace Sidestep
 struct AudioOptions
 {
     std::string m_Driver;    // SDL's audio driver; empty: SDL's choice ("disk" and "dummy" need no device)
-    std::string m_DiskFile;  // with the "disk" driver: where the mixed stream goes (raw 16-bit stereo)
+    std::string m_DiskFile;  // with the "disk" driver: where the mixed stream goes (raw 16-bit stereo;
+                             // in lockstep its frame n is the play log's frame n)
     bool m_Lockstep = false; // keep the stream in step with the game's real-time clock (tests)
 };
 
@@ -102,7 +107,7 @@ private:
 
     explicit AudioSystem(const AudioOptions& _Options);
     static void PostMix(void* _Self, uint8_t* _Stream, int _Length);
-    void OnBufferMixed(int _Frames);
+    void OnBufferMixed(const uint8_t* _Stream, int _Frames);
     void Apply(const Command& _Command);
     void Push(Command _Command);
     int64_t GameFrame() const;
@@ -113,6 +118,7 @@ private:
     bool m_VoicesPaused = false;
     bool m_Open = false;
     bool m_SubsystemStarted = false;
+    std::FILE* m_StreamFile = nullptr; // lockstep: the stream as mixed, written on the audio thread
 
     mutable std::mutex m_Mutex;
     std::condition_variable m_Changed;
