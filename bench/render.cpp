@@ -85,6 +85,7 @@ void Frame(benchmark::State& _State, bool _WithStadium, int _Players, RenderQual
     _State.counters["process_ms"] = (processSeconds() - start) * 1000.0 / double(std::max<benchmark::IterationCount>(_State.iterations(), 1));
     _State.counters["draw_calls"] = scene.m_Window->GetRenderer().DrawCalls();
     _State.counters["instances"] = scene.m_Window->GetRenderer().Instances();
+    _State.counters["out_of_view"] = scene.m_Window->GetRenderer().OutOfView();
 }
 
 void BM_KickOffFrameHigh(benchmark::State& _State) { Frame(_State, true, 12, RenderQuality::High); }

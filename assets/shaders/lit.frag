@@ -2,23 +2,11 @@
 precision highp float;
 precision highp sampler2DShadow;
 
-in vec3 v_WorldPosition;
 in vec3 v_Normal;
 in vec2 v_Uv;
-in vec4 v_Color;
-in vec4 v_Params;
-in vec4 v_ShadowPosition;
 
 uniform sampler2D u_Texture;
-uniform bool u_HasTexture;
-uniform sampler2DShadow u_ShadowMap;
-uniform bool u_HasShadows;
-uniform float u_ShadowTexel;
-uniform float u_ShadowStrength;
-uniform vec3 u_LightDirection; // towards the light
-uniform vec3 u_LightColor;
 uniform vec3 u_AmbientSky;
-uniform vec3 u_AmbientGround;
 uniform vec3 u_CameraPosition;
 uniform vec3 u_FogColor;
 uniform vec2 u_FogRange;
@@ -26,36 +14,53 @@ uniform vec2 u_FogRange;
 out vec4 o_Color;
 
 #ifdef LOW_QUALITY
-in vec3 v_Ambient;
-in vec3 v_Direct;
-in vec3 v_Specular;
+in vec4 v_Lit;
+in vec4 v_SpecularRim;
+in vec3 v_ToCamera;
 
 // The low level's shadows are flattened onto the ground in a pass of their own (planar_shadow.*):
-// nothing here reads a shadow map, and the light falls in full.
+// nothing here reads a shadow map, and the light falls in full. The untextured program (UNTEXTURED)
+// reads no texture at all: a software rasteriser would fetch one even behind a uniform condition.
 void main()
 {
-    vec4 base = v_Color;
-    if (u_HasTexture)
-        base *= texture(u_Texture, v_Uv);
+    vec4 base = v_Lit;
+#ifndef UNTEXTURED
+    base *= texture(u_Texture, v_Uv);
+#endif
     if (base.a < 0.01)
         discard;
 
-    vec3 color = base.rgb;
-    if (v_Params.y < 0.5)
-    {
-        vec3 toCamera = normalize(u_CameraPosition - v_WorldPosition);
-        float edge = 1.0 - max(dot(v_Normal, toCamera), 0.0);
-        float rim = edge * edge * edge * 0.18;
-        color = base.rgb * (v_Ambient + v_Direct) + v_Specular + u_AmbientSky * rim;
-    }
+    float squared = dot(v_ToCamera, v_ToCamera);
+    float inverseDistance = inversesqrt(squared);
+    float edge = 1.0 - max(dot(v_Normal, v_ToCamera) * inverseDistance, 0.0);
+    vec3 color = base.rgb + v_SpecularRim.rgb + u_AmbientSky * (edge * edge * edge * v_SpecularRim.w);
 
-    float distance = length(u_CameraPosition - v_WorldPosition);
+    float distance = squared * inverseDistance;
     float fog = clamp((distance - u_FogRange.x) / max(u_FogRange.y - u_FogRange.x, 1.0), 0.0, 1.0);
     o_Color = vec4(mix(color, u_FogColor, fog * fog), base.a);
 }
 #else
+in vec3 v_WorldPosition;
+in vec4 v_Color;
+in vec4 v_Params;
+in vec4 v_ShadowPosition;
+
+uniform bool u_HasTexture;
+uniform sampler2DShadow u_ShadowMap;
+uniform bool u_HasShadows;
+uniform float u_ShadowTexel;
+uniform float u_ShadowStrength;
+uniform vec3 u_LightDirection; // towards the light
+uniform vec3 u_LightColor;
+uniform vec3 u_AmbientGround;
+
 float Shadow(vec3 _Normal)
 {
+#ifdef PLANAR_SHADOWS
+    // Shadows are flattened onto the ground instead (planar_shadow.*). Left to the uniform below, a
+    // software rasteriser would still take the nine taps for every pixel.
+    return 1.0;
+#endif
     if (!u_HasShadows)
         return 1.0;
     vec3 p = v_ShadowPosition.xyz / v_ShadowPosition.w * 0.5 + 0.5;

@@ -14,54 +14,62 @@ layout(location = 9) in vec4 a_Params; // x glossiness, y unlit
 uniform mat4 u_ViewProjection;
 uniform mat4 u_LightViewProjection;
 
-out vec3 v_WorldPosition;
 out vec3 v_Normal;
 out vec2 v_Uv;
+#ifndef LOW_QUALITY
+out vec3 v_WorldPosition;
 out vec4 v_Color;
 out vec4 v_Params;
 out vec4 v_ShadowPosition;
+#endif
 
 #ifdef LOW_QUALITY
-// The low quality level lights each vertex and leaves the pixels only the texture, the shadow tap,
-// the rim and the fog: a software rasteriser pays per pixel for every line of the fragment shader.
+// The low quality level lights each vertex and leaves the pixels only the texture, the rim and the
+// fog: a software rasteriser pays per pixel for every line of the fragment shader, and for every
+// value it interpolates. The colour arrives already lit, the unlit case folded into what is passed.
 uniform vec3 u_LightDirection; // towards the light
 uniform vec3 u_LightColor;
 uniform vec3 u_AmbientSky;
 uniform vec3 u_AmbientGround;
 uniform vec3 u_CameraPosition;
-out vec3 v_Ambient;
-out vec3 v_Direct;   // the key light's diffuse share, scaled by the shadow per pixel
-out vec3 v_Specular; // its highlight, also in shadow where the shadow falls
+out vec4 v_Lit;          // the colour times its ambient and diffuse light (unlit: the colour), alpha
+out vec4 v_SpecularRim;  // the highlight, and the rim's weight (none when unlit)
+out vec3 v_ToCamera;     // not normalised: it interpolates exactly, and its length is the distance
 #endif
 
 void main()
 {
     mat4 model = mat4(a_Model0, a_Model1, a_Model2, a_Model3);
     vec4 world = model * vec4(a_Position, 1.0);
-    // Inverse transpose: boxes stretched into limbs keep their normals square to their faces.
-    mat3 normalMatrix = transpose(inverse(mat3(model)));
-    v_WorldPosition = world.xyz;
-    v_Normal = normalize(normalMatrix * a_Normal);
+    // The inverse transpose keeps normals square to the faces of boxes stretched into limbs. It is
+    // the cofactor matrix over the determinant; the normal is normalised, so only the determinant's
+    // sign is needed (a mirroring placement turns it).
+    mat3 linear = mat3(model);
+    mat3 cofactor = mat3(cross(linear[1], linear[2]), cross(linear[2], linear[0]), cross(linear[0], linear[1]));
+    float handedness = dot(linear[0], cofactor[0]) < 0.0 ? -1.0 : 1.0;
+    v_Normal = normalize(cofactor * a_Normal) * handedness;
     v_Uv = a_Uv;
-    v_Color = a_Color * vec4(a_Tint, 1.0);
-    v_Params = a_Params;
-    v_ShadowPosition = u_LightViewProjection * world;
     gl_Position = u_ViewProjection * world;
 #ifdef LOW_QUALITY
+    vec4 color = a_Color * vec4(a_Tint, 1.0);
     vec3 n = v_Normal;
     float facing = dot(n, u_LightDirection);
-    v_Ambient = mix(u_AmbientGround, u_AmbientSky, n.y * 0.5 + 0.5);
-    v_Direct = u_LightColor * max(facing, 0.0);
+    vec3 light = mix(u_AmbientGround, u_AmbientSky, n.y * 0.5 + 0.5) + u_LightColor * max(facing, 0.0);
     float gloss = a_Params.x;
-    v_Specular = vec3(0.0);
+    vec3 specular = vec3(0.0);
     if (gloss > 0.0)
     {
         vec3 halfway = normalize(u_LightDirection + normalize(u_CameraPosition - world.xyz));
-        v_Specular = u_LightColor * (pow(max(dot(n, halfway), 0.0), 8.0 + gloss * 120.0) * (0.15 + gloss * 0.6));
+        specular = u_LightColor * (pow(max(dot(n, halfway), 0.0), 8.0 + gloss * 120.0) * (0.15 + gloss * 0.6));
     }
-    // The depth bias of the shadow lookup, steeper where the light grazes the surface; the light's
-    // projection is orthographic (w = 1), so depth in [0, 1] moves twice as far in clip space.
-    float slope = 1.0 - clamp(facing, 0.0, 1.0);
-    v_ShadowPosition.z -= 2.0 * (0.0008 + 0.0025 * slope) * v_ShadowPosition.w;
+    bool unlit = a_Params.y > 0.5;
+    v_Lit = vec4(unlit ? color.rgb : color.rgb * light, color.a);
+    v_SpecularRim = unlit ? vec4(0.0) : vec4(specular, 0.18);
+    v_ToCamera = u_CameraPosition - world.xyz;
+#else
+    v_WorldPosition = world.xyz;
+    v_Color = a_Color * vec4(a_Tint, 1.0);
+    v_Params = a_Params;
+    v_ShadowPosition = u_LightViewProjection * world;
 #endif
 }

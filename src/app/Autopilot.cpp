@@ -172,7 +172,7 @@ void Autopilot::Release()
 
 void Autopilot::Steer()
 {
-    PlayerManager* players = PlayerManager::Instance();
+    PlayerManager* players = PlayerManager::Kept(m_Players);
     Player* user = players ? players->User() : nullptr;
     if (!user || !user->GetGameObject().ActiveInHierarchy())
     {
@@ -199,8 +199,8 @@ void Autopilot::Steer()
 
 void Autopilot::AnswerScreens(GamePhase _Phase)
 {
-    FSMManager* fsm = FSMManager::Instance();
-    GameManager* match = GameManager::Instance();
+    FSMManager* fsm = FSMManager::Kept(m_Fsm);
+    GameManager* match = GameManager::Kept(m_Match);
     if (!fsm || !match || m_Answered || !Waited())
         return;
     switch (_Phase)
@@ -260,7 +260,7 @@ void Autopilot::AnswerScreens(GamePhase _Phase)
 
 void Autopilot::BeginFrame()
 {
-    FSMManager* fsm = FSMManager::Instance();
+    FSMManager* fsm = FSMManager::Kept(m_Fsm);
     if (!fsm)
     {
         Release();

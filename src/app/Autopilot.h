@@ -23,7 +23,10 @@
 namespace Sidestep
 {
 class Camera;
+class FSMManager;
+class GameManager;
 class Player;
+class PlayerManager;
 
 // The scripted players a series can be played with, from most to least skilled. Every one of them
 // drags through the real input (or, idle, never touches the screen); only the steering differs.
@@ -79,6 +82,10 @@ private:
 
     // Looked up at each kick-off, not every frame: the lookup walks the whole scene.
     Ref<Camera> m_Camera;
+    // The game scene's parts, kept until their scene goes.
+    Ref<FSMManager> m_Fsm;
+    Ref<GameManager> m_Match;
+    Ref<PlayerManager> m_Players;
     GamePhase m_LastPhase = GamePhase::MAIN_MENU;
     double m_PhaseSince = 0.0;
     bool m_Answered = false;

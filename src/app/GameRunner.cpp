@@ -129,10 +129,12 @@ int RunScreenshot(const CommandLineOptions& _Options)
     }
     else
         engine->RunFrames(_Options.m_Frames - std::max(undrawn, 1));
+    // The memory of play: taken before the picture is encoded, whose buffers no player's run has.
+    const std::string memory = MemoryReport::Line(shown);
     if (!shown->SaveScreenshot(_Options.m_Screenshot, error))
         return FinishRun(Fail(error, c_ExitFailure));
     Log::Info("Saved frame " + std::to_string(Time::FrameCount()) + " to " + _Options.m_Screenshot);
-    Log::Info(MemoryReport::Line(shown));
+    Log::Info(memory);
     return FinishRun(c_ExitOk);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 #include "progression/RankingManager.h"
@@ -26,12 +27,14 @@
 #include "simulation/Player.h"
 #include "teams/PlayerManager.h"
 #include "teams/TeamGenerator.h"
+#include "ui/BallHUD.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
@@ -105,16 +108,25 @@ const char* ModeName(EGameMode _Mode)
 class SeriesWatcher
 {
 public:
-    explicit SeriesWatcher(SeriesRecord& _Record) : m_Record(_Record) {}
+    // _Show: what is only for show is kept up as a window would (see SimulationOptions::m_SimulateShow).
+    SeriesWatcher(SeriesRecord& _Record, bool _Show) : m_Record(_Record), m_Show(_Show) {}
 
     void Follow()
     {
+        // Called every frame: while the match followed lives, it is the one the lookup would find.
+        if (m_Match)
+            return;
         GameManager* match = GameManager::Instance();
         FSMManager* fsm = FSMManager::Instance();
         if (!match || !fsm || m_Match == match)
             return;
         m_Match = match;
         m_TackleWatched = false;
+        // Nothing is drawn here: the ball's sign, placed on the screen at every frame, is seen by no
+        // one and moves nothing that is printed.
+        if (!m_Show)
+            for (BallHUD* hud : Scene::Current().FindObjectsOfType<BallHUD>())
+                hud->SetEnabled(false);
         fsm->onGamePhaseChanged.Add([this](GamePhase _Phase) { OnPhase(_Phase); });
         Ball::Required().OnTouchDown.Add([this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
     }
@@ -122,9 +134,10 @@ public:
     // Once a frame: who held the ball over the frame that just ran, counted only in live play.
     void SamplePossession()
     {
-        FSMManager* fsm = FSMManager::Instance();
-        Ball* ball = Ball::Instance();
-        PlayerManager* players = PlayerManager::Instance();
+        // Looked up again only once the scene they belonged to is gone.
+        FSMManager* fsm = FSMManager::Kept(m_Fsm);
+        Ball* ball = Ball::Kept(m_Ball);
+        PlayerManager* players = PlayerManager::Kept(m_Players);
         if (!fsm || !ball || !players || fsm->currentPhase() != GamePhase::KICKOFF)
             return;
         const Player* holder = ball->Holder();
@@ -226,7 +239,11 @@ private:
     }
 
     SeriesRecord& m_Record;
+    bool m_Show;
     Ref<GameManager> m_Match;
+    Ref<FSMManager> m_Fsm;
+    Ref<Ball> m_Ball;
+    Ref<PlayerManager> m_Players;
     GamePhase m_Previous = GamePhase::MAIN_MENU;
     bool m_TackleWatched = false;
 };
@@ -624,13 +641,15 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
             current->m_Unlocked.push_back(_Item.m_Key + " (" + std::string(ToString(_Item.m_UnlockingMethod)) + ")");
     })};
     const auto wallStart = std::chrono::steady_clock::now();
+    // The speed figure that a busy machine disturbs least: the process's processor time.
+    const std::clock_t cpuStart = std::clock();
     bool allEnded = true;
     for (int index = 1; index <= _Options.m_Series; ++index)
     {
         SeriesRecord record;
         record.m_Index = index;
         const int xpBefore = RankingManager::XP();
-        SeriesWatcher watcher(record);
+        SeriesWatcher watcher(record, _Options.m_SimulateShow);
         current = &record;
         autopilot->RequestSeries();
         const long long startFrame = Time::FrameCount();
@@ -679,6 +698,7 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
         records.push_back(std::move(record));
     }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 
     if (_Options.m_Json)
         PrintJson(_Out, _Options, records, summary);
@@ -686,7 +706,8 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
         PrintText(_Out, _Options, records, summary);
     const double playedSeconds = static_cast<double>(summary.m_Frames) * c_FrameStep;
     _Err << "sim: " << summary.m_Frames << " frames (" << Fixed(playedSeconds, 0) << " s of play) in " << Fixed(wallSeconds, 2)
-         << " s of wall time: " << Fixed(wallSeconds > 0.0 ? playedSeconds / wallSeconds : 0.0, 0) << "x real time\n";
+         << " s of wall time: " << Fixed(wallSeconds > 0.0 ? playedSeconds / wallSeconds : 0.0, 0) << "x real time; "
+         << Fixed(cpuSeconds, 2) << " s of CPU: " << Fixed(cpuSeconds > 0.0 ? playedSeconds / cpuSeconds : 0.0, 0) << "x real time per CPU second\n";
     PreferenceStore::Flush();
     if (const std::string unsaved = PreferenceStore::WriteError(); !unsaved.empty())
     {

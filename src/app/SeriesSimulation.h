@@ -3,7 +3,7 @@
 // by a pilot (the autopilot unless asked) through real pointer input. Prints one line per series
 // (mode, match scores, result, experience and rank), a summary and the figures per rank band (series
 // 1-20, 21-100, 101-300 and on); with --json the same as one JSON document. The same
-// seed gives the same output: wall-clock figures go to the error stream only.
+// seed gives the same output: the timings (wall clock and processor time) go to the error stream only.
 
 #include "app/Autopilot.h"
 
@@ -24,7 +24,8 @@ struct SimulationOptions
     std::string m_DataDir;     // empty: the save lives in memory and the user's own is never touched
     int m_ScreenWidth = 540;
     int m_ScreenHeight = 960;
-    // Solve what is only for show (ragdolls) as a window would: slower, and the same results.
+    // Keep up what is only for show as a window would (the ragdolls solved, the ball's sign placed):
+    // slower, and the same results.
     bool m_SimulateShow = false;
     // Who steers the user's runner in every series.
     Pilot m_Pilot = Pilot::Autopilot;

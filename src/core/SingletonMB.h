@@ -39,6 +39,16 @@ public:
         return s_Instance.Get();
     }
 
+    // Instance() for a caller that asks at every frame: the one found is kept in _Cache and looked
+    // up again only once it is gone (its scene unloaded), without the lookup's lock.
+    static T* Kept(Ref<T>& _Cache)
+    {
+        if (T* cached = _Cache.Get())
+            return cached;
+        _Cache = Instance();
+        return _Cache.Get();
+    }
+
     static T& Required()
     {
         if (T* instance = Instance())

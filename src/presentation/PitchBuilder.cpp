@@ -151,17 +151,48 @@ std::shared_ptr<Texture> PaintCrowd(const glm::vec3& _FlagA, const glm::vec3& _F
 
 // [SECTION] Markings ------------------------------------------------------------------------------
 
+// The faces of a unit box that can show of a painted line, a tenth of a unit thick and long along x
+// or z: its top and its two long sides. Its bottom lies on the grass and its ends are specks.
+std::shared_ptr<Mesh> LineBox(bool _LongAlongX)
+{
+    const std::shared_ptr<Mesh> box = MeshBuilder::Box();
+    const glm::vec3 across = _LongAlongX ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<uint32_t> kept(box->Vertices().size(), UINT32_MAX);
+    for (size_t i = 0; i + 2 < box->Indices().size(); i += 3)
+    {
+        const glm::vec3& normal = box->Vertices()[box->Indices()[i]].m_Normal;
+        if (normal.y < 0.5f && std::abs(glm::dot(normal, across)) < 0.5f)
+            continue;
+        for (size_t corner = 0; corner < 3; ++corner)
+        {
+            const uint32_t index = box->Indices()[i + corner];
+            if (kept[index] == UINT32_MAX)
+            {
+                kept[index] = uint32_t(vertices.size());
+                vertices.push_back(box->Vertices()[index]);
+            }
+            indices.push_back(kept[index]);
+        }
+    }
+    auto faces = std::make_shared<Mesh>("LineBox");
+    faces->SetGeometry(std::move(vertices), std::move(indices));
+    return faces;
+}
+
 std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
 {
     auto lines = std::make_shared<Mesh>("PitchLines");
-    auto box = MeshBuilder::Box();
+    const std::shared_ptr<Mesh> alongX = LineBox(true);
+    const std::shared_ptr<Mesh> alongZ = LineBox(false);
     auto disc = MeshBuilder::Disc(12);
     const float halfWidth = _Dimensions.m_HalfWidth;
     const float halfLength = _Dimensions.m_HalfLength;
     const float goal = _Dimensions.m_TouchdownLineZ;
     const float yard = 2.0f * goal / c_YardsBetweenGoalLines;
     const auto strip = [&](float _X, float _Z, float _SizeX, float _SizeZ) {
-        lines->Append(*box, Place({_X, c_MarkingHeight, _Z}, {_SizeX, 0.1f, _SizeZ}));
+        lines->Append(_SizeX > _SizeZ ? *alongX : *alongZ, Place({_X, c_MarkingHeight, _Z}, {_SizeX, 0.1f, _SizeZ}));
     };
 
     // Border: sidelines and end lines, a little wider than the yard lines.
@@ -198,7 +229,7 @@ std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
                 const float x = side * (halfWidth - yard * 9.0f);
                 // Seen from the sideline the tens digit is on the left: towards -z on the +x side.
                 const glm::vec3 along(0.0f, 0.0f, side < 0.0f ? -1.0f : 1.0f);
-                StrokeFont::Paint(*lines, *box, *disc, std::to_string(number), glm::vec3(x, 0.0f, z), up, height, c_MarkingHeight);
+                StrokeFont::Paint(*lines, *alongZ, *disc, std::to_string(number), glm::vec3(x, 0.0f, z), up, height, c_MarkingHeight);
             }
         }
     }
@@ -207,7 +238,7 @@ std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
     const float wordWidth = (float(word.size()) - 1.0f) * StrokeFont::c_Advance + StrokeFont::c_Width; // in letter heights
     const float letterHeight = std::min(zoneDepth * 0.55f, 2.0f * halfWidth * 0.9f / wordWidth);
     for (float end : {-1.0f, 1.0f})
-        StrokeFont::Paint(*lines, *box, *disc, word, {0.0f, 0.0f, end * (goal + zoneDepth * 0.5f)}, {0.0f, 0.0f, end}, letterHeight, c_MarkingHeight);
+        StrokeFont::Paint(*lines, *alongZ, *disc, word, {0.0f, 0.0f, end * (goal + zoneDepth * 0.5f)}, {0.0f, 0.0f, end}, letterHeight, c_MarkingHeight);
     return lines;
 }
 
@@ -324,7 +355,6 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
         settings.m_FogStart = 700.0f;
         settings.m_FogEnd = 2600.0f;
     }
-    result.m_Settings = settings;
 
     // The key light: at night the floodlights' combined beam, high and a little from the side so
     // that players cast short shadows across the field; by day a warm sun lower from the other side.
@@ -342,10 +372,14 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     // Ground: the surround, the field between the goal lines, the two end zones.
     auto surroundMaterial = Material::Create("Surround", {0.14f, 0.34f, 0.13f, 1.0f});
     surroundMaterial->SetMainTexture(PaintTurf("SurroundTurf", 0.85f, 0.2f));
-    auto surround = MeshBuilder::Plane(60.0f, 80.0f);
-    AddRenderer("Surround", root, surround, surroundMaterial, false)
-        ->GetTransform()
-        .SetLocalScale({2.0f * halfWidth + 600.0f, 1.0f, 2.0f * halfLength + 600.0f});
+    // The field and the end zones lie over the middle of the surround, which is left out beneath
+    // them but for a hem under their edges: through the gap between the two heights nothing must show.
+    const glm::vec2 surroundSize(2.0f * halfWidth + 600.0f, 2.0f * halfLength + 600.0f);
+    constexpr float hem = 2.0f;
+    auto surround = MeshBuilder::PlaneWithHole((halfWidth - hem) / surroundSize.x, (halfLength - hem) / surroundSize.y, 60.0f, 80.0f);
+    AddRenderer("Surround", root, surround, surroundMaterial, false)->GetTransform().SetLocalScale({surroundSize.x, 1.0f, surroundSize.y});
+    settings.m_FloorHalfSize = surroundSize * 0.5f;
+    settings.m_FloorHeight = 0.0f;
     auto fieldMaterial = Material::Create("Field", glm::vec4(1.0f));
     fieldMaterial->SetMainTexture(PaintField(_Dimensions, _Look.m_Style));
     GameObject* field = AddRenderer("Field", root, plane, fieldMaterial, false);
@@ -450,6 +484,7 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     auto lampLight = Material::Create("Lamps", {1.0f, 0.98f, 0.90f, 1.0f});
     lampLight->SetUnlit(!day);
     AddRenderer("FloodlightLamps", root, lamps, lampLight, false);
+    result.m_Settings = settings;
     return result;
 }
 } // namespace Sidestep

@@ -71,8 +71,8 @@ TEST(PinnedSimulation, ASeededRunPlaysThePinnedSeries)
         << out;
 }
 
-// The sim leaves the ragdolls' tumble unsolved because play never feels it: solving it, as a window
-// does, must print the very same series. (Seed 1's first series played differently when the tumbles
+// The sim leaves the ragdolls' tumble unsolved and the ball's sign unplaced because play never feels
+// them: keeping them up, as a window does, must print the very same series. (Seed 1's first series played differently when the tumbles
 // shared Bullet's world with the ball.)
 TEST(PinnedSimulation, RagdollsSolvedOrNotPlayTheSameSeries) { EXPECT_EQ(Play(true, 1, 1), Play(false, 1, 1)); }
 } // namespace

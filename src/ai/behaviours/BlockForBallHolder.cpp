@@ -38,51 +38,60 @@ glm::vec2 BlockForBallHolder::DefineDirection()
     }
     const glm::vec3 carrier = Flat(holder->Position());
 
-    // Threats closest to the carrier first; equal distances keep the roster's order.
-    struct Threat
-    {
-        Player* m_Player;
-        float m_Distance;
-    };
-    std::vector<Threat> threats;
+    // Threats closest to the carrier first; equal distances keep the roster's order (an insertion
+    // sort: a handful of threats, and the buffers are kept from frame to frame).
+    m_Threats.clear();
     for (const Ref<Player>& opponent : m_OpponentPlayers)
     {
         Player* other = opponent.Get();
         if (!other || IsDown(*other))
             continue;
-        const float distance = glm::length(Flat(other->Position()) - carrier);
-        if (distance < c_ThreatRange)
-            threats.push_back({other, distance});
+        const glm::vec3 position = Flat(other->Position());
+        const float distance = glm::length(position - carrier);
+        if (!(distance < c_ThreatRange))
+            continue;
+        auto place = m_Threats.end();
+        while (place != m_Threats.begin() && distance < (place - 1)->m_Distance)
+            --place;
+        m_Threats.insert(place, {other, position, distance});
     }
-    std::stable_sort(threats.begin(), threats.end(), [](const Threat& _A, const Threat& _B) { return _A.m_Distance < _B.m_Distance; });
 
-    std::vector<const Player*> helpers;
+    m_Helpers.clear();
+    bool selfHelps = false;
     for (const Ref<Player>& ally : AllyPlayers())
     {
         const Player* mate = ally.Get();
         if (mate && mate != holder && mate->GetPlayerType() != PlayerType::Human && !IsDown(*mate))
-            helpers.push_back(mate);
+        {
+            m_Helpers.push_back({mate, Flat(mate->Position())});
+            selfHelps = selfHelps || mate == player;
+        }
     }
     // A player down or new to the list still takes part, for himself.
-    if (std::find(helpers.begin(), helpers.end(), player) == helpers.end())
-        helpers.push_back(player);
+    if (!selfHelps)
+        m_Helpers.push_back({player, self});
 
-    for (const Threat& threat : threats)
+    for (const Threat& threat : m_Threats)
     {
-        if (helpers.empty())
+        if (m_Helpers.empty())
             break;
-        const glm::vec3 opponent = Flat(threat.m_Player->Position());
-        const glm::vec3 block = opponent + (carrier - opponent) * c_BlockShare;
-        auto nearest = std::min_element(helpers.begin(), helpers.end(), [&block](const Player* _A, const Player* _B) {
-            return glm::length(Flat(_A->Position()) - block) < glm::length(Flat(_B->Position()) - block);
-        });
-        if (*nearest == player)
+        const glm::vec3 block = threat.m_Position + (carrier - threat.m_Position) * c_BlockShare;
+        // The first of the nearest, each distance measured once.
+        auto nearest = m_Helpers.begin();
+        float nearestDistance = glm::length(nearest->m_Position - block);
+        for (auto it = nearest + 1; it != m_Helpers.end(); ++it)
+            if (const float distance = glm::length(it->m_Position - block); distance < nearestDistance)
+            {
+                nearest = it;
+                nearestDistance = distance;
+            }
+        if (nearest->m_Player == player)
         {
             m_Blocked = threat.m_Player;
             m_Target = block;
             return ToGround(NormalizeOrZero(m_Target - self));
         }
-        helpers.erase(nearest);
+        m_Helpers.erase(nearest);
     }
 
     // Nobody to take: escort ahead, on the side this player is already on.

@@ -12,6 +12,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <vector>
+
 namespace Sidestep
 {
 class Player;
@@ -37,7 +39,22 @@ public:
     const Player* Blocked() const { return m_Blocked.Get(); }
 
 private:
+    struct Threat
+    {
+        Player* m_Player;
+        glm::vec3 m_Position; // seen from above
+        float m_Distance;     // to the carrier
+    };
+    struct Helper
+    {
+        const Player* m_Player;
+        glm::vec3 m_Position; // seen from above
+    };
+
     BehaviourMethods::PlayerRefs m_OpponentPlayers;
+    // Scratch of DefineDirection, kept so that a frame allocates nothing.
+    std::vector<Threat> m_Threats;
+    std::vector<Helper> m_Helpers;
     Ref<Player> m_Player;
     Ref<Player> m_Blocked;
     glm::vec3 m_Target{0.0f};

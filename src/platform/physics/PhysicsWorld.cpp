@@ -839,6 +839,8 @@ struct PhysicsWorld::Impl
             if (proxy.m_Kind == ProxyKind::Dynamic)
                 proxy.m_StepStartVelocity = FromBullet(proxy.Body()->getLinearVelocity());
             const Transform& transform = proxy.m_GameObject->GetTransform();
+            if (transform.Changes() == proxy.m_SeenChanges)
+                continue; // not moved, turned or scaled since it was last seen
             if (proxy.m_Collider && glm::abs(transform.LossyScale()) != proxy.m_Scale)
             {
                 MarkDirty(*proxy.m_GameObject);
@@ -847,6 +849,7 @@ struct PhysicsWorld::Impl
             }
             const glm::vec3 position = transform.Position();
             const glm::quat rotation = transform.Rotation();
+            proxy.m_SeenChanges = transform.Changes(); // taken after the reads, which refresh what is kept
             if (position == proxy.m_SeenPosition && rotation == proxy.m_SeenRotation)
                 continue;
             const bool teleport = proxy.m_Kind == ProxyKind::Dynamic || glm::length(position - proxy.m_SeenPosition) > c_TeleportDistance;
@@ -881,6 +884,7 @@ struct PhysicsWorld::Impl
             // What the Transform answers now, so that only a move by game code counts as a teleport.
             proxy.m_SeenPosition = transform.Position();
             proxy.m_SeenRotation = transform.Rotation();
+            proxy.m_SeenChanges = transform.Changes();
         }
     }
 

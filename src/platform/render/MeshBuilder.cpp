@@ -165,6 +165,23 @@ std::shared_ptr<Mesh> MeshBuilder::Plane(float _UvScaleX, float _UvScaleZ)
     return builder.Finish("Plane");
 }
 
+std::shared_ptr<Mesh> MeshBuilder::PlaneWithHole(float _HoleX, float _HoleZ, float _UvScaleX, float _UvScaleZ)
+{
+    Builder builder;
+    const glm::vec3 up(0, 1, 0);
+    const float xs[4] = {-0.5f, -_HoleX, _HoleX, 0.5f};
+    const float zs[4] = {-0.5f, -_HoleZ, _HoleZ, 0.5f};
+    uint32_t grid[4][4];
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            grid[row][column] = builder.Vertex({xs[column], 0, zs[row]}, up, {(xs[column] + 0.5f) * _UvScaleX, (zs[row] + 0.5f) * _UvScaleZ});
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            if (row != 1 || column != 1)
+                builder.Quad(grid[row][column], grid[row][column + 1], grid[row + 1][column + 1], grid[row + 1][column]);
+    return builder.Finish("PlaneWithHole");
+}
+
 std::shared_ptr<Mesh> MeshBuilder::Quad()
 {
     Builder builder;

@@ -2,6 +2,7 @@
 // The look of the whole frame that no single object owns: sky, ambient light, fog and the area the
 // shadows cover. One set for the running game; a scene's builder sets it (Reset restores defaults).
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace Sidestep
@@ -18,6 +19,11 @@ struct RenderSettings
     // Shadows are cast in a square of this half-size around the point the main camera looks at.
     float m_ShadowHalfSize = 260.0f;
     int m_ShadowMapSize = 2048;
+    // An opaque floor the scene draws at m_FloorHeight over |x| <= half size x, |z| <= half size y
+    // (none while zero). Where it fills the whole view the sky is not drawn: a software rasteriser
+    // pays for every pixel the sky would have lost to the floor's depth.
+    glm::vec2 m_FloorHalfSize{0.0f};
+    float m_FloorHeight = 0.0f;
 
     static RenderSettings& Current();
     static void Reset();

@@ -29,6 +29,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -88,12 +89,76 @@ constexpr GLuint c_InstanceAttribute = 4;
 constexpr int c_SkyGridVertices = 6 * 40 * 6;
 // The top of the ground (the field lies 0.04 over the surround): flattened shadows lie on it.
 constexpr float c_ShadowGroundHeight = 0.04f;
+
+// Uploads RGBA pixels with every mip level to the bound texture. The levels are averaged here
+// rather than by glGenerateMipmap: a software driver compiles a program to draw them, which cost
+// tens of milliseconds before the first frame.
+void UploadWithMipmaps(const uint8_t* _Pixels, int _Width, int _Height)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _Width, _Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _Pixels);
+    std::vector<uint8_t> level(_Pixels, _Pixels + size_t(_Width) * size_t(_Height) * 4);
+    std::vector<uint8_t> next;
+    for (int index = 1; _Width > 1 || _Height > 1; ++index)
+    {
+        const int width = std::max(_Width / 2, 1);
+        const int height = std::max(_Height / 2, 1);
+        next.assign(size_t(width) * size_t(height) * 4, 0);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                // The 2 x 2 texels beneath, or the 2 x 1 of a side already one texel wide.
+                const int x0 = std::min(2 * x, _Width - 1), x1 = std::min(2 * x + 1, _Width - 1);
+                const int y0 = std::min(2 * y, _Height - 1), y1 = std::min(2 * y + 1, _Height - 1);
+                for (int channel = 0; channel < 4; ++channel)
+                {
+                    const auto at = [&](int _X, int _Y) { return int(level[(size_t(_Y) * size_t(_Width) + size_t(_X)) * 4 + size_t(channel)]); };
+                    next[(size_t(y) * size_t(width) + size_t(x)) * 4 + size_t(channel)] = uint8_t((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+                }
+            }
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+        level.swap(next);
+        _Width = width;
+        _Height = height;
+    }
+}
+
+// Whether the settings' floor covers every pixel of the view, between the near and far planes. The
+// near and far planes' points are affine in the screen position, so the pixels whose line of sight
+// crosses the floor's height between them form a convex set, and where it meets that height is a
+// projective image of the screen: if the four corners meet it inside the floor's rectangle (convex),
+// every pixel does.
+bool FloorFillsView(const glm::mat4& _ViewProjection, const RenderSettings& _Settings)
+{
+    if (_Settings.m_FloorHalfSize.x <= 0.0f || _Settings.m_FloorHalfSize.y <= 0.0f)
+        return false;
+    const glm::mat4 inverse = glm::inverse(_ViewProjection);
+    // A little inside the edges, so that rounding never opens a gap at the border.
+    const glm::vec2 inside = _Settings.m_FloorHalfSize - glm::vec2(0.5f);
+    for (const glm::vec2 corner : {glm::vec2(-1.0f, -1.0f), glm::vec2(1.0f, -1.0f), glm::vec2(1.0f, 1.0f), glm::vec2(-1.0f, 1.0f)})
+    {
+        const glm::vec4 nearPoint = inverse * glm::vec4(corner, -1.0f, 1.0f);
+        const glm::vec4 farPoint = inverse * glm::vec4(corner, 1.0f, 1.0f);
+        if (nearPoint.w <= 0.0f || farPoint.w <= 0.0f)
+            return false;
+        const glm::vec3 from = glm::vec3(nearPoint) / nearPoint.w;
+        const glm::vec3 to = glm::vec3(farPoint) / farPoint.w;
+        const float height = _Settings.m_FloorHeight;
+        if (!(from.y > height + 1e-3f && to.y < height - 1e-3f))
+            return false;
+        const glm::vec3 hit = from + (to - from) * ((from.y - height) / (from.y - to.y));
+        if (std::abs(hit.x) > inside.x || std::abs(hit.z) > inside.y)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 struct Renderer::State
 {
     ShaderProgram m_Lit;
     ShaderProgram m_LitLow; // loaded when the low quality level is first asked for
+    ShaderProgram m_LitLowUntextured; // the same without a texture read, for untextured materials
     ShaderProgram m_Shadow;
     ShaderProgram m_Sprite;
     ShaderProgram m_Sky;
@@ -125,6 +190,7 @@ struct Renderer::State
         Texture* m_Texture;
         BlendMode m_Blend;
         bool m_Shadow;
+        bool m_Visible; // in the view; an entry may be only a shadow caster
         Instance m_Instance;
         float m_Distance;
     };
@@ -205,9 +271,7 @@ struct Renderer::State
         if (!gpu.m_Texture)
             glGenTextures(1, &gpu.m_Texture);
         glBindTexture(GL_TEXTURE_2D, gpu.m_Texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _Texture.Width(), _Texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, _Texture.Pixels().data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadWithMipmaps(_Texture.Pixels().data(), _Texture.Width(), _Texture.Height());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         const GLint wrap = _Texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -219,10 +283,45 @@ struct Renderer::State
         return gpu.m_Texture;
     }
 
+    struct MeshSphere
+    {
+        uint64_t m_Version = 0;
+        glm::vec3 m_Center{0.0f};
+        float m_Radius = 0.0f;
+    };
+    std::unordered_map<uint64_t, MeshSphere> m_Spheres;
+
     // Whether a mesh placed by _Model may throw a shadow inside the light's box (half size _HalfSize,
     // depth four times that either way). A bounding sphere test: a caster wholly outside adds nothing
     // to the map, so leaving it out changes no pixel and spares the rasteriser its triangles.
     bool InShadowBox(const Mesh& _Mesh, const glm::mat4& _Model, const glm::mat4& _LightViewProjection, float _HalfSize)
+    {
+        const MeshSphere& sphere = Sphere(_Mesh);
+        const float scale = std::max({glm::length(glm::vec3(_Model[0])), glm::length(glm::vec3(_Model[1])), glm::length(glm::vec3(_Model[2]))});
+        const glm::vec4 centre = _LightViewProjection * (_Model * glm::vec4(sphere.m_Center, 1.0f));
+        // The box is an orthographic projection: x and y span 2 * _HalfSize, z 8 * _HalfSize.
+        const float across = sphere.m_Radius * scale / _HalfSize * 1.01f + 1e-3f;
+        const float along = across * 0.25f;
+        return std::abs(centre.x) <= 1.0f + across && std::abs(centre.y) <= 1.0f + across && std::abs(centre.z) <= 1.0f + along;
+    }
+
+    // Whether a mesh placed by _Model may cover a pixel of the view: its bounding sphere against the
+    // planes of the view's frustum (_Planes, inward, from the view-projection matrix). A mesh wholly
+    // outside draws no pixel, so leaving it out changes nothing but spares its vertices.
+    bool InView(const Mesh& _Mesh, const glm::mat4& _Model, const std::array<glm::vec4, 6>& _Planes)
+    {
+        const MeshSphere& sphere = Sphere(_Mesh);
+        const float scale = std::max({glm::length(glm::vec3(_Model[0])), glm::length(glm::vec3(_Model[1])), glm::length(glm::vec3(_Model[2]))});
+        const glm::vec3 centre(_Model * glm::vec4(sphere.m_Center, 1.0f));
+        const float radius = sphere.m_Radius * scale * 1.01f + 1e-3f;
+        for (const glm::vec4& plane : _Planes)
+            if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius * glm::length(glm::vec3(plane)))
+                return false;
+        return true;
+    }
+
+    // The smallest box's centre and the farthest vertex from it, per mesh version.
+    const MeshSphere& Sphere(const Mesh& _Mesh)
     {
         MeshSphere& sphere = m_Spheres[_Mesh.Id()];
         if (sphere.m_Version != _Mesh.Version())
@@ -240,21 +339,8 @@ struct Renderer::State
                 sphere.m_Radius = std::max(sphere.m_Radius, glm::length(vertex.m_Position - sphere.m_Center));
             sphere.m_Version = _Mesh.Version();
         }
-        const float scale = std::max({glm::length(glm::vec3(_Model[0])), glm::length(glm::vec3(_Model[1])), glm::length(glm::vec3(_Model[2]))});
-        const glm::vec4 centre = _LightViewProjection * (_Model * glm::vec4(sphere.m_Center, 1.0f));
-        // The box is an orthographic projection: x and y span 2 * _HalfSize, z 8 * _HalfSize.
-        const float across = sphere.m_Radius * scale / _HalfSize * 1.01f + 1e-3f;
-        const float along = across * 0.25f;
-        return std::abs(centre.x) <= 1.0f + across && std::abs(centre.y) <= 1.0f + across && std::abs(centre.z) <= 1.0f + along;
+        return sphere;
     }
-
-    struct MeshSphere
-    {
-        uint64_t m_Version = 0;
-        glm::vec3 m_Center{0.0f};
-        float m_Radius = 0.0f;
-    };
-    std::unordered_map<uint64_t, MeshSphere> m_Spheres;
 
     // GPU copies whose mesh or texture is gone; unordered iteration is harmless here (nothing of
     // play depends on which goes first).
@@ -300,9 +386,7 @@ struct Renderer::State
         GLuint texture = 0;
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _Size, _Size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadWithMipmaps(pixels.data(), _Size, _Size);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -395,24 +479,25 @@ bool Renderer::LoadPrograms()
     {
         ShaderProgram* m_Program;
         const char* m_Name;
-        bool m_Low;
+        std::vector<std::string> m_Defines;
         bool m_Needed;
     };
     const Wanted wanted[] = {
-        {&state.m_Sprite, "sprite", false, true},
-        {&state.m_Lit, "lit", false, !low},
-        {&state.m_Sky, "sky", false, !low},
-        {&state.m_Shadow, "shadow", false, !UsesPlanarShadows()},
-        {&state.m_LitLow, "lit", true, low},
-        {&state.m_SkyLow, "sky", true, low},
-        {&state.m_PlanarShadow, "planar_shadow", false, UsesPlanarShadows()},
+        {&state.m_Sprite, "sprite", {}, true},
+        {&state.m_Lit, "lit", UsesPlanarShadows() ? std::vector<std::string>{"PLANAR_SHADOWS"} : std::vector<std::string>{}, !low},
+        {&state.m_Sky, "sky", {}, !low},
+        {&state.m_Shadow, "shadow", {}, !UsesPlanarShadows()},
+        {&state.m_LitLow, "lit", {"LOW_QUALITY"}, low},
+        {&state.m_LitLowUntextured, "lit", {"LOW_QUALITY", "UNTEXTURED"}, low},
+        {&state.m_SkyLow, "sky", {"LOW_QUALITY"}, low},
+        {&state.m_PlanarShadow, "planar_shadow", {}, UsesPlanarShadows()},
     };
     for (const Wanted& program : wanted)
     {
         if (!program.m_Needed || program.m_Program->IsValid())
             continue;
         std::string error;
-        if (!program.m_Program->Load(m_ShaderDirectory, program.m_Name, error, program.m_Low ? std::vector<std::string>{"LOW_QUALITY"} : std::vector<std::string>{}))
+        if (!program.m_Program->Load(m_ShaderDirectory, program.m_Name, error, program.m_Defines))
         {
             m_ShaderError = error;
             Log::Error("Renderer | " + error);
@@ -445,6 +530,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
     State& state = *m_State;
     m_DrawCalls = 0;
     m_Instances = 0;
+    m_OutOfView = 0;
     m_Particles = 0;
     // The caller's framebuffer; the shadow pass binds its own and we come back to this one.
     GLint targetFramebuffer = 0;
@@ -468,6 +554,15 @@ void Renderer::RenderFrame(int _Width, int _Height)
     const glm::mat4 view = camera->ViewMatrix();
     const glm::mat4 projection = camera->ProjectionMatrix();
     const glm::mat4 viewProjection = projection * view;
+    // The frustum's planes (left, right, bottom, top, near, far), facing inwards: row 3 plus or minus row i.
+    std::array<glm::vec4, 6> viewPlanes;
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side = 0; side < 2; ++side)
+        {
+            glm::vec4& plane = viewPlanes[size_t(axis * 2 + side)];
+            for (int column = 0; column < 4; ++column)
+                plane[column] = viewProjection[column][3] + (side == 0 ? 1.0f : -1.0f) * viewProjection[column][axis];
+        }
     const glm::vec3 cameraPosition = camera->GetTransform().Position();
     const glm::vec3 cameraForward = camera->GetTransform().Forward();
 
@@ -518,6 +613,12 @@ void Renderer::RenderFrame(int _Width, int _Height)
         entry.m_Instance.m_Model = renderer->GetTransform().LocalToWorldMatrix();
         entry.m_Shadow = shadowsWanted && renderer->CastsShadows() && material->Blend() == BlendMode::Opaque &&
                          state.InShadowBox(*mesh, entry.m_Instance.m_Model, lightViewProjection, shadowHalfSize);
+        entry.m_Visible = state.InView(*mesh, entry.m_Instance.m_Model, viewPlanes);
+        ++m_Instances;
+        if (!entry.m_Visible)
+            ++m_OutOfView;
+        if (!entry.m_Visible && !entry.m_Shadow)
+            continue;
         entry.m_Instance.m_Color = material->Color();
         entry.m_Instance.m_Params = glm::vec4(material->Glossiness(), material->IsUnlit() ? 1.0f : 0.0f, 0.0f, 0.0f);
         entry.m_Distance = glm::dot(glm::vec3(entry.m_Instance.m_Model[3]) - cameraPosition, cameraForward);
@@ -543,6 +644,8 @@ void Renderer::RenderFrame(int _Width, int _Height)
     state.m_ShadowBatches.clear();
     for (const State::Entry& entry : state.m_Entries)
     {
+        if (!entry.m_Visible)
+            continue;
         Batch* last = state.m_Batches.empty() ? nullptr : &state.m_Batches.back();
         if (!last || last->m_Mesh != entry.m_Mesh || last->m_Texture != entry.m_Texture || last->m_Blend != entry.m_Blend)
         {
@@ -584,7 +687,6 @@ void Renderer::RenderFrame(int _Width, int _Height)
                     if (batch.m_Mesh == entry.m_Mesh)
                         state.m_InstanceData[batch.m_First + batch.m_Count++] = entry.m_Instance;
     }
-    m_Instances = int(state.m_Entries.size());
     glBindBuffer(GL_ARRAY_BUFFER, state.m_InstanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(state.m_InstanceData.size() * sizeof(Instance)), state.m_InstanceData.data(), GL_STREAM_DRAW);
 
@@ -647,22 +749,29 @@ void Renderer::RenderFrame(int _Width, int _Height)
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
-    ShaderProgram& lit = m_Quality == RenderQuality::Low ? state.m_LitLow : state.m_Lit;
-    lit.Use();
-    lit.Set("u_ViewProjection", viewProjection);
-    lit.Set("u_LightViewProjection", lightViewProjection);
-    lit.Set("u_LightDirection", -lightForward);
-    lit.Set("u_LightColor", lightColor);
-    lit.Set("u_AmbientSky", settings.m_AmbientSky);
-    lit.Set("u_AmbientGround", settings.m_AmbientGround);
-    lit.Set("u_CameraPosition", cameraPosition);
-    lit.Set("u_FogColor", settings.m_FogColor);
-    lit.Set("u_FogRange", glm::vec2(settings.m_FogStart, settings.m_FogEnd));
-    lit.Set("u_HasShadows", shadowMap ? 1 : 0);
-    lit.Set("u_ShadowStrength", light ? std::clamp(light->m_ShadowStrength, 0.0f, 1.0f) : 0.0f);
-    lit.Set("u_ShadowTexel", 1.0f / float(std::max(state.m_ShadowSize, 1)));
-    lit.Set("u_Texture", 0);
-    lit.Set("u_ShadowMap", 1);
+    const bool low = m_Quality == RenderQuality::Low;
+    // The high level's program reads the texture behind a uniform; the low level has a program for
+    // each case. A program's uniforms (names it lacks are ignored) are set once a frame.
+    ShaderProgram& lit = low ? state.m_LitLow : state.m_Lit;
+    ShaderProgram& litUntextured = low ? state.m_LitLowUntextured : state.m_Lit;
+    for (ShaderProgram* program : {&lit, &litUntextured})
+    {
+        program->Use();
+        program->Set("u_ViewProjection", viewProjection);
+        program->Set("u_LightViewProjection", lightViewProjection);
+        program->Set("u_LightDirection", -lightForward);
+        program->Set("u_LightColor", lightColor);
+        program->Set("u_AmbientSky", settings.m_AmbientSky);
+        program->Set("u_AmbientGround", settings.m_AmbientGround);
+        program->Set("u_CameraPosition", cameraPosition);
+        program->Set("u_FogColor", settings.m_FogColor);
+        program->Set("u_FogRange", glm::vec2(settings.m_FogStart, settings.m_FogEnd));
+        program->Set("u_HasShadows", shadowMap ? 1 : 0);
+        program->Set("u_ShadowStrength", light ? std::clamp(light->m_ShadowStrength, 0.0f, 1.0f) : 0.0f);
+        program->Set("u_ShadowTexel", 1.0f / float(std::max(state.m_ShadowSize, 1)));
+        program->Set("u_Texture", 0);
+        program->Set("u_ShadowMap", 1);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap ? state.m_ShadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
@@ -723,16 +832,17 @@ void Renderer::RenderFrame(int _Width, int _Height)
         glDisable(GL_BLEND);
         glDisable(GL_STENCIL_TEST);
         glEnable(GL_CULL_FACE);
-        lit.Use();
     };
     bool skyDrawn = false;
+    const bool skyHidden = FloorFillsView(viewProjection, settings);
     const auto drawSky = [&] {
         drawPlanarShadows();
         skyDrawn = true;
+        if (skyHidden)
+            return;
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
-        const bool low = m_Quality == RenderQuality::Low;
         ShaderProgram& sky = low ? state.m_SkyLow : state.m_Sky;
         sky.Use();
         sky.Set("u_InverseViewProjection", glm::inverse(viewProjection));
@@ -744,7 +854,6 @@ void Renderer::RenderFrame(int _Width, int _Height)
         glDrawArrays(GL_TRIANGLES, 0, low ? c_SkyGridVertices : 3);
         ++m_DrawCalls;
         glEnable(GL_CULL_FACE);
-        lit.Use();
     };
     for (const Batch* batch : order)
     {
@@ -763,7 +872,9 @@ void Renderer::RenderFrame(int _Width, int _Height)
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         const GpuMesh& gpu = state.m_Meshes[batch->m_Mesh->Id()];
-        lit.Set("u_HasTexture", batch->m_Texture ? 1 : 0);
+        ShaderProgram& program = batch->m_Texture ? lit : litUntextured;
+        program.Use();
+        program.Set("u_HasTexture", batch->m_Texture ? 1 : 0);
         if (batch->m_Texture)
         {
             glBindTexture(GL_TEXTURE_2D, state.m_Textures[batch->m_Texture->Id()].m_Texture);

@@ -42,9 +42,11 @@ public:
     // converts the game's drawable pixels to ImGui's window points (HiDPI).
     void DrawLabels(float _PixelsPerPointX, float _PixelsPerPointY);
 
-    // Figures of the last RenderFrame (the draw-call budget is well under 100).
+    // Figures of the last RenderFrame (the draw-call budget is well under 100): the mesh renderers
+    // gathered, and how many of them the main pass left out as wholly outside the view.
     int DrawCalls() const { return m_DrawCalls; }
     int Instances() const { return m_Instances; }
+    int OutOfView() const { return m_OutOfView; }
     int Particles() const { return m_Particles; }
     // What the uploaded textures and the shadow map take on the GPU (estimated from their sizes).
     size_t TextureBytes() const;
@@ -64,6 +66,7 @@ private:
     bool LoadPrograms();
     int m_DrawCalls = 0;
     int m_Instances = 0;
+    int m_OutOfView = 0;
     int m_Particles = 0;
 };
 } // namespace Sidestep

@@ -46,6 +46,7 @@ void Transform::DetachFromParent()
 
 void Transform::MarkStale()
 {
+    ++m_Changes;
     m_StaleMatrix = true;
     m_StaleInverse = true;
     m_StaleRotation = true;

@@ -10,11 +10,17 @@
 // A kept value is only ever computed from kept values of the ancestors, so below a transform whose
 // kept values are all stale nothing is kept either, and the marking stops there. Any new kept value
 // must keep that true (and be marked in MarkStale and tested in Moved).
+//
+// Changes() counts the changes: it moves whenever the world placement may have moved, so a reader
+// that keeps a copy (the physics world) skips the transforms whose count it has seen. It moves at
+// least once after every read: a read refreshes the kept rotation of the transform and of every
+// ancestor, so the next change above it marks the way down to it again.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,12 +92,16 @@ public:
 
     bool IsChildOf(const Transform& _Ancestor) const;
 
+    // Moves when the world placement (position, rotation, scale) may have changed; see the top.
+    uint64_t Changes() const { return m_Changes; }
+
 private:
     friend class Scene;
     void DetachFromParent();
     // This transform's world placement, and that of everything below it, is stale.
     void Moved()
     {
+        ++m_Changes;
         if (!m_StaleMatrix || !m_StaleRotation || !m_StalePosition)
             MarkStale();
     }
@@ -115,6 +125,7 @@ private:
     mutable bool m_StaleInverse = true;
     mutable bool m_StaleRotation = true;
     mutable bool m_StalePosition = true;
+    uint64_t m_Changes = 0;
 };
 
 // Rotation whose forward axis is _Forward and whose up axis is as close to _Up as possible.

@@ -35,6 +35,9 @@ bool FontAtlas::Bake(const FontSet& _Set, const std::vector<unsigned int>& _Glyp
 {
     m_Atlas->Clear();
     m_Small = m_Large = nullptr;
+    // The texture is as tall as its glyphs: rounded up to a power of two it would hold up to twice
+    // as many texels, all of them kept by the driver.
+    m_Atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
 
     ImFontGlyphRangesBuilder builder;
     for (unsigned int codePoint : _Glyphs)

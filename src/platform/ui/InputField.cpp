@@ -116,6 +116,10 @@ bool InputField::TypedThisFrame() { return s_TypedFrame == Time::FrameCount(); }
 
 void InputField::Update()
 {
+    // Neither typed into nor pressed: nothing below would change (the groups above are walked only
+    // when it matters).
+    if (!m_Focused && !Input::GetMouseButtonDown())
+        return;
     const bool interactable = m_Interactable && CanvasGroup::InteractableOf(GetGameObject());
     if (!interactable)
     {

@@ -1,6 +1,9 @@
 // The low level's shadows (and any level's on a software rasteriser): casters flattened along the key
 // light onto the ground. Read back from a real frame: the ground under a caster keeps the share of
 // light the shadow leaves, overlapping casters darken it once, and the ground beside it is untouched.
+// The same frames show the work the low level leaves out changing no pixel: a caster outside the view
+// still throws its shadow into it, and a sky the floor hides everywhere is not drawn; a texture far
+// away reads as its mip levels' average.
 
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -9,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/window/Window.h"
 #include "support/EngineFixture.h"
@@ -17,6 +21,9 @@
 #include <stb/stb_image.h>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace Sidestep::Testing
 {
@@ -58,31 +65,38 @@ protected:
         return box;
     }
 
-    // The red channel of the frame at the screen point of _World, after one frame.
-    int RedAt(const glm::vec3& _World)
+    // The RGB pixels of the next frame, top row first; empty if it cannot be read.
+    std::vector<stbi_uc> Frame()
     {
         Frames(1);
         TempDir folder;
         const std::string path = folder.Path() + "/frame.png";
         std::string error;
         EXPECT_TRUE(m_Window->SaveScreenshot(path, error)) << error;
-        int width = 0;
-        int height = 0;
         int channels = 0;
-        stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+        stbi_uc* pixels = stbi_load(path.c_str(), &m_Width, &m_Height, &channels, 3);
         if (!pixels)
-            return -1;
+            return {};
+        std::vector<stbi_uc> frame(pixels, pixels + size_t(m_Width) * size_t(m_Height) * 3);
+        stbi_image_free(pixels);
+        return frame;
+    }
+
+    // The red channel of the next frame at the screen point of _World.
+    int RedAt(const glm::vec3& _World)
+    {
+        const std::vector<stbi_uc> frame = Frame();
         const glm::vec3 screen = m_Camera->WorldToScreenPoint(_World);
         const int x = int(screen.x);
-        const int y = height - 1 - int(screen.y);
-        const int red = x >= 0 && y >= 0 && x < width && y < height ? pixels[(size_t(y) * size_t(width) + size_t(x)) * 3] : -1;
-        stbi_image_free(pixels);
-        return red;
+        const int y = m_Height - 1 - int(screen.y);
+        return !frame.empty() && x >= 0 && y >= 0 && x < m_Width && y < m_Height ? frame[(size_t(y) * size_t(m_Width) + size_t(x)) * 3] : -1;
     }
 
     Window* m_Window = nullptr;
     Light* m_Light = nullptr;
     Camera* m_Camera = nullptr;
+    int m_Width = 0;
+    int m_Height = 0;
 };
 
 TEST_F(PlanarShadowTest, TheGroundUnderACasterKeepsTheUnshadowedShareOnceAndTheGroundBesideIsUntouched)
@@ -116,6 +130,84 @@ TEST_F(PlanarShadowTest, TheGroundUnderACasterKeepsTheUnshadowedShareOnceAndTheG
     GameObject::Destroy(first);
     Frames(1);
     EXPECT_NEAR(RedAt(shadowCentre), shadowed, 1) << "the second caster alone";
+}
+
+TEST_F(PlanarShadowTest, ACasterOutsideTheViewStillShadowsTheGroundInIt)
+{
+    // High above the camera, which looks down on where its shadow falls.
+    const glm::vec3 caster(0.0f, 300.0f, 0.0f);
+    const glm::vec3 shadowCentre(0.0f, 0.04f, 300.0f / std::tan(glm::radians(60.0f)));
+    m_Camera->GetTransform().SetPosition(shadowCentre + glm::vec3(0.0f, 120.0f, 30.0f));
+    m_Camera->GetTransform().LookAt(shadowCentre);
+    const int bare = RedAt(shadowCentre);
+    Caster(caster)->GetTransform().SetLocalScale({40.0f, 12.0f, 40.0f});
+    const int shadowed = RedAt(shadowCentre);
+    EXPECT_EQ(m_Window->GetRenderer().OutOfView(), 1) << "the caster is left out of the main pass";
+    EXPECT_LT(shadowed, bare * 0.9f) << "bare " << bare << ", shadowed " << shadowed;
+}
+
+TEST_F(PlanarShadowTest, WhereTheFloorFillsTheViewTheSkyIsLeftOutAndThePictureStaysTheSame)
+{
+    // The ground of the fixture, 600 x 600 at 0.04; the settings' floor says so (the sky is tested
+    // against the floor's height, just under the ground's).
+    const auto withFloor = [&](bool _Floor) {
+        RenderSettings::Current().m_FloorHalfSize = _Floor ? glm::vec2(300.0f) : glm::vec2(0.0f);
+        RenderSettings::Current().m_FloorHeight = 0.0f;
+        std::vector<stbi_uc> frame = Frame();
+        return std::pair{frame, m_Window->GetRenderer().DrawCalls()};
+    };
+    struct View
+    {
+        const char* m_Name;
+        glm::vec3 m_Position;
+        glm::vec3 m_Target;
+        bool m_SkyHidden;
+    };
+    for (const View& view : {View{"down on the ground", {0.0f, 200.0f, 60.0f}, {0.0f, 0.0f, 17.0f}, true},
+                             View{"down past the floor's edge", {280.0f, 150.0f, 0.0f}, {320.0f, 0.0f, 0.0f}, false},
+                             View{"the horizon", {0.0f, 20.0f, 0.0f}, {0.0f, 20.0f, 100.0f}, false}})
+    {
+        m_Camera->GetTransform().SetPosition(view.m_Position);
+        m_Camera->GetTransform().LookAt(view.m_Target);
+        const auto [drawn, drawnCalls] = withFloor(false);
+        const auto [hidden, hiddenCalls] = withFloor(true);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(hiddenCalls, drawnCalls - (view.m_SkyHidden ? 1 : 0)) << view.m_Name;
+        EXPECT_TRUE(drawn == hidden) << view.m_Name << ": the same picture with or without the sky";
+    }
+}
+
+TEST_F(PlanarShadowTest, AFineTextureSeenFromAfarReadsAsItsAverage)
+{
+    // One-texel checks, so small on screen that the mip levels are all that is read: they average
+    // black and white to the grey of a plain texture. A level left unaveraged reads black or white.
+    const auto groundOf = [&](bool _Checked) {
+        auto texture = std::make_shared<Texture>(_Checked ? "Checks" : "Grey", 64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                texture->SetPixel(x, y, _Checked ? glm::vec4(glm::vec3((x + y) % 2 == 0 ? 1.0f : 0.0f), 1.0f) : glm::vec4(glm::vec3(128.0f / 255.0f), 1.0f));
+        texture->Apply();
+        auto material = Material::Create("Ground", glm::vec4(1.0f));
+        material->SetMainTexture(texture);
+        GameObject* ground = GameObject::Create("FineGround");
+        ground->AddComponent<MeshRenderer>(MeshBuilder::Plane(400.0f, 400.0f), material)->SetCastShadows(false);
+        ground->GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+        ground->GetTransform().SetLocalScale({600.0f, 1.0f, 600.0f});
+        return ground;
+    };
+    m_Light->m_Shadows = false;
+    for (RenderQuality level : {RenderQuality::Low, RenderQuality::High})
+    {
+        m_Window->GetRenderer().SetQuality(level);
+        GameObject* grey = groundOf(false);
+        const int plain = RedAt({0.0f, 1.0f, 17.0f});
+        GameObject::Destroy(grey);
+        GameObject* checks = groundOf(true);
+        const int averaged = RedAt({0.0f, 1.0f, 17.0f});
+        GameObject::Destroy(checks);
+        ASSERT_GT(plain, 20);
+        EXPECT_NEAR(averaged, plain, 3) << (level == RenderQuality::Low ? "low" : "high");
+    }
 }
 } // namespace
 } // namespace Sidestep::Testing

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <memory>
 
 namespace Sidestep
@@ -50,6 +51,9 @@ struct Proxy
     // The Transform's pose as the world last saw it or wrote it: a difference is game code moving it.
     glm::vec3 m_SeenPosition{0.0f};
     glm::quat m_SeenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The Transform's change count when the pose above was taken: while it stands, nothing moved
+    // (none yet: the first step looks).
+    uint64_t m_SeenChanges = UINT64_MAX;
     // A dynamic body's velocity as the step began: the speed at which a contact of this step was met.
     glm::vec3 m_StepStartVelocity{0.0f};
 
