@@ -1,6 +1,7 @@
 #include "teams/TeamGenerator.h"
 
 #include "progression/RankingManager.h"
+#include "progression/UserInfo.h"
 #include "simulation/Ball.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ void TeamGenerator::Awake()
     {
         m_PlayerRank = ranking->Rank(RankingManager::XP()).Rank;
         m_ChampionRank = ranking->RankCount() - 1;
+        if (const UserInfo* user = UserInfo::Instance())
+            m_Form = Form(RankingManager::XP(), user->NbMatchPlayed());
     }
     if (Ball* ball = Ball::Optional())
         ball->OnTouchDown.Add([this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
@@ -49,11 +52,23 @@ float TeamGenerator::DriveFactor(int _Lead)
     return 1.0f + (_Lead > 0 ? 1.0f : -1.0f) * c_DriveStep * static_cast<float>(beyond);
 }
 
+float TeamGenerator::Form(int _XP, int _MatchesPlayed)
+{
+    return static_cast<float>(_XP) - c_FormXPPerMatch * static_cast<float>(_MatchesPlayed);
+}
+
+float TeamGenerator::FormFactor(float _Form)
+{
+    if (!(_Form > c_FormSlack)) // also a NaN
+        return 1.0f;
+    return 1.0f + std::min(c_FormStep * (_Form - c_FormSlack), c_FormPressMax);
+}
+
 float TeamGenerator::DriveFactor()
 {
     if (m_Progress)
         m_Progress->GetGameProgress(ScoreA, ScoreB);
-    return DriveFactor(ScoreA - ScoreB);
+    return DriveFactor(ScoreA - ScoreB) * FormFactor(m_Form);
 }
 
 const TeamData* TeamGenerator::DefineTeam(bool _IsEasy)

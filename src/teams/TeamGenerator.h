@@ -53,10 +53,26 @@ public:
     // point beyond the first, up to c_DriveSteps steps; a deficit of two or more makes them slower
     // the same way; otherwise 1. The team swap steps a whole team at a time and not at all in some
     // matches; the drive is felt at every kick-off.
-    static constexpr float c_DriveStep = 0.04f;
+    static constexpr float c_DriveStep = 0.06f;
     static constexpr int c_DriveSteps = 3;
     float DriveFactor();
     static float DriveFactor(int _Lead);
+
+    // The user's form, carried across matches by the save: the experience gathered beyond what a
+    // player who wins about two matches in three gathers (a win pays about 10.5, a defeat 2). A win
+    // raises it by about 3, a defeat lowers it by about 5.5. Beyond c_FormSlack, a run of luck rather
+    // than a level, the opponents of every kick-off are c_FormStep faster per point of form, up to
+    // c_FormPressMax: a player on a streak is brought back towards two wins in three, and the drive
+    // never makes anybody's opponents slower, so it rescues no poor play.
+    static constexpr float c_FormXPPerMatch = 7.5f;
+    static constexpr float c_FormSlack = 6.0f;
+    static constexpr float c_FormStep = 0.004f;
+    static constexpr float c_FormPressMax = 0.04f;
+    static float Form(int _XP, int _MatchesPlayed);
+    static float FormFactor(float _Form);
+    // The form of this scene's user, read when the generator is created (it changes only between
+    // matches); 0 without ranks or a profile.
+    float m_Form = 0.0f;
 
     void OnTouchDown(Team _ScoringTeam, Player* _Player) { m_LastTouchdownScorer = _ScoringTeam; }
 

@@ -4,6 +4,7 @@
 #include "teams/RandomizeStringList.h"
 #include "teams/TeamGenerator.h"
 
+#include <limits>
 #include <set>
 
 namespace Sidestep::Testing
@@ -69,6 +70,36 @@ TEST(TeamGenerator, FirstOpponentComesFromTheRankAndIsClampedToTheList)
     }
 }
 
+TEST(TeamGenerator, FormPressesOnlyAStreakBeyondTwoWinsInThree)
+{
+    // Form: experience beyond 7.5 a match.
+    EXPECT_FLOAT_EQ(TeamGenerator::Form(0, 0), 0.0f);
+    EXPECT_FLOAT_EQ(TeamGenerator::Form(75, 10), 0.0f);
+    EXPECT_FLOAT_EQ(TeamGenerator::Form(105, 10), 30.0f);
+    EXPECT_FLOAT_EQ(TeamGenerator::Form(20, 10), -55.0f);
+    struct Case
+    {
+        float m_Form, m_Expected;
+    };
+    const Case cases[] = {
+        {-500.0f, 1.0f}, // far below par: never slower opponents
+        {0.0f, 1.0f},     {6.0f, 1.0f}, // within the slack
+        {11.0f, 1.02f},   {16.0f, 1.04f}, {200.0f, 1.04f}, // then faster, up to the cap
+        {std::numeric_limits<float>::quiet_NaN(), 1.0f},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_Form);
+        EXPECT_NEAR(TeamGenerator::FormFactor(test.m_Form), test.m_Expected, 1e-5f);
+    }
+    // The kick-off's drive carries the form on top of the score line.
+    TeamGenerator generator;
+    generator.m_Form = 11.0f;
+    generator.ScoreA = 3;
+    generator.ScoreB = 0;
+    EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(3) * 1.02f, 1e-5f);
+}
+
 class TeamGeneratorMatchTest : public MatchFixture
 {
 };
@@ -111,6 +142,16 @@ TEST_F(TeamGeneratorMatchTest, OpponentStepsWithTheScoreAndStopsAtBothEnds)
     }
     generator->m_OpponentTeamsHard.clear();
     EXPECT_EQ(generator->DefineTeam(false), nullptr) << "an empty list keeps team B as it is";
+}
+
+TEST_F(TeamGeneratorMatchTest, FormComesFromTheSavedExperienceAndMatches)
+{
+    Build();
+    m_Ranking->SetXP(105);
+    m_User->SetNbMatchPlayed(10);
+    TeamGenerator* generator = GameObject::Create("Teams")->AddComponent<TeamGenerator>();
+    Play();
+    EXPECT_FLOAT_EQ(generator->m_Form, 30.0f);
 }
 
 TEST(RandomizeStringList, DrawsWithoutDuplicatesWhenThePoolAllows)
