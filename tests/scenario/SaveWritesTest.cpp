@@ -41,6 +41,17 @@ struct Writes
     long long Loads() const { return SaveManager::Loads() - m_Loads; }
 };
 
+// sim's series with the log silenced, and what the save cost meanwhile.
+Writes PlayQuietly(const SimulationOptions& _Options)
+{
+    Log::SetSink([](LogLevel, std::string_view) {});
+    std::ostringstream out, err;
+    Writes writes;
+    EXPECT_EQ(RunSimulation(_Options, out, err), 0) << err.str();
+    Log::SetSink({});
+    return writes;
+}
+
 TEST(SaveWrites, ASeriesOfThreeMatchesIsWrittenOnceAtItsEnd)
 {
     TempDir directory;
@@ -49,11 +60,7 @@ TEST(SaveWrites, ASeriesOfThreeMatchesIsWrittenOnceAtItsEnd)
     options.m_Seed = 3;
     options.m_Cohort = "With_AB12_BestOfThree60s";
     options.m_DataDir = directory.Path();
-    Log::SetSink([](LogLevel, std::string_view) {});
-    std::ostringstream out, err;
-    const Writes writes;
-    EXPECT_EQ(RunSimulation(options, out, err), 0) << err.str();
-    Log::SetSink({});
+    const Writes writes = PlayQuietly(options);
     // Once a series, once for the cohort stored before the game starts and once for the first play
     // day when the first scene starts.
     EXPECT_LE(writes.Files(), options.m_Series + 2);
@@ -89,11 +96,7 @@ TEST(SaveWrites, ASaveOfSeveralMegabytesIsReadOnceAndWrittenOncePerSeriesWithAll
     options.m_Series = 2;
     options.m_Seed = 4;
     options.m_DataDir = directory.Path();
-    Log::SetSink([](LogLevel, std::string_view) {});
-    std::ostringstream out, err;
-    const Writes writes;
-    EXPECT_EQ(RunSimulation(options, out, err), 0) << err.str();
-    Log::SetSink({});
+    const Writes writes = PlayQuietly(options);
     EXPECT_EQ(writes.Loads(), 1);
     EXPECT_LE(writes.Files(), options.m_Series + 2);
     EXPECT_LE(writes.Encodings(), options.m_Series + 2);
