@@ -382,7 +382,9 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     settings.m_FloorHeight = 0.0f;
     auto fieldMaterial = Material::Create("Field", glm::vec4(1.0f));
     fieldMaterial->SetMainTexture(PaintField(_Dimensions, _Look.m_Style));
-    GameObject* field = AddRenderer("Field", root, plane, fieldMaterial, false);
+    // Cut into cells of about a sixteenth of its width: small enough for the low level to light the
+    // field at their corners (the renderer decides by edge length).
+    GameObject* field = AddRenderer("Field", root, MeshBuilder::DividedPlane(16, 28), fieldMaterial, false);
     field->GetTransform().SetLocalPosition({0.0f, 0.04f, 0.0f});
     field->GetTransform().SetLocalScale({2.0f * halfWidth, 1.0f, 2.0f * goal});
 
