@@ -544,7 +544,7 @@ bool Renderer::LoadPrograms()
     for (auto [sampler, wrap] : {std::pair{&state.m_LowSamplerRepeat, GL_REPEAT}, std::pair{&state.m_LowSamplerClamp, GL_CLAMP_TO_EDGE}})
     {
         glGenSamplers(1, sampler);
-        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, getenv("XMIN") ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, wrap);
         glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, wrap);
