@@ -382,9 +382,10 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     settings.m_FloorHeight = 0.0f;
     auto fieldMaterial = Material::Create("Field", glm::vec4(1.0f));
     fieldMaterial->SetMainTexture(PaintField(_Dimensions, _Look.m_Style));
-    // Cut into cells of about a sixteenth of its width: small enough for the low level to light the
-    // field at their corners (the renderer decides by edge length).
-    GameObject* field = AddRenderer("Field", root, MeshBuilder::DividedPlane(16, 28), fieldMaterial, false);
+    GameObject* field = AddRenderer("Field", root, plane, fieldMaterial, false);
+    // At the low level cut into cells of about an eighth of its width: small enough for the field to
+    // be lit at their corners (the renderer decides by edge length).
+    field->GetComponent<MeshRenderer>()->SetLowQualityMesh(MeshBuilder::DividedPlane(8, 14));
     field->GetTransform().SetLocalPosition({0.0f, 0.04f, 0.0f});
     field->GetTransform().SetLocalScale({2.0f * halfWidth, 1.0f, 2.0f * goal});
 

@@ -90,9 +90,9 @@ constexpr int c_SkyGridVertices = 6 * 40 * 6;
 // The top of the ground (the field lies 0.04 over the surround): flattened shadows lie on it.
 constexpr float c_ShadowGroundHeight = 0.04f;
 // The longest triangle edge, in world units, whose rim and fog the low level takes at its corners: at
-// play distance a player's limbs and the field's cells (PitchBuilder) lie below it, the stands'
-// long boxes and the surround's wide quads above it.
-constexpr float c_FineEdge = 64.0f;
+// play distance a player's limbs and the field's low-level cells (PitchBuilder, about 110 across)
+// lie below it, the stands' long boxes and the surround's wide quads above it.
+constexpr float c_FineEdge = 120.0f;
 
 // Uploads RGBA pixels with every mip level to the bound texture. The levels are averaged here
 // rather than by glGenerateMipmap: a software driver compiles a program to draw them, which cost
@@ -294,7 +294,6 @@ struct Renderer::State
         uint64_t m_Version = 0;
         glm::vec3 m_Center{0.0f};
         float m_Radius = 0.0f;
-        glm::vec3 m_LongestEdge{0.0f}; // per axis, over all edges: the box every edge fits in
     };
     std::unordered_map<uint64_t, MeshSphere> m_Spheres;
 
@@ -312,12 +311,39 @@ struct Renderer::State
         return std::abs(centre.x) <= 1.0f + across && std::abs(centre.y) <= 1.0f + across && std::abs(centre.z) <= 1.0f + along;
     }
 
+    struct MeshEdge
+    {
+        uint64_t m_Version = 0;
+        glm::vec3 m_Longest{0.0f}; // per axis, over all edges: the box every edge fits in
+    };
+    std::unordered_map<uint64_t, MeshEdge> m_Edges;
+
+    glm::vec3 LongestEdge(const Mesh& _Mesh)
+    {
+        MeshEdge& edge = m_Edges[_Mesh.Id()];
+        if (edge.m_Version != _Mesh.Version())
+        {
+            edge.m_Longest = glm::vec3(0.0f);
+            const std::vector<MeshVertex>& vertices = _Mesh.Vertices();
+            const std::vector<uint32_t>& indices = _Mesh.Indices();
+            for (size_t i = 0; i + 2 < indices.size(); i += 3)
+                for (size_t corner = 0; corner < 3; ++corner)
+                {
+                    const glm::vec3& from = vertices[indices[i + corner]].m_Position;
+                    const glm::vec3& to = vertices[indices[i + (corner + 1) % 3]].m_Position;
+                    edge.m_Longest = glm::max(edge.m_Longest, glm::abs(to - from));
+                }
+            edge.m_Version = _Mesh.Version();
+        }
+        return edge.m_Longest;
+    }
+
     // Whether every triangle of a batch is small enough in the world for the rim and the fog to be
     // taken at its corners (lit.vert's VERTEX_RIM_FOG) with no change the eye could see: the longest
     // edge of its mesh as each instance stretches it (exact for placements that rotate and scale).
     bool Fine(const Batch& _Batch)
     {
-        const glm::vec3 longest = Sphere(*_Batch.m_Mesh).m_LongestEdge;
+        const glm::vec3 longest = LongestEdge(*_Batch.m_Mesh);
         for (size_t i = _Batch.m_First; i < _Batch.m_First + _Batch.m_Count; ++i)
         {
             const glm::mat4& model = m_InstanceData[i].m_Model;
@@ -360,16 +386,6 @@ struct Renderer::State
             sphere.m_Radius = 0.0f;
             for (const MeshVertex& vertex : _Mesh.Vertices())
                 sphere.m_Radius = std::max(sphere.m_Radius, glm::length(vertex.m_Position - sphere.m_Center));
-            sphere.m_LongestEdge = glm::vec3(0.0f);
-            const std::vector<MeshVertex>& vertices = _Mesh.Vertices();
-            const std::vector<uint32_t>& indices = _Mesh.Indices();
-            for (size_t i = 0; i + 2 < indices.size(); i += 3)
-                for (size_t corner = 0; corner < 3; ++corner)
-                {
-                    const glm::vec3& from = vertices[indices[i + corner]].m_Position;
-                    const glm::vec3& to = vertices[indices[i + (corner + 1) % 3]].m_Position;
-                    sphere.m_LongestEdge = glm::max(sphere.m_LongestEdge, glm::abs(to - from));
-                }
             sphere.m_Version = _Mesh.Version();
         }
         return sphere;
@@ -637,7 +653,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
     state.m_KeepAlive.clear();
     for (MeshRenderer* renderer : Scene::Current().FindObjectsOfType<MeshRenderer>(false))
     {
-        const std::shared_ptr<Mesh>& mesh = renderer->GetMesh();
+        const std::shared_ptr<Mesh>& mesh = m_Quality == RenderQuality::Low && renderer->GetLowQualityMesh() ? renderer->GetLowQualityMesh() : renderer->GetMesh();
         const std::shared_ptr<Material>& material = renderer->GetMaterial();
         if (!mesh || !material || mesh->Indices().empty())
             continue;
@@ -793,6 +809,9 @@ void Renderer::RenderFrame(int _Width, int _Height)
     ShaderProgram& litFineUntextured = low ? state.m_LitLowFineUntextured : state.m_Lit;
     for (ShaderProgram* program : {&lit, &litUntextured, &litFine, &litFineUntextured})
     {
+        if (!low && program != &lit)
+            break; // the high level has one program
+
         program->Use();
         program->Set("u_ViewProjection", viewProjection);
         program->Set("u_LightViewProjection", lightViewProjection);
