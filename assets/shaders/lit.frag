@@ -2,7 +2,9 @@
 precision highp float;
 precision highp sampler2DShadow;
 
+#ifndef VERTEX_RIM_FOG
 in vec3 v_Normal;
+#endif
 in vec2 v_Uv;
 
 uniform sampler2D u_Texture;
@@ -13,7 +15,22 @@ uniform vec2 u_FogRange;
 
 out vec4 o_Color;
 
-#ifdef LOW_QUALITY
+#if defined(LOW_QUALITY) && defined(VERTEX_RIM_FOG)
+in vec4 v_Lit;
+in vec3 v_Add;
+
+// The rim and the fog came from the corners (lit.vert): the pixel is the texture, a product and a sum.
+void main()
+{
+    vec4 base = v_Lit;
+#ifndef UNTEXTURED
+    base *= texture(u_Texture, v_Uv);
+#endif
+    if (base.a < 0.01)
+        discard;
+    o_Color = vec4(base.rgb + v_Add, base.a);
+}
+#elif defined(LOW_QUALITY)
 in vec4 v_Lit;
 in vec4 v_SpecularRim;
 in vec3 v_ToCamera;

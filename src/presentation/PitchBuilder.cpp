@@ -383,6 +383,9 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     auto fieldMaterial = Material::Create("Field", glm::vec4(1.0f));
     fieldMaterial->SetMainTexture(PaintField(_Dimensions, _Look.m_Style));
     GameObject* field = AddRenderer("Field", root, plane, fieldMaterial, false);
+    // At the low level cut into cells of about an eighth of its width: small enough for the field to
+    // be lit at their corners (the renderer decides by edge length).
+    field->GetComponent<MeshRenderer>()->SetLowQualityMesh(MeshBuilder::DividedPlane(8, 14));
     field->GetTransform().SetLocalPosition({0.0f, 0.04f, 0.0f});
     field->GetTransform().SetLocalScale({2.0f * halfWidth, 1.0f, 2.0f * goal});
 

@@ -165,6 +165,25 @@ std::shared_ptr<Mesh> MeshBuilder::Plane(float _UvScaleX, float _UvScaleZ)
     return builder.Finish("Plane");
 }
 
+std::shared_ptr<Mesh> MeshBuilder::DividedPlane(int _Columns, int _Rows)
+{
+    Builder builder;
+    const glm::vec3 up(0, 1, 0);
+    const int columns = std::max(_Columns, 1);
+    const int rows = std::max(_Rows, 1);
+    for (int row = 0; row <= rows; ++row)
+        for (int column = 0; column <= columns; ++column)
+        {
+            const glm::vec2 uv(float(column) / float(columns), float(row) / float(rows));
+            builder.Vertex({uv.x - 0.5f, 0, uv.y - 0.5f}, up, uv);
+        }
+    const auto corner = [columns](int _Column, int _Row) { return uint32_t(_Row * (columns + 1) + _Column); };
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            builder.Quad(corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1));
+    return builder.Finish("DividedPlane");
+}
+
 std::shared_ptr<Mesh> MeshBuilder::PlaneWithHole(float _HoleX, float _HoleZ, float _UvScaleX, float _UvScaleZ)
 {
     Builder builder;

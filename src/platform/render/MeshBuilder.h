@@ -21,6 +21,8 @@ public:
     static std::shared_ptr<Mesh> Capsule(int _Segments = 16, int _Rings = 8);
     // A 1 x 1 square in the xz plane facing +y; uv 0..1 scaled by _UvScale.
     static std::shared_ptr<Mesh> Plane(float _UvScaleX = 1.0f, float _UvScaleZ = 1.0f);
+    // The same unit plane cut into _Columns x _Rows equal quads (the same texture placement).
+    static std::shared_ptr<Mesh> DividedPlane(int _Columns, int _Rows);
     // That square less the centred rectangle |x| < _HoleX, |z| < _HoleZ (each under 0.5), textured
     // exactly as Plane: ground that something else covers in the middle need not be drawn there.
     static std::shared_ptr<Mesh> PlaneWithHole(float _HoleX, float _HoleZ, float _UvScaleX = 1.0f, float _UvScaleZ = 1.0f);

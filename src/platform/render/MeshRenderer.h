@@ -21,6 +21,11 @@ public:
 
     const std::shared_ptr<Mesh>& GetMesh() const { return m_Mesh; }
     void SetMesh(std::shared_ptr<Mesh> _Mesh) { m_Mesh = std::move(_Mesh); }
+    // What the low quality level draws instead, if set: the same surface cut finer, so that it may
+    // light it at the corners (a software rasteriser pays more for a flat quad's pixels than for a
+    // few hundred triangles, a multisampling one more for the triangles' edges).
+    const std::shared_ptr<Mesh>& GetLowQualityMesh() const { return m_LowQualityMesh; }
+    void SetLowQualityMesh(std::shared_ptr<Mesh> _Mesh) { m_LowQualityMesh = std::move(_Mesh); }
     const std::shared_ptr<Material>& GetMaterial() const { return m_Material; }
     void SetMaterial(std::shared_ptr<Material> _Material) { m_Material = std::move(_Material); }
 
@@ -29,6 +34,7 @@ public:
 
 private:
     std::shared_ptr<Mesh> m_Mesh;
+    std::shared_ptr<Mesh> m_LowQualityMesh;
     std::shared_ptr<Material> m_Material;
     bool m_CastShadows = true;
 };

@@ -89,6 +89,10 @@ constexpr GLuint c_InstanceAttribute = 4;
 constexpr int c_SkyGridVertices = 6 * 40 * 6;
 // The top of the ground (the field lies 0.04 over the surround): flattened shadows lie on it.
 constexpr float c_ShadowGroundHeight = 0.04f;
+// The longest triangle edge, in world units, whose rim and fog the low level takes at its corners: at
+// play distance a player's limbs and the field's low-level cells (PitchBuilder, about 110 across)
+// lie below it, the stands' long boxes and the surround's wide quads above it.
+constexpr float c_FineEdge = 120.0f;
 
 // Uploads RGBA pixels with every mip level to the bound texture. The levels are averaged here
 // rather than by glGenerateMipmap: a software driver compiles a program to draw them, which cost
@@ -159,6 +163,8 @@ struct Renderer::State
     ShaderProgram m_Lit;
     ShaderProgram m_LitLow; // loaded when the low quality level is first asked for
     ShaderProgram m_LitLowUntextured; // the same without a texture read, for untextured materials
+    ShaderProgram m_LitLowFine; // the rim and the fog at the corners, for finely divided meshes
+    ShaderProgram m_LitLowFineUntextured;
     ShaderProgram m_Shadow;
     ShaderProgram m_Sprite;
     ShaderProgram m_Sky;
@@ -303,6 +309,49 @@ struct Renderer::State
         const float across = sphere.m_Radius * scale / _HalfSize * 1.01f + 1e-3f;
         const float along = across * 0.25f;
         return std::abs(centre.x) <= 1.0f + across && std::abs(centre.y) <= 1.0f + across && std::abs(centre.z) <= 1.0f + along;
+    }
+
+    struct MeshEdge
+    {
+        uint64_t m_Version = 0;
+        glm::vec3 m_Longest{0.0f}; // per axis, over all edges: the box every edge fits in
+    };
+    std::unordered_map<uint64_t, MeshEdge> m_Edges;
+
+    glm::vec3 LongestEdge(const Mesh& _Mesh)
+    {
+        MeshEdge& edge = m_Edges[_Mesh.Id()];
+        if (edge.m_Version != _Mesh.Version())
+        {
+            edge.m_Longest = glm::vec3(0.0f);
+            const std::vector<MeshVertex>& vertices = _Mesh.Vertices();
+            const std::vector<uint32_t>& indices = _Mesh.Indices();
+            for (size_t i = 0; i + 2 < indices.size(); i += 3)
+                for (size_t corner = 0; corner < 3; ++corner)
+                {
+                    const glm::vec3& from = vertices[indices[i + corner]].m_Position;
+                    const glm::vec3& to = vertices[indices[i + (corner + 1) % 3]].m_Position;
+                    edge.m_Longest = glm::max(edge.m_Longest, glm::abs(to - from));
+                }
+            edge.m_Version = _Mesh.Version();
+        }
+        return edge.m_Longest;
+    }
+
+    // Whether every triangle of a batch is small enough in the world for the rim and the fog to be
+    // taken at its corners (lit.vert's VERTEX_RIM_FOG) with no change the eye could see: the longest
+    // edge of its mesh as each instance stretches it (exact for placements that rotate and scale).
+    bool Fine(const Batch& _Batch)
+    {
+        const glm::vec3 longest = LongestEdge(*_Batch.m_Mesh);
+        for (size_t i = _Batch.m_First; i < _Batch.m_First + _Batch.m_Count; ++i)
+        {
+            const glm::mat4& model = m_InstanceData[i].m_Model;
+            const glm::vec3 stretched(glm::length(glm::vec3(model[0])) * longest.x, glm::length(glm::vec3(model[1])) * longest.y, glm::length(glm::vec3(model[2])) * longest.z);
+            if (glm::length(stretched) > c_FineEdge)
+                return false;
+        }
+        return true;
     }
 
     // Whether a mesh placed by _Model may cover a pixel of the view: its bounding sphere against the
@@ -489,6 +538,8 @@ bool Renderer::LoadPrograms()
         {&state.m_Shadow, "shadow", {}, !UsesPlanarShadows()},
         {&state.m_LitLow, "lit", {"LOW_QUALITY"}, low},
         {&state.m_LitLowUntextured, "lit", {"LOW_QUALITY", "UNTEXTURED"}, low},
+        {&state.m_LitLowFine, "lit", {"LOW_QUALITY", "VERTEX_RIM_FOG"}, low},
+        {&state.m_LitLowFineUntextured, "lit", {"LOW_QUALITY", "VERTEX_RIM_FOG", "UNTEXTURED"}, low},
         {&state.m_SkyLow, "sky", {"LOW_QUALITY"}, low},
         {&state.m_PlanarShadow, "planar_shadow", {}, UsesPlanarShadows()},
     };
@@ -602,7 +653,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
     state.m_KeepAlive.clear();
     for (MeshRenderer* renderer : Scene::Current().FindObjectsOfType<MeshRenderer>(false))
     {
-        const std::shared_ptr<Mesh>& mesh = renderer->GetMesh();
+        const std::shared_ptr<Mesh>& mesh = m_Quality == RenderQuality::Low && renderer->GetLowQualityMesh() ? renderer->GetLowQualityMesh() : renderer->GetMesh();
         const std::shared_ptr<Material>& material = renderer->GetMaterial();
         if (!mesh || !material || mesh->Indices().empty())
             continue;
@@ -754,8 +805,13 @@ void Renderer::RenderFrame(int _Width, int _Height)
     // each case. A program's uniforms (names it lacks are ignored) are set once a frame.
     ShaderProgram& lit = low ? state.m_LitLow : state.m_Lit;
     ShaderProgram& litUntextured = low ? state.m_LitLowUntextured : state.m_Lit;
-    for (ShaderProgram* program : {&lit, &litUntextured})
+    ShaderProgram& litFine = low ? state.m_LitLowFine : state.m_Lit;
+    ShaderProgram& litFineUntextured = low ? state.m_LitLowFineUntextured : state.m_Lit;
+    for (ShaderProgram* program : {&lit, &litUntextured, &litFine, &litFineUntextured})
     {
+        if (!low && program != &lit)
+            break; // the high level has one program
+
         program->Use();
         program->Set("u_ViewProjection", viewProjection);
         program->Set("u_LightViewProjection", lightViewProjection);
@@ -872,7 +928,8 @@ void Renderer::RenderFrame(int _Width, int _Height)
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         const GpuMesh& gpu = state.m_Meshes[batch->m_Mesh->Id()];
-        ShaderProgram& program = batch->m_Texture ? lit : litUntextured;
+        const bool fine = low && state.Fine(*batch);
+        ShaderProgram& program = batch->m_Texture ? (fine ? litFine : lit) : (fine ? litFineUntextured : litUntextured);
         program.Use();
         program.Set("u_HasTexture", batch->m_Texture ? 1 : 0);
         if (batch->m_Texture)

@@ -1,5 +1,6 @@
 // A plane with a hole covers the square once outside the hole and never inside it, textured exactly
-// as the whole plane: ground laid around something else shows the same texels it did.
+// as the whole plane: ground laid around something else shows the same texels it did. A divided
+// plane covers it once everywhere, with the plane's texture placement and its turn.
 
 #include "platform/render/MeshBuilder.h"
 
@@ -64,6 +65,45 @@ TEST(PlaneWithHoleTest, CoversTheSquareOnceOutsideTheHoleWithThePlanesUvsAndNoth
             EXPECT_NEAR(uv->x, plane.x, 1e-3f);
             EXPECT_NEAR(uv->y, plane.y, 1e-3f);
         }
+    }
+}
+// The turn of a mesh's triangles seen from above, +1 or -1; 0 when they disagree.
+int Turn(const Mesh& _Mesh)
+{
+    int turn = 0;
+    const auto& vertices = _Mesh.Vertices();
+    const auto& indices = _Mesh.Indices();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+    {
+        const glm::vec3 a = vertices[indices[i]].m_Position;
+        const glm::vec3 b = vertices[indices[i + 1]].m_Position;
+        const glm::vec3 c = vertices[indices[i + 2]].m_Position;
+        const int sign = glm::cross(b - a, c - a).y > 0.0f ? 1 : -1;
+        if (turn != 0 && sign != turn)
+            return 0;
+        turn = sign;
+    }
+    return turn;
+}
+
+TEST(PlaneWithHoleTest, DividedPlaneCoversTheSquareOnceWithThePlanesUvsAndTurn)
+{
+    const auto mesh = MeshBuilder::DividedPlane(3, 5);
+    EXPECT_EQ(mesh->Indices().size(), size_t(3 * 5 * 6));
+    for (const MeshVertex& vertex : mesh->Vertices())
+        EXPECT_EQ(vertex.m_Normal, glm::vec3(0.0f, 1.0f, 0.0f));
+    EXPECT_NE(Turn(*mesh), 0);
+    EXPECT_EQ(Turn(*mesh), Turn(*MeshBuilder::Plane()));
+    // Points off the cells' edges, in cells of every row and column.
+    for (const glm::vec2 point : {glm::vec2(-0.45f, -0.45f), glm::vec2(0.05f, -0.35f), glm::vec2(0.4f, 0.15f), glm::vec2(-0.2f, 0.2f),
+                                  glm::vec2(0.01f, -0.05f), glm::vec2(0.49f, 0.49f), glm::vec2(-0.3f, 0.38f)})
+    {
+        int covering = 0;
+        const std::optional<glm::vec2> uv = UvAt(*mesh, point, covering);
+        EXPECT_EQ(covering, 1) << point.x << ", " << point.y;
+        ASSERT_TRUE(uv);
+        EXPECT_NEAR(uv->x, point.x + 0.5f, 1e-5f);
+        EXPECT_NEAR(uv->y, point.y + 0.5f, 1e-5f);
     }
 }
 } // namespace
