@@ -330,7 +330,6 @@ struct PhysicsWorld::Impl
         }
         m_Proxies.push_back(std::move(proxy));
         m_WatchDirty = true;
-        m_PlacedValid = false;
         return *m_Proxies.back();
     }
 
@@ -469,7 +468,6 @@ struct PhysicsWorld::Impl
         auto it = std::find_if(m_Proxies.begin(), m_Proxies.end(), [&](const auto& _Owned) { return _Owned.get() == &_Proxy; });
         m_Proxies.erase(it);
         m_WatchDirty = true;
-        m_PlacedValid = false;
     }
 
     void DestroyProxiesOf(const GameObject& _Object)
@@ -824,80 +822,51 @@ struct PhysicsWorld::Impl
 
     // [SECTION] The step: placement, simulation, write-back, enter callbacks
 
-    // Returns whether the proxy's object must be rebuilt (it moved between play and show, or was scaled).
-    bool Place(Proxy& _Proxy)
-    {
-        Proxy& proxy = _Proxy;
-        if (proxy.m_ForShow != IsShowLayer(proxy.m_GameObject->Layer()))
-        {
-            MarkDirty(*proxy.m_GameObject); // moved between play and show
-            return true;
-        }
-        if (proxy.m_ForShow && !m_ShowSimulated)
-            return false;
-        if (proxy.m_Kind == ProxyKind::Dynamic)
-            proxy.m_StepStartVelocity = FromBullet(proxy.Body()->getLinearVelocity());
-        const Transform& transform = proxy.m_GameObject->GetTransform();
-        if (transform.Changes() == proxy.m_SeenChanges)
-            return false; // not moved, turned or scaled since it was last seen
-        if (proxy.m_Collider && glm::abs(transform.LossyScale()) != proxy.m_Scale)
-        {
-            MarkDirty(*proxy.m_GameObject);
-            return true;
-        }
-        const glm::vec3 position = transform.Position();
-        const glm::quat rotation = transform.Rotation();
-        proxy.m_SeenChanges = transform.Changes(); // taken after the reads, which refresh what is kept
-        if (position == proxy.m_SeenPosition && rotation == proxy.m_SeenRotation)
-            return false;
-        const bool teleport = proxy.m_Kind == ProxyKind::Dynamic || glm::length(position - proxy.m_SeenPosition) > c_TeleportDistance;
-        const btTransform placement = PlacementOf(proxy, position, rotation);
-        proxy.m_Object->setWorldTransform(placement);
-        if (teleport)
-            proxy.m_Object->setInterpolationWorldTransform(placement);
-        if (proxy.m_Kind == ProxyKind::Dynamic)
-            proxy.m_Object->activate(true);
-        if (proxy.m_Static)
-            WorldOf(proxy).updateSingleAabb(proxy.m_Object.get()); // asleep: the step would not
-        m_TriggersMoved = m_TriggersMoved || proxy.m_Kind == ProxyKind::Trigger;
-        proxy.m_SeenPosition = position;
-        proxy.m_SeenRotation = rotation;
-        return false;
-    }
-
     void PlaceFromTransforms()
     {
-        // The proxies a step must look at: all of them, but while none came or went, no object changed
-        // layer, the show layers and the show's simulation stayed, and the last walk over all of them
-        // met no object between play and show, a show proxy left unsimulated has nothing to do (a
-        // dozen ragdolls' limbs in a headless run) and the walk takes the list kept of the others.
-        const bool kept = m_PlacedValid && m_PlacedLayerChanges == GameObject::LayerChanges() && m_PlacedShowLayers == m_ShowLayers &&
-                          m_PlacedShowSimulated == m_ShowSimulated;
         bool rebuild = false;
-        if (kept)
+        for (const auto& owned : m_Proxies)
         {
-            for (Proxy* proxy : m_Placed)
-                rebuild = Place(*proxy) || rebuild;
-        }
-        else
-        {
-            m_Placed.clear();
-            for (const auto& owned : m_Proxies)
+            Proxy& proxy = *owned;
+            if (proxy.m_ForShow != IsShowLayer(proxy.m_GameObject->Layer()))
             {
-                rebuild = Place(*owned) || rebuild;
-                if (!owned->m_ForShow || m_ShowSimulated)
-                    m_Placed.push_back(owned.get());
+                MarkDirty(*proxy.m_GameObject); // moved between play and show
+                rebuild = true;
+                continue;
             }
-            m_PlacedValid = !rebuild;
-            m_PlacedLayerChanges = GameObject::LayerChanges();
-            m_PlacedShowLayers = m_ShowLayers;
-            m_PlacedShowSimulated = m_ShowSimulated;
+            if (proxy.m_ForShow && !m_ShowSimulated)
+                continue;
+            if (proxy.m_Kind == ProxyKind::Dynamic)
+                proxy.m_StepStartVelocity = FromBullet(proxy.Body()->getLinearVelocity());
+            const Transform& transform = proxy.m_GameObject->GetTransform();
+            if (transform.Changes() == proxy.m_SeenChanges)
+                continue; // not moved, turned or scaled since it was last seen
+            if (proxy.m_Collider && glm::abs(transform.LossyScale()) != proxy.m_Scale)
+            {
+                MarkDirty(*proxy.m_GameObject);
+                rebuild = true;
+                continue;
+            }
+            const glm::vec3 position = transform.Position();
+            const glm::quat rotation = transform.Rotation();
+            proxy.m_SeenChanges = transform.Changes(); // taken after the reads, which refresh what is kept
+            if (position == proxy.m_SeenPosition && rotation == proxy.m_SeenRotation)
+                continue;
+            const bool teleport = proxy.m_Kind == ProxyKind::Dynamic || glm::length(position - proxy.m_SeenPosition) > c_TeleportDistance;
+            const btTransform placement = PlacementOf(proxy, position, rotation);
+            proxy.m_Object->setWorldTransform(placement);
+            if (teleport)
+                proxy.m_Object->setInterpolationWorldTransform(placement);
+            if (proxy.m_Kind == ProxyKind::Dynamic)
+                proxy.m_Object->activate(true);
+            if (proxy.m_Static)
+                WorldOf(proxy).updateSingleAabb(proxy.m_Object.get()); // asleep: the step would not
+            m_TriggersMoved = m_TriggersMoved || proxy.m_Kind == ProxyKind::Trigger;
+            proxy.m_SeenPosition = position;
+            proxy.m_SeenRotation = rotation;
         }
         if (rebuild)
-        {
-            m_PlacedValid = false;
             FlushDirty();
-        }
     }
 
     void WriteBackBodies()
@@ -1090,12 +1059,6 @@ struct PhysicsWorld::Impl
     std::vector<Watched> m_BoxTriggers;  // bounds refreshed when one moves
     bool m_TriggersMoved = true;
     bool m_WatchDirty = true;            // proxies came or went since the lists were sorted
-    // What PlaceFromTransforms walks while m_PlacedValid and nothing it was sorted under moved.
-    std::vector<Proxy*> m_Placed;
-    bool m_PlacedValid = false;
-    uint64_t m_PlacedLayerChanges = 0;
-    uint32_t m_PlacedShowLayers = 0;
-    bool m_PlacedShowSimulated = true;
 };
 
 PhysicsWorld::PhysicsWorld() : m_Impl(std::make_unique<Impl>()) {}

@@ -8,7 +8,6 @@
 #include "platform/scene/Transform.h"
 #include "platform/scene/TypeName.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,15 +32,7 @@ public:
     const std::string& Name() const { return m_Name; }
     void SetName(std::string _Name) { m_Name = std::move(_Name); }
     int Layer() const { return m_Layer; }
-    void SetLayer(int _Layer)
-    {
-        if (_Layer != m_Layer)
-            ++s_LayerChanges;
-        m_Layer = _Layer;
-    }
-    // Moves whenever any object's layer changes, so a reader that sorted objects by layer (the
-    // physics world) knows when to look at every layer again.
-    static uint64_t LayerChanges() { return s_LayerChanges; }
+    void SetLayer(int _Layer) { m_Layer = _Layer; }
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string _Tag) { m_Tag = std::move(_Tag); }
 
@@ -159,7 +150,6 @@ private:
     std::string m_Name;
     std::string m_Tag;
     int m_Layer = 0;
-    static inline uint64_t s_LayerChanges = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
     bool m_Destroying = false;

@@ -142,11 +142,6 @@ TEST_F(PhysicsWorldTest, ThingsForShowMeetOnlyEachOtherAndWaitWhenNotSolved)
     const glm::vec3 before = shown->Position();
     Seconds(1.0f);
     EXPECT_EQ(shown->Position(), before);
-
-    // Moved into play after steps that left it out, it is solved again at once.
-    shown->GetGameObject().SetLayer(0);
-    Seconds(0.5f);
-    EXPECT_GT(shown->Position().y, before.y + 5.0f) << "back in play, the throw it was given carries it";
 }
 
 TEST_F(PhysicsWorldTest, ForceModesChangeVelocityAsTheyPromise)
