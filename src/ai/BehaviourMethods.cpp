@@ -15,9 +15,9 @@ namespace
 {
 // Created on first use and reused by every radius query, so the queries that many AI players run
 // each frame allocate nothing once the lists have grown.
-std::vector<Ref<GameObject>>& SearchBuffer()
+std::vector<GameObject*>& SearchBuffer()
 {
-    static std::vector<Ref<GameObject>> s_SearchBuffer;
+    static std::vector<GameObject*> s_SearchBuffer;
     return s_SearchBuffer;
 }
 
@@ -88,7 +88,7 @@ Player* BehaviourMethods::GetNearestFromTarget(const Players& _Players, const Ga
 const BehaviourMethods::Players& BehaviourMethods::GetPlayersWithinDistanceFromTarget(const GameObject& _Target, float _SqrtDistance,
                                                                                       const GameObject* _ToIgnore)
 {
-    std::vector<Ref<GameObject>>& searchBuffer = SearchBuffer();
+    std::vector<GameObject*>& searchBuffer = SearchBuffer();
     Players& players = SharedPlayers();
     searchBuffer.clear();
     players.clear();
@@ -103,10 +103,9 @@ const BehaviourMethods::Players& BehaviourMethods::GetPlayersWithinDistanceFromT
     if (!map)
         return players;
     map->FindEntities(_ToIgnore, position, _SqrtDistance, searchBuffer, -1);
-    for (const Ref<GameObject>& entity : searchBuffer)
-        if (GameObject* object = entity.Get())
-            if (Player* player = object->GetComponent<Player>())
-                players.push_back(player);
+    for (GameObject* object : searchBuffer)
+        if (Player* player = object->GetComponent<Player>())
+            players.push_back(player);
     return players;
 }
 

@@ -92,10 +92,9 @@ void DodgeDetector::CheckDodge()
     m_ClosePlayers.clear();
     m_ClosestInFront.clear();
     map->FindEntities(self, position, m_SqDetectionDistance, m_MapBuffer, -1);
-    for (const Ref<GameObject>& entity : m_MapBuffer)
+    for (GameObject* object : m_MapBuffer)
     {
-        GameObject* object = entity.Get();
-        Player* other = object ? object->GetComponent<Player>() : nullptr;
+        Player* other = object->GetComponent<Player>();
         if (!other || other->GetTeam() == m_Player->GetTeam())
             continue;
         const glm::vec3 otherPosition = other->Position();

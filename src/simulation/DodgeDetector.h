@@ -82,7 +82,7 @@ private:
     float m_LastDodgeTime = 0.0f;
     float m_DodgeCoolDown = c_DefaultDodgeCoolDown;
     float m_DetectionDistance = 25.0f;
-    std::vector<Ref<GameObject>> m_MapBuffer;
+    std::vector<GameObject*> m_MapBuffer; // this frame's answer of the grid, read at once
     Ref<MapManager> m_MapManager; // resolved on first use and again after a reload
     EventHandle m_StateHandle = 0;
 };

@@ -291,4 +291,14 @@ void MapManager::FindEntities(const GameObject* _Self, const glm::vec3& _Positio
         return true;
     });
 }
+
+void MapManager::FindEntities(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius, std::vector<GameObject*>& _Results,
+                              int _Layer) const
+{
+    _Results.clear();
+    Scan(_Self, _Position, _SqrRadius, _Layer, [&_Results](GameObject* _Entity) {
+        _Results.push_back(_Entity);
+        return true;
+    });
+}
 } // namespace Sidestep

@@ -44,6 +44,10 @@ public:
     // Clears _Results first; the buffer is the caller's, reused from call to call.
     void FindEntities(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius,
                       std::vector<Ref<GameObject>>& _Results, int _Layer = -1) const;
+    // The same answer as plain pointers, for a caller that reads it at once: no object is destroyed
+    // before the end of the frame, and a Ref's shared count is not paid twice per answer.
+    void FindEntities(const GameObject* _Self, const glm::vec3& _Position, float _SqrRadius, std::vector<GameObject*>& _Results,
+                      int _Layer = -1) const;
 
     // Half-width, in cells, of the block of cells the grid was designed to scan for this squared
     // radius. Queries visit exactly the cells the disc reaches instead, in the same order.

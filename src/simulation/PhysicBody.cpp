@@ -165,11 +165,8 @@ void PhysicBody::CollisionDetection(float _Radius, float _VelMag, bool _AffectSe
     const glm::vec3 position = GetTransform().Position();
     map->FindEntities(self, position, sqrRadius, m_MapBuffer, -1);
 
-    for (const Ref<GameObject>& found : m_MapBuffer)
+    for (GameObject* entity : m_MapBuffer)
     {
-        GameObject* entity = found.Get();
-        if (!entity)
-            continue;
         PhysicBody* other = entity->GetComponent<PhysicBody>();
         if (!other || !other->m_Player)
             continue;

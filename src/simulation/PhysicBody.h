@@ -159,7 +159,7 @@ private:
 
     Player* m_Player = nullptr; // same object: lives exactly as long as this component
     Ref<MapManager> m_MapManager;
-    std::vector<Ref<GameObject>> m_MapBuffer;
+    std::vector<GameObject*> m_MapBuffer; // this step's answer of the grid, read at once
     bool m_BallHolder = false;
     int m_CollisionLayer = -1; // declared for authored data; no logic reads it
     bool m_CollisionActive = false;

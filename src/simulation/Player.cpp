@@ -70,8 +70,6 @@ PhysicBody* Player::GetPhysicBody() const
     return GetComponent<PhysicBody>();
 }
 
-glm::vec3 Player::Position() const { return m_Transform ? m_Transform->Position() : GetTransform().Position(); }
-
 void Player::Respawn()
 {
     if (PhysicBody* body = GetPhysicBody())

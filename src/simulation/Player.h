@@ -9,6 +9,7 @@
 //  3. the new state is stored if it differs.
 
 #include "platform/events/Event.h"
+#include "platform/scene/Transform.h"
 #include "simulation/MappedObject.h"
 #include "simulation/PlayerTypes.h"
 
@@ -49,7 +50,8 @@ public:
     SkinController* GetSkinController() const;
     PhysicBody* GetPhysicBody() const;
 
-    glm::vec3 Position() const;
+    // Asked for many times in every frame by contacts and the AI: kept inline.
+    glm::vec3 Position() const { return m_Transform ? m_Transform->Position() : GetTransform().Position(); }
     // Body speed 0 and back to the spawn spot; orientation and state are left alone.
     void Respawn();
 

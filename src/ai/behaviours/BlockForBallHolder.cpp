@@ -51,10 +51,11 @@ glm::vec2 BlockForBallHolder::DefineDirection()
         const float distance = glm::length(position - carrier);
         if (!(distance < c_ThreatRange))
             continue;
-        auto place = m_Threats.end();
-        while (place != m_Threats.begin() && distance < (place - 1)->m_Distance)
-            --place;
-        m_Threats.insert(place, {other, position, distance});
+        m_Threats.push_back({other, position, distance});
+        size_t place = m_Threats.size() - 1;
+        for (; place > 0 && distance < m_Threats[place - 1].m_Distance; --place)
+            m_Threats[place] = m_Threats[place - 1];
+        m_Threats[place] = {other, position, distance};
     }
 
     m_Helpers.clear();
@@ -64,35 +65,42 @@ glm::vec2 BlockForBallHolder::DefineDirection()
         const Player* mate = ally.Get();
         if (mate && mate != holder && mate->GetPlayerType() != PlayerType::Human && !IsDown(*mate))
         {
-            m_Helpers.push_back({mate, Flat(mate->Position())});
+            m_Helpers.push_back({mate, Flat(mate->Position()), false});
             selfHelps = selfHelps || mate == player;
         }
     }
     // A player down or new to the list still takes part, for himself.
     if (!selfHelps)
-        m_Helpers.push_back({player, self});
+        m_Helpers.push_back({player, self, false});
 
+    // A helper given a threat is marked taken rather than erased: the free ones keep their order.
+    size_t free = m_Helpers.size();
     for (const Threat& threat : m_Threats)
     {
-        if (m_Helpers.empty())
+        if (free == 0)
             break;
         const glm::vec3 block = threat.m_Position + (carrier - threat.m_Position) * c_BlockShare;
         // The first of the nearest, each distance measured once.
-        auto nearest = m_Helpers.begin();
-        float nearestDistance = glm::length(nearest->m_Position - block);
-        for (auto it = nearest + 1; it != m_Helpers.end(); ++it)
-            if (const float distance = glm::length(it->m_Position - block); distance < nearestDistance)
+        Helper* nearest = nullptr;
+        float nearestDistance = 0.0f;
+        for (Helper& helper : m_Helpers)
+        {
+            if (helper.m_Taken)
+                continue;
+            if (const float distance = glm::length(helper.m_Position - block); !nearest || distance < nearestDistance)
             {
-                nearest = it;
+                nearest = &helper;
                 nearestDistance = distance;
             }
+        }
         if (nearest->m_Player == player)
         {
             m_Blocked = threat.m_Player;
             m_Target = block;
             return ToGround(NormalizeOrZero(m_Target - self));
         }
-        m_Helpers.erase(nearest);
+        nearest->m_Taken = true;
+        --free;
     }
 
     // Nobody to take: escort ahead, on the side this player is already on.

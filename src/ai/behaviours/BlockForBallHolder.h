@@ -49,6 +49,7 @@ private:
     {
         const Player* m_Player;
         glm::vec3 m_Position; // seen from above
+        bool m_Taken;         // given a threat already
     };
 
     BehaviourMethods::PlayerRefs m_OpponentPlayers;
