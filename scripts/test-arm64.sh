@@ -69,10 +69,9 @@ if [ ! -e "$binfmt/qemu-aarch64" ]; then
   [ -e "$binfmt/register" ] || "${sudo[@]}" mount binfmt_misc -t binfmt_misc "$binfmt" 2>/dev/null || true
   [ -e "$binfmt/register" ] && "${sudo[@]}" sh -c "cat /usr/lib/binfmt.d/qemu-aarch64.conf > $binfmt/register" 2>/dev/null || true
 fi
-# The sound test checks each sound against the moment of its event in a stream SDL's disk driver
-# writes from its own thread; under emulation that stream comes out about 0.7 s longer, the same sounds
-# (count and peak) shifted against the clock. The sounds are the same code on both processors; their
-# timing is the emulator's, so that one test is the desktop's alone.
+# The sound test plays a whole series in lockstep with its audio thread, through software GL: over
+# five minutes under the emulator for sounds that are the same code on both processors, so that one
+# test is the desktop's alone.
 # The kill tests kill a writer at random moments tuned to native speed; under the emulator the writer
 # is killed before its first record, which proves nothing about either processor.
 exclude=(SoundTest.EachEventIsHeard SaveCrashTest.KilledWriter KillTest)
