@@ -260,6 +260,7 @@ struct Band
     int m_Matches = 0;
     int m_MatchWins = 0;
     int m_AbsLeadSum = 0;
+    int m_LeadSum = 0;
     int m_TouchdownsA = 0;
     int m_TouchdownsB = 0;
     int m_UserTouchdowns = 0;
@@ -279,6 +280,7 @@ struct Band
             ++m_Matches;
             m_MatchWins += match.m_ScoreA > match.m_ScoreB;
             m_AbsLeadSum += std::abs(match.m_ScoreA - match.m_ScoreB);
+            m_LeadSum += match.m_ScoreA - match.m_ScoreB;
         }
         m_TouchdownsA += _Record.m_TouchdownsA;
         m_TouchdownsB += _Record.m_TouchdownsB;
@@ -317,21 +319,18 @@ struct Summary
     int m_UserTouchdowns = 0;
     double m_PossessionA = 0.0;
     double m_PossessionUser = 0.0;
-    // The user's first series, where a newcomer decides whether the game is for him.
-    int m_EarlyMatches = 0;
-    int m_EarlyWins = 0;
-    int m_EarlyLeadSum = 0;
     // Match wins and matches per block of c_BlockSeries series, in order.
     std::vector<std::pair<int, int>> m_Blocks;
     long long m_Frames = 0;
 
     // Series won per block of c_BlockSeries series, and series in it.
     std::vector<std::pair<int, int>> m_SeriesBlocks;
-    // The rank bands: a newcomer's first series, the climb, and the long run.
-    std::vector<Band> m_Bands{{1, 20}, {21, 100}, {101, 300}, {301, Band::c_Open}};
-
     static constexpr int c_EarlySeries = 20;
     static constexpr int c_BlockSeries = 50;
+
+    // The rank bands: a newcomer's first series (where he decides whether the game is for him), the
+    // climb, and the long run.
+    std::vector<Band> m_Bands{{1, c_EarlySeries}, {c_EarlySeries + 1, 100}, {101, 300}, {301, Band::c_Open}};
 
     void Add(const SeriesRecord& _Record)
     {
@@ -339,24 +338,18 @@ struct Summary
         for (Band& band : m_Bands)
             if (band.Holds(_Record.m_Index))
                 band.Add(_Record);
-        const size_t seriesBlock = static_cast<size_t>((_Record.m_Index - 1) / c_BlockSeries);
-        if (m_SeriesBlocks.size() <= seriesBlock)
-            m_SeriesBlocks.resize(seriesBlock + 1, {0, 0});
-        m_SeriesBlocks[seriesBlock].first += _Record.m_Result == "SUCCESS";
-        ++m_SeriesBlocks[seriesBlock].second;
-        const bool early = _Record.m_Index <= c_EarlySeries;
         const size_t block = static_cast<size_t>((_Record.m_Index - 1) / c_BlockSeries);
         if (m_Blocks.size() <= block)
+        {
             m_Blocks.resize(block + 1, {0, 0});
+            m_SeriesBlocks.resize(block + 1, {0, 0});
+        }
+        m_SeriesBlocks[block].first += _Record.m_Result == "SUCCESS";
+        ++m_SeriesBlocks[block].second;
         for (const MatchRecord& match : _Record.m_Matches)
         {
             m_Blocks[block].first += match.m_ScoreA > match.m_ScoreB;
             ++m_Blocks[block].second;
-            if (!early)
-                continue;
-            ++m_EarlyMatches;
-            m_EarlyWins += match.m_ScoreA > match.m_ScoreB;
-            m_EarlyLeadSum += match.m_ScoreA - match.m_ScoreB;
         }
         m_UserTouchdowns += _Record.m_UserTouchdowns;
         m_PossessionA += _Record.m_PossessionA;
@@ -388,8 +381,9 @@ struct Summary
     double UserPossessionShare() const { return Share(m_PossessionUser, m_PossessionA); }
     double UserTouchdownShare() const { return Share(m_UserTouchdowns, m_TouchdownsA); }
     double TouchdownShareB() const { return Share(m_TouchdownsB, m_TouchdownsA + m_TouchdownsB); }
-    double EarlyWinRate() const { return Share(m_EarlyWins, m_EarlyMatches); }
-    double EarlyMeanLead() const { return Share(m_EarlyLeadSum, m_EarlyMatches); }
+    const Band& Early() const { return m_Bands.front(); }
+    double EarlyWinRate() const { return Share(Early().m_MatchWins, Early().m_Matches); }
+    double EarlyMeanLead() const { return Share(Early().m_LeadSum, Early().m_Matches); }
     // The lowest win rate of any whole block of series (a last, shorter block counts too).
     double LowestBlockWinRate() const
     {
