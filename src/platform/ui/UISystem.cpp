@@ -19,6 +19,8 @@ namespace Sidestep
 {
 namespace
 {
+constexpr unsigned int c_FirstDrawn = 0x20;
+
 std::string CodePointName(unsigned int _CodePoint)
 {
     char name[16];
@@ -33,7 +35,7 @@ UISystem::UISystem()
 {
     // Printable ASCII is always there, whatever the game hands over: a tool or a test that draws a
     // label without doing so still gets its letters in the first frame.
-    for (unsigned int codePoint = 0x20; codePoint < 0x7F; ++codePoint)
+    for (unsigned int codePoint = c_FirstDrawn; codePoint < 0x7F; ++codePoint)
         m_Glyphs.push_back(codePoint);
 }
 
@@ -51,6 +53,9 @@ void UISystem::SetGlyphs(std::string_view _Utf8)
 {
     const size_t before = m_Glyphs.size();
     Utf8::AddTo(m_Glyphs, _Utf8);
+    // Control characters (a string table's line breaks) are laid out, never drawn: asking a font for
+    // them only reports a missing glyph on every run.
+    std::erase_if(m_Glyphs, [](unsigned int _CodePoint) { return _CodePoint < c_FirstDrawn; });
     if (m_Glyphs.size() != before)
         m_FontsDirty = true;
 }
@@ -59,7 +64,7 @@ void UISystem::RequestGlyphs(std::string_view _Utf8)
 {
     for (unsigned int codePoint : Utf8::CodePoints(_Utf8))
     {
-        if (codePoint < 0x20 || std::binary_search(m_Glyphs.begin(), m_Glyphs.end(), codePoint))
+        if (codePoint < c_FirstDrawn || std::binary_search(m_Glyphs.begin(), m_Glyphs.end(), codePoint))
             continue;
         m_Glyphs.insert(std::upper_bound(m_Glyphs.begin(), m_Glyphs.end(), codePoint), codePoint);
         m_FontsDirty = true;
