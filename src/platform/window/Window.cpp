@@ -18,6 +18,10 @@
 #include <filesystem>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Sidestep
 {
 struct Window::Handles
@@ -104,6 +108,23 @@ float StickAxis(Sint16 _Value)
 // largest 9:16 size that fits, centred between bars.
 constexpr int c_AspectWidth = 9;
 constexpr int c_AspectHeight = 16;
+
+// A software rasteriser allocates the bins of each frame's triangles (megabytes, in blocks below the
+// allocator's mmap threshold, on its own threads' arenas too) and frees them when the frame is drawn.
+// glibc handed the freed top of each heap back to the system at once, so every frame faulted the same
+// pages in again (hundreds a frame, nearly a tenth of a low-quality frame's time). Keeping the free
+// top costs no peak: those pages were resident at the moment they were freed. The threshold is above
+// a thread arena's 64 MB heap, so that those heaps are not given back either. Setting it stops glibc
+// from moving the mmap threshold, which stays at glibc's own default.
+constexpr int c_SoftwareTrimThreshold = 256 * 1024 * 1024;
+constexpr int c_MmapThreshold = 128 * 1024;
+void KeepFreedFrameMemory()
+{
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, c_SoftwareTrimThreshold);
+    mallopt(M_MMAP_THRESHOLD, c_MmapThreshold);
+#endif
+}
 } // namespace
 
 Window::Window(const WindowOptions& _Options) : m_Options(_Options), m_Handles(std::make_unique<Handles>()) {}
@@ -195,6 +216,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& _Options, std::strin
 
     const std::string rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     window->m_Options.m_Quality = RenderQualities::Resolve(_Options.m_Quality, rendererName);
+    if (RenderQualities::IsSoftwareRenderer(rendererName))
+        KeepFreedFrameMemory();
     if (window->m_Options.m_Quality == RenderQuality::Low)
         window->m_Options.m_Samples = 0; // multisampling costs a software rasteriser half its frame
 
