@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -192,7 +193,7 @@ ImFont* GetFont(Reader& _In, ImFontAtlas& _Atlas)
     _In.Get(font.EllipsisChar);
     _In.Get(font.DotChar);
     _In.Get(font.MetricsTotalSurface);
-    if (!_In.Get(glyphs) || glyphs == 0 || glyphs > c_MaxGlyphs)
+    if (!_In.Get(glyphs) || glyphs == 0 || glyphs > c_MaxGlyphs || !std::isfinite(font.FontSize + font.Ascent + font.Descent) || font.FontSize <= 0.0f)
         return nullptr;
     ImFont* made = IM_NEW(ImFont)();
     _Atlas.Fonts.push_back(made);
@@ -203,8 +204,11 @@ ImFont* GetFont(Reader& _In, ImFontAtlas& _Atlas)
     made->FallbackChar = font.FallbackChar;
     made->MetricsTotalSurface = font.MetricsTotalSurface;
     made->Glyphs.resize(int(glyphs));
+    // The checksum tells a torn file, not a made-up one: a glyph beyond ImGui's characters would size
+    // the lookup tables by it, and a number that is no number would place it nowhere.
     for (ImFontGlyph& glyph : made->Glyphs)
-        if (!_In.Get(glyph))
+        if (!_In.Get(glyph) || glyph.Codepoint > IM_UNICODE_CODEPOINT_MAX ||
+            !std::isfinite(glyph.AdvanceX + glyph.X0 + glyph.Y0 + glyph.X1 + glyph.Y1 + glyph.U0 + glyph.V0 + glyph.U1 + glyph.V1))
             return nullptr;
     made->BuildLookupTable();
     // The build chose these after its lookup table; they are the ones it chose.
