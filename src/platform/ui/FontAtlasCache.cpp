@@ -166,16 +166,23 @@ bool WriteReplacing(const std::string& _Path, std::string_view _Bytes, std::stri
     return true;
 }
 
+// What a font holds besides its glyphs, written as one block.
+struct FontMetrics
+{
+    float m_Size = 0.0f;
+    float m_Ascent = 0.0f;
+    float m_Descent = 0.0f;
+    int m_Surface = 0;
+    ImWchar m_Fallback = 0;
+    ImWchar m_Ellipsis = 0;
+    ImWchar m_Dot = 0;
+    uint32_t m_Glyphs = 0;
+};
+
 void PutFont(Writer& _Out, const ImFont& _Font)
 {
-    _Out.Put(_Font.FontSize);
-    _Out.Put(_Font.Ascent);
-    _Out.Put(_Font.Descent);
-    _Out.Put(_Font.FallbackChar);
-    _Out.Put(_Font.EllipsisChar);
-    _Out.Put(_Font.DotChar);
-    _Out.Put(_Font.MetricsTotalSurface);
-    _Out.Put(uint32_t(_Font.Glyphs.Size));
+    _Out.Put(FontMetrics{_Font.FontSize, _Font.Ascent, _Font.Descent, _Font.MetricsTotalSurface, _Font.FallbackChar, _Font.EllipsisChar, _Font.DotChar,
+                         uint32_t(_Font.Glyphs.Size)});
     for (const ImFontGlyph& glyph : _Font.Glyphs)
         _Out.Put(glyph);
 }
@@ -184,26 +191,19 @@ void PutFont(Writer& _Out, const ImFont& _Font)
 // tab glyph the lookup table adds is already among them, last), then the lookup tables.
 ImFont* GetFont(Reader& _In, ImFontAtlas& _Atlas)
 {
-    ImFont font;
-    uint32_t glyphs = 0;
-    _In.Get(font.FontSize);
-    _In.Get(font.Ascent);
-    _In.Get(font.Descent);
-    _In.Get(font.FallbackChar);
-    _In.Get(font.EllipsisChar);
-    _In.Get(font.DotChar);
-    _In.Get(font.MetricsTotalSurface);
-    if (!_In.Get(glyphs) || glyphs == 0 || glyphs > c_MaxGlyphs || !std::isfinite(font.FontSize + font.Ascent + font.Descent) || font.FontSize <= 0.0f)
+    FontMetrics metrics;
+    if (!_In.Get(metrics) || metrics.m_Glyphs == 0 || metrics.m_Glyphs > c_MaxGlyphs || !std::isfinite(metrics.m_Size + metrics.m_Ascent + metrics.m_Descent) ||
+        metrics.m_Size <= 0.0f)
         return nullptr;
     ImFont* made = IM_NEW(ImFont)();
     _Atlas.Fonts.push_back(made);
     made->ContainerAtlas = &_Atlas;
-    made->FontSize = font.FontSize;
-    made->Ascent = font.Ascent;
-    made->Descent = font.Descent;
-    made->FallbackChar = font.FallbackChar;
-    made->MetricsTotalSurface = font.MetricsTotalSurface;
-    made->Glyphs.resize(int(glyphs));
+    made->FontSize = metrics.m_Size;
+    made->Ascent = metrics.m_Ascent;
+    made->Descent = metrics.m_Descent;
+    made->FallbackChar = metrics.m_Fallback;
+    made->MetricsTotalSurface = metrics.m_Surface;
+    made->Glyphs.resize(int(metrics.m_Glyphs));
     // The checksum tells a torn file, not a made-up one: a glyph beyond ImGui's characters would size
     // the lookup tables by it, and a number that is no number would place it nowhere.
     for (ImFontGlyph& glyph : made->Glyphs)
@@ -212,8 +212,8 @@ ImFont* GetFont(Reader& _In, ImFontAtlas& _Atlas)
             return nullptr;
     made->BuildLookupTable();
     // The build chose these after its lookup table; they are the ones it chose.
-    made->EllipsisChar = font.EllipsisChar;
-    made->DotChar = font.DotChar;
+    made->EllipsisChar = metrics.m_Ellipsis;
+    made->DotChar = metrics.m_Dot;
     return made;
 }
 } // namespace
