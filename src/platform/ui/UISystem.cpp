@@ -60,6 +60,8 @@ void UISystem::SetGlyphs(std::string_view _Utf8)
         m_FontsDirty = true;
 }
 
+void UISystem::SetAtlasCacheFile(std::string _Path) { m_AtlasCacheFile = std::move(_Path); }
+
 void UISystem::RequestGlyphs(std::string_view _Utf8)
 {
     for (unsigned int codePoint : Utf8::CodePoints(_Utf8))
@@ -132,7 +134,12 @@ void UISystem::RebuildFonts()
     if (!m_Atlas)
         m_Atlas = std::make_unique<FontAtlas>(io.Fonts);
     std::string error;
-    if (!m_Atlas->Bake(m_FontSet, m_Glyphs, error))
+    // Only the bake of the characters handed over before the first frame is kept: it is the one the
+    // next launch asks for again, and a later rebake (a typed name) would only take its place.
+    const bool first = !m_FirstBakeDone;
+    m_FirstBakeDone = true;
+    const bool cached = first && !m_AtlasCacheFile.empty() && m_Atlas->Load(m_AtlasCacheFile, m_FontSet, m_Glyphs);
+    if (!cached && !m_Atlas->Bake(m_FontSet, m_Glyphs, error))
     {
         Log::Error("Cannot read the font: " + error + "; the UI falls back to a Latin-only font");
         io.Fonts->Clear();
@@ -145,6 +152,8 @@ void UISystem::RebuildFonts()
     {
         m_Small = m_Atlas->Small();
         m_Large = m_Atlas->Large();
+        if (first && !cached && !m_AtlasCacheFile.empty() && !m_Atlas->Save(m_AtlasCacheFile, m_FontSet, m_Glyphs, error))
+            Log::Warning("Cannot keep the baked fonts for the next launch: " + error);
     }
     // Players' name labels use the default font: they get the same glyphs.
     io.FontDefault = m_Small;
