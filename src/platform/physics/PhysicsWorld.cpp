@@ -635,14 +635,15 @@ struct PhysicsWorld::Impl
 
     // [SECTION] Dormant spheres: placed shapes nothing can feel
 
-    // Players' spheres are placed by code and meet only triggers and dynamic bodies (a free ball).
-    // Most of a match the ball is carried and meets none of them; Bullet would still derive each
-    // sphere's velocity, refresh its bounds and walk its pairs at every step. A sphere with no body it
-    // may push nearby leaves the world instead, and its trigger touches are found here with the same
-    // test Bullet's pairs get in the dispatcher, so a trigger is touched exactly as before.
+    // Players' spheres (and a carried ball, kinematic while carried) are placed by code and meet only
+    // triggers and dynamic bodies (a free ball). Most of a match the ball is carried and meets none of
+    // them; Bullet would still derive each sphere's velocity, refresh its bounds and walk its pairs at
+    // every step. A sphere with no body it may push nearby leaves the world instead, and its trigger
+    // touches are found here with the same test Bullet's pairs get in the dispatcher, so a trigger is
+    // touched exactly as before.
     static bool MayDoze(const Proxy& _Proxy)
     {
-        return _Proxy.m_Kind == ProxyKind::Kinematic && !_Proxy.m_Rigidbody && !_Proxy.m_Static && _Proxy.m_Collider &&
+        return _Proxy.m_Kind == ProxyKind::Kinematic && !_Proxy.m_Static && _Proxy.m_Collider &&
                _Proxy.m_Shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
     }
 
@@ -1021,6 +1022,23 @@ struct PhysicsWorld::Impl
         }
     }
 
+    // A world holding only scenery (every sphere asleep, the ball carried) has nothing to move,
+    // push or touch: Bullet's step would walk its lists and change nothing.
+    static void StepWorld(BulletWorld& _World, float _Step)
+    {
+        btDiscreteDynamicsWorld& world = _World.m_World;
+        if (world.getNumConstraints() == 0)
+        {
+            const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+            bool still = true;
+            for (int i = 0; i < objects.size() && still; ++i)
+                still = objects[i]->isStaticObject();
+            if (still)
+                return;
+        }
+        world.stepSimulation(_Step, 0, _Step);
+    }
+
     void Step(float _Step)
     {
         FlushDirty();
@@ -1028,9 +1046,9 @@ struct PhysicsWorld::Impl
         BuildJoints();
         m_TriggerTouches.clear();
         SettleDormancy(_Step);
-        m_Play.m_World.stepSimulation(_Step, 0, _Step);
+        StepWorld(m_Play, _Step);
         if (m_ShowSimulated)
-            m_Show.m_World.stepSimulation(_Step, 0, _Step);
+            StepWorld(m_Show, _Step);
         KeepDormantPlacements();
         WriteBackBodies();
         CollectContacts();
