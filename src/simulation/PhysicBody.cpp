@@ -157,7 +157,9 @@ void PhysicBody::CollisionDetection(float _Radius, float _VelMag, bool _AffectSe
     if (!m_MapManager)
         m_MapManager = MapManager::Optional();
     const MapManager* map = m_MapManager.Get();
-    if (!map || !m_Player)
+    // A switched-off body meets nothing (every contact below asks for both sides switched on), and
+    // nothing is resolved before the first contact: the grid need not be asked.
+    if (!map || !m_Player || !m_CollisionActive)
         return;
     const float radius = _CollisionType == ECollisionType::NORMAL ? _Radius + _VelMag : _Radius;
     const float sqrRadius = radius * radius;
