@@ -6,9 +6,32 @@
 #include "simulation/Player.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Sidestep
 {
+namespace
+{
+// The turn about the vertical axis that faces _Look, a direction along the ground (not zero): the turn
+// LookRotation gives with the world's up, from the half-angle of the heading instead of a whole
+// frame. Every player turns at every step.
+glm::quat HeadingRotation(const glm::vec3& _Look)
+{
+    const float length = std::sqrt(_Look.x * _Look.x + _Look.z * _Look.z);
+    const float cosine = _Look.z / length;
+    const float sine = _Look.x / length;
+    // The larger half-angle term is taken from its root, the other from it, as a rotation matrix
+    // converts to a quaternion: accurate facing forwards and backwards alike.
+    if (cosine >= 0.0f)
+    {
+        const float w = std::sqrt((1.0f + cosine) * 0.5f);
+        return glm::quat(w, 0.0f, sine * 0.5f / w, 0.0f);
+    }
+    const float y = std::sqrt((1.0f - cosine) * 0.5f);
+    return glm::quat(sine * 0.5f / y, 0.0f, y, 0.0f);
+}
+} // namespace
+
 glm::vec3 Physic::SafeNormalize(const glm::vec3& _Vector)
 {
     const float length = glm::length(_Vector);
@@ -54,7 +77,7 @@ void Physic::Rotate(PhysicBody& _Body)
     // the facing rather than snapping to the world's forward axis.
     if (glm::dot(look, look) <= 1e-10f)
         return;
-    _Body.GetTransform().SetRotation(LookRotation(look, glm::vec3(0.0f, 1.0f, 0.0f)));
+    _Body.GetTransform().SetRotation(look.y == 0.0f ? HeadingRotation(look) : LookRotation(look, glm::vec3(0.0f, 1.0f, 0.0f)));
 }
 
 bool Physic::IsFrontCollision(const glm::vec3& _CollisionPoint, PhysicBody& _Body)
