@@ -1073,17 +1073,21 @@ struct PhysicsWorld::Impl
     }
 
     // A world holding only scenery (every sphere asleep, the ball carried) has nothing to move,
-    // push or touch: Bullet's step would walk its lists and change nothing.
+    // push or touch: Bullet's step would walk its lists and change nothing. A placed shape is not
+    // scenery (Bullet flags it static too, for its zero mass): it may touch a trigger, and the step
+    // derives its speed. The step must also run while any contact record is left: a body's swept-test
+    // records outlive the body until the next step releases them, and the contacts read after the
+    // step would read the body gone.
     static void StepWorld(BulletWorld& _World, float _Step)
     {
         btDiscreteDynamicsWorld& world = _World.m_World;
-        if (world.getNumConstraints() == 0)
+        if (world.getNumConstraints() == 0 && _World.m_Dispatcher.getNumManifolds() == 0)
         {
             const btCollisionObjectArray& objects = world.getCollisionObjectArray();
-            bool still = true;
-            for (int i = 0; i < objects.size() && still; ++i)
-                still = objects[i]->isStaticObject();
-            if (still)
+            bool scenery = true;
+            for (int i = 0; i < objects.size() && scenery; ++i)
+                scenery = objects[i]->isStaticObject() && !objects[i]->isKinematicObject();
+            if (scenery)
                 return;
         }
         world.stepSimulation(_Step, 0, _Step);
