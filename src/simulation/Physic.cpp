@@ -82,9 +82,14 @@ void Physic::Rotate(PhysicBody& _Body)
 
 bool Physic::IsFrontCollision(const glm::vec3& _CollisionPoint, PhysicBody& _Body)
 {
-    const glm::vec3 position = _Body.GetTransform().Position();
-    const glm::vec3 towardsPoint = SafeNormalize(glm::vec3(_CollisionPoint.x, 0.0f, _CollisionPoint.z) - glm::vec3(position.x, 0.0f, position.z));
-    return glm::dot(towardsPoint, _Body.GetTransform().Forward()) > -0.5f;
+    const Transform& transform = _Body.GetTransform();
+    return IsFrontCollision(_CollisionPoint, transform.Position(), transform.Forward());
+}
+
+bool Physic::IsFrontCollision(const glm::vec3& _CollisionPoint, const glm::vec3& _Position, const glm::vec3& _Forward)
+{
+    const glm::vec3 towardsPoint = SafeNormalize(glm::vec3(_CollisionPoint.x, 0.0f, _CollisionPoint.z) - glm::vec3(_Position.x, 0.0f, _Position.z));
+    return glm::dot(towardsPoint, _Forward) > -0.5f;
 }
 
 PlayerDataBuffer Physic::SavePlayerData(PhysicBody& _Body, const glm::vec3& _CollisionPoint)
@@ -92,8 +97,9 @@ PlayerDataBuffer Physic::SavePlayerData(PhysicBody& _Body, const glm::vec3& _Col
     PlayerDataBuffer data;
     data.m_State = _Body.State();
     data.m_Position = _Body.GetTransform().Position();
-    data.m_Velocity = Velocity(_Body.m_Speed, _Body.m_BumpSpeed, _Body.Direction(), _Body.m_BumpDirection);
-    data.m_IsPlayerAttacking = IsFrontCollision(_CollisionPoint, _Body);
+    const glm::vec3 facing = _Body.Direction();
+    data.m_Velocity = Velocity(_Body.m_Speed, _Body.m_BumpSpeed, facing, _Body.m_BumpDirection);
+    data.m_IsPlayerAttacking = IsFrontCollision(_CollisionPoint, data.m_Position, facing);
     data.m_IsBallHolder = _Body.BallHolder();
     return data;
 }

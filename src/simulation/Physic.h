@@ -26,6 +26,7 @@ public:
     // The contact point lies within 120 degrees either side of the body's facing (a point at the
     // body's own position counts as in front).
     static bool IsFrontCollision(const glm::vec3& _CollisionPoint, PhysicBody& _Body);
+    static bool IsFrontCollision(const glm::vec3& _CollisionPoint, const glm::vec3& _Position, const glm::vec3& _Forward);
 
     // Unit vector, or zero when the length is not above 0.00001.
     static glm::vec3 SafeNormalize(const glm::vec3& _Vector);
