@@ -107,9 +107,18 @@ PlayerDataBuffer Physic::SavePlayerData(PhysicBody& _Body, const glm::vec3& _Col
 CollisionData Physic::CreateCollisionData(PhysicBody& _This, PhysicBody& _Collided, const glm::vec3& _CollisionPoint,
                                           const glm::vec3& _VelocityPostCollision)
 {
+    const PlayerDataBuffer self = SavePlayerData(_This, _CollisionPoint);
+    const PlayerDataBuffer other = SavePlayerData(_Collided, _CollisionPoint);
+    return CreateCollisionData(_This, _Collided, self, other, _CollisionPoint, _VelocityPostCollision);
+}
+
+CollisionData Physic::CreateCollisionData(const PhysicBody& _This, const PhysicBody& _Collided, const PlayerDataBuffer& _ThisData,
+                                          const PlayerDataBuffer& _CollidedData, const glm::vec3& _CollisionPoint,
+                                          const glm::vec3& _VelocityPostCollision)
+{
     CollisionData data;
-    data.m_ThisPlayer = SavePlayerData(_This, _CollisionPoint);
-    data.m_CollidedPlayer = SavePlayerData(_Collided, _CollisionPoint);
+    data.m_ThisPlayer = _ThisData;
+    data.m_CollidedPlayer = _CollidedData;
     data.m_VelocityPostCollision = _VelocityPostCollision;
     data.m_CollisionPoint = _CollisionPoint;
     const Player& self = *_This.GetPlayer();

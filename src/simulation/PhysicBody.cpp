@@ -182,8 +182,10 @@ void PhysicBody::CollisionDetection(float _Radius, float _VelMag, bool _AffectSe
         const glm::vec3 point = position + normal * _Radius;
         const glm::vec3 velocity = m_Velocity + other->m_Velocity;
         // Both records before any handler: each side must see the other as it was before the contact.
-        const CollisionData mine = Physic::CreateCollisionData(*this, *other, point, velocity);
-        const CollisionData theirs = Physic::CreateCollisionData(*other, *this, point, velocity);
+        const PlayerDataBuffer own = Physic::SavePlayerData(*this, point);
+        const PlayerDataBuffer its = Physic::SavePlayerData(*other, point);
+        const CollisionData mine = Physic::CreateCollisionData(*this, *other, own, its, point, velocity);
+        const CollisionData theirs = Physic::CreateCollisionData(*other, *this, its, own, point, velocity);
         if (_AffectSelf)
             Enter(*other, mine);
         other->Enter(*this, theirs);
