@@ -881,7 +881,8 @@ struct PhysicsWorld::Impl
             const Transform& transform = proxy.m_GameObject->GetTransform();
             if (transform.Changes() == proxy.m_SeenChanges)
                 continue; // not moved, turned or scaled since it was last seen
-            if (proxy.m_Collider && glm::abs(transform.LossyScale()) != proxy.m_Scale)
+            // A root's scale is its own: the common case needs no walk up the parents.
+            if (proxy.m_Collider && glm::abs(transform.Parent() ? transform.LossyScale() : transform.LocalScale()) != proxy.m_Scale)
             {
                 MarkDirty(*proxy.m_GameObject);
                 rebuild = true;
