@@ -110,6 +110,9 @@ private:
         (requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; } ? c_NoUpdate : 0) |
         (requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; } ? c_NoLateUpdate : 0);
 
+    // Recomputes the entry's m_Runs; called wherever a flag it follows changes.
+    void RefreshRuns();
+
     GameObject* m_GameObject = nullptr;
     uint32_t m_TypeIndex = 0; // the concrete class, for ComponentCast; 0 when unknown
     bool m_Enabled = true;

@@ -52,6 +52,8 @@ void GameObject::RefreshActiveInHierarchy()
     if (active == m_ActiveInHierarchy)
         return; // the children's flags follow from this one, so they are right as they stand
     m_ActiveInHierarchy = active;
+    for (const auto& component : m_Components)
+        component->RefreshRuns();
     for (Transform* child : m_Transform.Children())
         child->GetGameObject().RefreshActiveInHierarchy();
 }
@@ -94,6 +96,8 @@ Transform& Component::GetTransform() const { return m_GameObject->GetTransform()
 
 bool Component::IsActiveAndEnabled() const { return m_Enabled && !m_Destroying && !m_GameObject->IsDestroying() && m_GameObject->ActiveInHierarchy(); }
 
+void Component::RefreshRuns() { m_Entry->m_Runs = m_Entry->m_Started && IsActiveAndEnabled(); }
+
 void Component::SetEnabled(bool _Enabled)
 {
     if (m_Enabled == _Enabled)
@@ -104,11 +108,13 @@ void Component::SetEnabled(bool _Enabled)
     if (!_Enabled && active && entry.m_EnableCalled)
     {
         m_Enabled = false;
+        RefreshRuns();
         entry.m_EnableCalled = false;
         OnDisable();
         return;
     }
     m_Enabled = _Enabled;
+    RefreshRuns();
     if (_Enabled)
         m_GameObject->GetScene().StartsMayBeDue();
     if (_Enabled && active && !entry.m_EnableCalled)
@@ -299,6 +305,7 @@ void Scene::RunStarts()
             continue;
         }
         component->m_Entry->m_Started = true;
+        component->RefreshRuns();
         component->Start();
     }
     pending.clear();
@@ -325,7 +332,7 @@ void Scene::RunStage(List& _List)
             lacking = true;
             continue;
         }
-        if (entry.m_Started && component->IsActiveAndEnabled())
+        if (entry.m_Runs)
         {
             (component->*Call)();
             lacking = lacking || entry.*NoCall;
@@ -364,6 +371,8 @@ void Scene::Destroy(GameObject* _Object)
 void Scene::MarkDestroying(GameObject& _Object)
 {
     _Object.m_Destroying = true;
+    for (const auto& component : _Object.m_Components)
+        component->RefreshRuns();
     for (Transform* child : _Object.GetTransform().Children())
         MarkDestroying(child->GetGameObject());
 }
@@ -373,12 +382,14 @@ void Scene::Destroy(Component* _Component)
     if (!_Component || _Component->m_Destroying)
         return;
     _Component->m_Destroying = true;
+    _Component->RefreshRuns();
     m_PendingComponents.emplace_back(_Component);
 }
 
 void Scene::DestroyNow(Component& _Component)
 {
     _Component.m_Destroying = true;
+    _Component.RefreshRuns();
     CallDisable(_Component);
     if (_Component.m_Entry->m_Awoken)
         _Component.OnDestroy();
@@ -397,6 +408,8 @@ void Scene::DestroyNow(GameObject& _Object)
     // Transform::SetParent refuse them), so the two walks below see every one it will ever have.
     _Object.m_TearingDown = true;
     _Object.m_Destroying = true;
+    for (const auto& component : _Object.m_Components)
+        component->RefreshRuns();
     // Children first, as their OnDestroy may still look at their parent. Held by handle: a teardown
     // callback may move a later child under an earlier sibling, which then frees it.
     std::vector<Ref<GameObject>> children;
