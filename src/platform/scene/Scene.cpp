@@ -115,7 +115,8 @@ void Component::SetEnabled(bool _Enabled)
     }
     m_Enabled = _Enabled;
     RefreshRuns();
-    if (_Enabled)
+    // Only the component itself can become due: one started already makes no walk worth it.
+    if (_Enabled && !entry.m_Started)
         m_GameObject->GetScene().StartsMayBeDue();
     if (_Enabled && active && !entry.m_EnableCalled)
     {
@@ -235,7 +236,9 @@ void Scene::ActivationChanged(GameObject& _Object, bool _WasActive)
     // add or register could outlive the teardown.
     if (active && _Object.m_TearingDown)
         return;
-    m_StartsMayBeDue = true;
+    // Going inactive makes nothing due; what waits for activation is only looked at after one.
+    if (active)
+        m_StartsMayBeDue = true;
     // Components may be added by the callbacks, so take the list first.
     std::vector<Component*> components;
     for (const auto& component : _Object.m_Components)
