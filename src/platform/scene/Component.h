@@ -44,7 +44,8 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *m_GameObject; }
-    Transform& GetTransform() const;
+    // Kept from the object when attached (inline: asked everywhere, every frame).
+    Transform& GetTransform() const { return *m_ObjectTransform; }
 
     template <typename T>
     T* GetComponent() const;
@@ -114,6 +115,7 @@ private:
     void RefreshRuns();
 
     GameObject* m_GameObject = nullptr;
+    Transform* m_ObjectTransform = nullptr; // m_GameObject's, which owns this component
     uint32_t m_TypeIndex = 0; // the concrete class, for ComponentCast; 0 when unknown
     bool m_Enabled = true;
     bool m_Destroying = false;

@@ -72,6 +72,7 @@ void GameObject::Attach(std::unique_ptr<Component> _Component, uint8_t _StagesLa
 {
     Component& component = *_Component;
     component.m_GameObject = this;
+    component.m_ObjectTransform = &m_Transform;
     component.m_Entry->m_NoFixedUpdate = (_StagesLacking & Component::c_NoFixedUpdate) != 0;
     component.m_Entry->m_NoUpdate = (_StagesLacking & Component::c_NoUpdate) != 0;
     component.m_Entry->m_NoLateUpdate = (_StagesLacking & Component::c_NoLateUpdate) != 0;
@@ -91,8 +92,6 @@ Component::~Component() = default;
 void Component::FixedUpdate() { m_Entry->m_NoFixedUpdate = true; }
 void Component::Update() { m_Entry->m_NoUpdate = true; }
 void Component::LateUpdate() { m_Entry->m_NoLateUpdate = true; }
-
-Transform& Component::GetTransform() const { return m_GameObject->GetTransform(); }
 
 bool Component::IsActiveAndEnabled() const { return m_Enabled && !m_Destroying && !m_GameObject->IsDestroying() && m_GameObject->ActiveInHierarchy(); }
 
