@@ -197,8 +197,9 @@ std::shared_ptr<Texture> PaintCrowd(const glm::vec3& _FlagA, const glm::vec3& _F
 // [SECTION] Markings ------------------------------------------------------------------------------
 
 // The faces of a unit box that can show of a painted line, a tenth of a unit thick and long along x
-// or z: its top and its two long sides. Its bottom lies on the grass and its ends are specks.
-std::shared_ptr<Mesh> LineBox(bool _LongAlongX)
+// or z: its top and its two long sides (_Sides), or its top alone. Its bottom lies on the grass and
+// its ends are specks.
+std::shared_ptr<Mesh> LineBox(bool _LongAlongX, bool _Sides)
 {
     const std::shared_ptr<Mesh> box = MeshBuilder::Box();
     const glm::vec3 across = _LongAlongX ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
@@ -208,7 +209,7 @@ std::shared_ptr<Mesh> LineBox(bool _LongAlongX)
     for (size_t i = 0; i + 2 < box->Indices().size(); i += 3)
     {
         const glm::vec3& normal = box->Vertices()[box->Indices()[i]].m_Normal;
-        if (normal.y < 0.5f && std::abs(glm::dot(normal, across)) < 0.5f)
+        if (normal.y < 0.5f && (!_Sides || std::abs(glm::dot(normal, across)) < 0.5f))
             continue;
         for (size_t corner = 0; corner < 3; ++corner)
         {
@@ -226,12 +227,16 @@ std::shared_ptr<Mesh> LineBox(bool _LongAlongX)
     return faces;
 }
 
-std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
+// The lines, hash marks, numbers and end-zone words. _Plain is the low quality level's cut of the
+// lettering, nearly all of the triangles: its bands' tops alone and the pen's joints as octagons. The
+// lines and hash marks keep their sides, which far away are a row of pixels of a line one or two tall.
+std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions, bool _Plain)
 {
-    auto lines = std::make_shared<Mesh>("PitchLines");
-    const std::shared_ptr<Mesh> alongX = LineBox(true);
-    const std::shared_ptr<Mesh> alongZ = LineBox(false);
-    auto disc = MeshBuilder::Disc(12);
+    auto lines = std::make_shared<Mesh>(_Plain ? "PitchLinesPlain" : "PitchLines");
+    const std::shared_ptr<Mesh> alongX = LineBox(true, true);
+    const std::shared_ptr<Mesh> alongZ = LineBox(false, true);
+    const std::shared_ptr<Mesh> pen = _Plain ? LineBox(false, false) : alongZ;
+    auto disc = MeshBuilder::Disc(_Plain ? 8 : 12);
     const float halfWidth = _Dimensions.m_HalfWidth;
     const float halfLength = _Dimensions.m_HalfLength;
     const float goal = _Dimensions.m_TouchdownLineZ;
@@ -274,7 +279,7 @@ std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
                 const float x = side * (halfWidth - yard * 9.0f);
                 // Seen from the sideline the tens digit is on the left: towards -z on the +x side.
                 const glm::vec3 along(0.0f, 0.0f, side < 0.0f ? -1.0f : 1.0f);
-                StrokeFont::Paint(*lines, *alongZ, *disc, std::to_string(number), glm::vec3(x, 0.0f, z), up, height, c_MarkingHeight);
+                StrokeFont::Paint(*lines, *pen, *disc, std::to_string(number), glm::vec3(x, 0.0f, z), up, height, c_MarkingHeight);
             }
         }
     }
@@ -283,7 +288,7 @@ std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
     const float wordWidth = (float(word.size()) - 1.0f) * StrokeFont::c_Advance + StrokeFont::c_Width; // in letter heights
     const float letterHeight = std::min(zoneDepth * 0.55f, 2.0f * halfWidth * 0.9f / wordWidth);
     for (float end : {-1.0f, 1.0f})
-        StrokeFont::Paint(*lines, *alongZ, *disc, word, {0.0f, 0.0f, end * (goal + zoneDepth * 0.5f)}, {0.0f, 0.0f, end}, letterHeight, c_MarkingHeight);
+        StrokeFont::Paint(*lines, *pen, *disc, word, {0.0f, 0.0f, end * (goal + zoneDepth * 0.5f)}, {0.0f, 0.0f, end}, letterHeight, c_MarkingHeight);
     return lines;
 }
 
@@ -448,7 +453,9 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     }
 
     auto chalk = Material::Create("Chalk", {0.95f, 0.96f, 0.93f, 1.0f});
-    AddRenderer("Lines", root, BuildMarkings(_Dimensions), chalk, false);
+    AddRenderer("Lines", root, BuildMarkings(_Dimensions, false), chalk, false)
+        ->GetComponent<MeshRenderer>()
+        ->SetLowQualityMesh(BuildMarkings(_Dimensions, true));
 
     auto postPaint = Material::Create("GoalPostPaint", {0.98f, 0.80f, 0.10f, 1.0f});
     postPaint->SetGlossiness(0.5f);
