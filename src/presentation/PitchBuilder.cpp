@@ -63,30 +63,75 @@ GameObject* AddRenderer(const std::string& _Name, GameObject* _Parent, std::shar
 
 // The playing field between the goal lines, painted with mowing stripes every five yards. One texel
 // row per fifth of a yard keeps the stripe edges crisp; fine blade noise breaks up flat colour.
-std::shared_ptr<Texture> PaintField(const PitchDimensions& _Dimensions, PitchStyle _Style)
+constexpr int c_MowingStripes = 20;   // along the field, one every five yards
+constexpr int c_DayMowingSquares = 6; // across it, by day
+constexpr float c_GrainLow = 0.93f;
+constexpr float c_GrainSpread = 0.09f;
+
+// The mown green at a point of the field: _Across from 0 at -x to 1 at +x, _Along from 0 at the -z
+// goal line to 1 at the other, before the blades' grain.
+glm::vec3 MownGreen(float _Across, float _Along, PitchStyle _Style)
+{
+    const int stripe = std::min(int(_Along * float(c_MowingStripes)), c_MowingStripes - 1);
+    // The day field is mown in squares across as well as along.
+    const int across = _Style == PitchStyle::Day ? std::min(int(_Across * float(c_DayMowingSquares)), c_DayMowingSquares - 1) : 0;
+    const float shade = ((stripe + across) % 2 == 0) ? 1.0f : (_Style == PitchStyle::Day ? 0.84f : 0.8f);
+    const glm::vec3 base = _Style == PitchStyle::Day ? glm::vec3(0.30f, 0.62f, 0.20f) : glm::vec3(0.20f, 0.50f, 0.17f);
+    return base * shade;
+}
+
+std::shared_ptr<Texture> PaintField(PitchStyle _Style)
 {
     const int width = 128;
     const int height = 512;
     auto texture = std::make_shared<Texture>("Field", width, height);
     texture->SetRepeat(false);
-    const float fieldLength = 2.0f * _Dimensions.m_TouchdownLineZ;
     for (int y = 0; y < height; ++y)
-    {
-        const float z = (float(y) + 0.5f) / float(height) * fieldLength; // from the -z goal line
-        const int stripe = int(z / (fieldLength / 20.0f));
         for (int x = 0; x < width; ++x)
         {
-            // The day field is mown in squares across as well as along.
-            const int across = _Style == PitchStyle::Day ? x * 6 / width : 0;
-            const float shade = ((stripe + across) % 2 == 0) ? 1.0f : (_Style == PitchStyle::Day ? 0.84f : 0.8f);
-            const float grain = 0.93f + 0.09f * Hash01(uint32_t(x), uint32_t(y), 7u);
-            const glm::vec3 base = _Style == PitchStyle::Day ? glm::vec3(0.30f, 0.62f, 0.20f) : glm::vec3(0.20f, 0.50f, 0.17f);
-            const glm::vec3 green = base * shade * grain;
+            const float grain = c_GrainLow + c_GrainSpread * Hash01(uint32_t(x), uint32_t(y), 7u);
+            const glm::vec3 green = MownGreen(float(x) / float(width), (float(y) + 0.5f) / float(height), _Style) * grain;
             texture->SetPixel(x, y, glm::vec4(green, 1.0f));
         }
-    }
     texture->Apply();
     return texture;
+}
+
+// The field as the low quality level draws it, a unit plane like MeshBuilder::Plane: the mowing
+// pattern in the tints of cells that follow its stripes (and by day its squares), each cell its own
+// four corners so that a stripe's edge stays sharp, in the grain's mean shade. It reads no texture, and
+// the cells are small enough for the renderer to light and fog it at their corners. What it loses is
+// the blades' grain, a few hundredths of the green.
+std::shared_ptr<Mesh> MownFieldCells(PitchStyle _Style)
+{
+    constexpr int columns = 2 * c_DayMowingSquares;
+    const float grain = c_GrainLow + c_GrainSpread * 0.5f;
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    for (int row = 0; row < c_MowingStripes; ++row)
+        for (int column = 0; column < columns; ++column)
+        {
+            const float x0 = float(column) / float(columns);
+            const float x1 = float(column + 1) / float(columns);
+            const float z0 = float(row) / float(c_MowingStripes);
+            const float z1 = float(row + 1) / float(c_MowingStripes);
+            const glm::vec3 tint = MownGreen((x0 + x1) * 0.5f, (z0 + z1) * 0.5f, _Style) * grain;
+            const uint32_t first = uint32_t(vertices.size());
+            for (const glm::vec2& corner : {glm::vec2(x0, z0), glm::vec2(x1, z0), glm::vec2(x1, z1), glm::vec2(x0, z1)})
+            {
+                MeshVertex vertex;
+                vertex.m_Position = {corner.x - 0.5f, 0.0f, corner.y - 0.5f};
+                vertex.m_Uv = corner;
+                vertex.m_Tint = tint;
+                vertices.push_back(vertex);
+            }
+            // Front faces turn counter-clockwise on screen, as MeshBuilder winds its planes.
+            for (uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+                indices.push_back(first + corner);
+        }
+    auto cells = std::make_shared<Mesh>("MownField");
+    cells->SetGeometry(std::move(vertices), std::move(indices));
+    return cells;
 }
 
 std::shared_ptr<Texture> PaintTurf(const char* _Name, float _Base, float _Spread)
@@ -152,8 +197,9 @@ std::shared_ptr<Texture> PaintCrowd(const glm::vec3& _FlagA, const glm::vec3& _F
 // [SECTION] Markings ------------------------------------------------------------------------------
 
 // The faces of a unit box that can show of a painted line, a tenth of a unit thick and long along x
-// or z: its top and its two long sides. Its bottom lies on the grass and its ends are specks.
-std::shared_ptr<Mesh> LineBox(bool _LongAlongX)
+// or z: its top and its two long sides (_Sides), or its top alone. Its bottom lies on the grass and
+// its ends are specks.
+std::shared_ptr<Mesh> LineBox(bool _LongAlongX, bool _Sides)
 {
     const std::shared_ptr<Mesh> box = MeshBuilder::Box();
     const glm::vec3 across = _LongAlongX ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
@@ -163,7 +209,7 @@ std::shared_ptr<Mesh> LineBox(bool _LongAlongX)
     for (size_t i = 0; i + 2 < box->Indices().size(); i += 3)
     {
         const glm::vec3& normal = box->Vertices()[box->Indices()[i]].m_Normal;
-        if (normal.y < 0.5f && std::abs(glm::dot(normal, across)) < 0.5f)
+        if (normal.y < 0.5f && (!_Sides || std::abs(glm::dot(normal, across)) < 0.5f))
             continue;
         for (size_t corner = 0; corner < 3; ++corner)
         {
@@ -181,12 +227,16 @@ std::shared_ptr<Mesh> LineBox(bool _LongAlongX)
     return faces;
 }
 
-std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
+// The lines, hash marks, numbers and end-zone words. _Plain is the low quality level's cut of the
+// lettering, nearly all of the triangles: its bands' tops alone and the pen's joints as octagons. The
+// lines and hash marks keep their sides, which far away are a row of pixels of a line one or two tall.
+std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions, bool _Plain)
 {
-    auto lines = std::make_shared<Mesh>("PitchLines");
-    const std::shared_ptr<Mesh> alongX = LineBox(true);
-    const std::shared_ptr<Mesh> alongZ = LineBox(false);
-    auto disc = MeshBuilder::Disc(12);
+    auto lines = std::make_shared<Mesh>(_Plain ? "PitchLinesPlain" : "PitchLines");
+    const std::shared_ptr<Mesh> alongX = LineBox(true, true);
+    const std::shared_ptr<Mesh> alongZ = LineBox(false, true);
+    const std::shared_ptr<Mesh> pen = _Plain ? LineBox(false, false) : alongZ;
+    auto disc = MeshBuilder::Disc(_Plain ? 8 : 12);
     const float halfWidth = _Dimensions.m_HalfWidth;
     const float halfLength = _Dimensions.m_HalfLength;
     const float goal = _Dimensions.m_TouchdownLineZ;
@@ -229,7 +279,7 @@ std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
                 const float x = side * (halfWidth - yard * 9.0f);
                 // Seen from the sideline the tens digit is on the left: towards -z on the +x side.
                 const glm::vec3 along(0.0f, 0.0f, side < 0.0f ? -1.0f : 1.0f);
-                StrokeFont::Paint(*lines, *alongZ, *disc, std::to_string(number), glm::vec3(x, 0.0f, z), up, height, c_MarkingHeight);
+                StrokeFont::Paint(*lines, *pen, *disc, std::to_string(number), glm::vec3(x, 0.0f, z), up, height, c_MarkingHeight);
             }
         }
     }
@@ -238,7 +288,7 @@ std::shared_ptr<Mesh> BuildMarkings(const PitchDimensions& _Dimensions)
     const float wordWidth = (float(word.size()) - 1.0f) * StrokeFont::c_Advance + StrokeFont::c_Width; // in letter heights
     const float letterHeight = std::min(zoneDepth * 0.55f, 2.0f * halfWidth * 0.9f / wordWidth);
     for (float end : {-1.0f, 1.0f})
-        StrokeFont::Paint(*lines, *alongZ, *disc, word, {0.0f, 0.0f, end * (goal + zoneDepth * 0.5f)}, {0.0f, 0.0f, end}, letterHeight, c_MarkingHeight);
+        StrokeFont::Paint(*lines, *pen, *disc, word, {0.0f, 0.0f, end * (goal + zoneDepth * 0.5f)}, {0.0f, 0.0f, end}, letterHeight, c_MarkingHeight);
     return lines;
 }
 
@@ -381,11 +431,11 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     settings.m_FloorHalfSize = surroundSize * 0.5f;
     settings.m_FloorHeight = 0.0f;
     auto fieldMaterial = Material::Create("Field", glm::vec4(1.0f));
-    fieldMaterial->SetMainTexture(PaintField(_Dimensions, _Look.m_Style));
+    fieldMaterial->SetMainTexture(PaintField(_Look.m_Style));
     GameObject* field = AddRenderer("Field", root, plane, fieldMaterial, false);
-    // At the low level cut into cells of about an eighth of its width: small enough for the field to
-    // be lit at their corners (the renderer decides by edge length).
-    field->GetComponent<MeshRenderer>()->SetLowQualityMesh(MeshBuilder::DividedPlane(8, 14));
+    MeshRenderer* fieldRenderer = field->GetComponent<MeshRenderer>();
+    fieldRenderer->SetLowQualityMesh(MownFieldCells(_Look.m_Style));
+    fieldRenderer->SetLowQualityMaterial(Material::Create("FieldLow", glm::vec4(1.0f)));
     field->GetTransform().SetLocalPosition({0.0f, 0.04f, 0.0f});
     field->GetTransform().SetLocalScale({2.0f * halfWidth, 1.0f, 2.0f * goal});
 
@@ -403,7 +453,9 @@ PitchBuilder::Result PitchBuilder::Build(const PitchDimensions& _Dimensions, con
     }
 
     auto chalk = Material::Create("Chalk", {0.95f, 0.96f, 0.93f, 1.0f});
-    AddRenderer("Lines", root, BuildMarkings(_Dimensions), chalk, false);
+    AddRenderer("Lines", root, BuildMarkings(_Dimensions, false), chalk, false)
+        ->GetComponent<MeshRenderer>()
+        ->SetLowQualityMesh(BuildMarkings(_Dimensions, true));
 
     auto postPaint = Material::Create("GoalPostPaint", {0.98f, 0.80f, 0.10f, 1.0f});
     postPaint->SetGlossiness(0.5f);

@@ -26,6 +26,10 @@ public:
     // few hundred triangles, a multisampling one more for the triangles' edges).
     const std::shared_ptr<Mesh>& GetLowQualityMesh() const { return m_LowQualityMesh; }
     void SetLowQualityMesh(std::shared_ptr<Mesh> _Mesh) { m_LowQualityMesh = std::move(_Mesh); }
+    // What the low quality level paints it with instead, if set: a surface whose pattern the low mesh
+    // carries in its corners' tints need read no texture (a software rasteriser pays for every fetch).
+    const std::shared_ptr<Material>& GetLowQualityMaterial() const { return m_LowQualityMaterial; }
+    void SetLowQualityMaterial(std::shared_ptr<Material> _Material) { m_LowQualityMaterial = std::move(_Material); }
     const std::shared_ptr<Material>& GetMaterial() const { return m_Material; }
     void SetMaterial(std::shared_ptr<Material> _Material) { m_Material = std::move(_Material); }
 
@@ -36,6 +40,7 @@ private:
     std::shared_ptr<Mesh> m_Mesh;
     std::shared_ptr<Mesh> m_LowQualityMesh;
     std::shared_ptr<Material> m_Material;
+    std::shared_ptr<Material> m_LowQualityMaterial;
     bool m_CastShadows = true;
 };
 } // namespace Sidestep

@@ -5,9 +5,10 @@
 // pixel's shader: no multisampling (the frame is drawn straight into the buffer screenshots read),
 // the casters' shadows flattened onto the ground in the main pass instead of a shadow map (which
 // such a driver draws as a pass of its own, waited for every frame; a software rasteriser gets these
-// at the high level too), lighting per vertex, textures read from the nearest mip level, so a frame
-// costs a fraction. Auto picks from the driver's renderer name at start-up; --quality low|high
-// overrides it.
+// at the high level too), lighting per vertex, textures read from the nearest mip level, and the
+// field's mowing carried in its cells' tints instead of a texture (MeshRenderer's low mesh and
+// material), so a frame costs a fraction. Auto picks from the driver's renderer name at start-up;
+// --quality low|high overrides it.
 
 #include <optional>
 #include <string_view>

@@ -679,8 +679,9 @@ void Renderer::RenderFrame(int _Width, int _Height)
     state.m_KeepAlive.clear();
     for (MeshRenderer* renderer : Scene::Current().FindObjectsOfType<MeshRenderer>(false))
     {
-        const std::shared_ptr<Mesh>& mesh = m_Quality == RenderQuality::Low && renderer->GetLowQualityMesh() ? renderer->GetLowQualityMesh() : renderer->GetMesh();
-        const std::shared_ptr<Material>& material = renderer->GetMaterial();
+        const bool low = m_Quality == RenderQuality::Low;
+        const std::shared_ptr<Mesh>& mesh = low && renderer->GetLowQualityMesh() ? renderer->GetLowQualityMesh() : renderer->GetMesh();
+        const std::shared_ptr<Material>& material = low && renderer->GetLowQualityMaterial() ? renderer->GetLowQualityMaterial() : renderer->GetMaterial();
         if (!mesh || !material || mesh->Indices().empty())
             continue;
         State::Entry entry;
