@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Sidestep
@@ -73,6 +74,22 @@ public:
     // The form of this scene's user, read when the generator is created (it changes only between
     // matches); 0 without ranks or a profile.
     float m_Form = 0.0f;
+
+    // The user's recent record (UserInfo::RecentResults), which pulls a run of luck back both ways
+    // within a few series, where the form, a sum over every match, answers slowly: over the last
+    // c_RecordLength series, each win beyond c_RecordPar of them makes every kick-off's opponents
+    // c_RecordStep faster, up to c_RecordPressMax, and each win short of it c_RecordStep slower, but
+    // never beyond c_RecordEaseMax. The ease must stay far below the press: a player who loses because
+    // he does not play sits on it for good, and the opponents' speed decides races so sharply that a
+    // percent is worth several matches in ten.
+    static constexpr int c_RecordLength = 3;
+    static constexpr float c_RecordPar = 2.0f / 3.0f;
+    static constexpr float c_RecordStep = 0.01f;
+    static constexpr float c_RecordPressMax = 0.01f;
+    static constexpr float c_RecordEaseMax = 0.003f;
+    static float RecordFactor(std::string_view _Results);
+    // The recent record of this scene's user, read when the generator is created; none without a profile.
+    std::string m_RecentResults;
 
     void OnTouchDown(Team _ScoringTeam, Player* _Player) { m_LastTouchdownScorer = _ScoringTeam; }
 

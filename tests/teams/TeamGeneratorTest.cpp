@@ -100,6 +100,41 @@ TEST(TeamGenerator, FormPressesOnlyAStreakBeyondTwoWinsInThree)
     EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(3) * 1.02f, 1e-5f);
 }
 
+TEST(TeamGenerator, RecentRecordPullsARunBackBothWaysWithinItsBounds)
+{
+    // The last three series count; two wins in three is par, and the ease stops far short of the press.
+    struct Case
+    {
+        const char* m_Results;
+        float m_Expected;
+    };
+    const Case cases[] = {
+        {"", 1.0f}, // a new profile: nothing to pull back
+        {"W", 1.0f + 0.01f / 3.0f},
+        {"WL", 0.997f},
+        {"WWL", 1.0f},   {"LWW", 1.0f}, // on par
+        {"WWW", 1.01f},  {"LLLLLWWW", 1.01f}, // only the last three count
+        {"WLL", 0.997f}, {"LLL", 0.997f}, {"L", 0.997f}, {"WWWWWLLL", 0.997f}, // never easier than the ease
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_Results);
+        EXPECT_NEAR(TeamGenerator::RecordFactor(test.m_Results), test.m_Expected, 1e-5f);
+    }
+    // The kick-off's drive carries the record with the score line and the form.
+    TeamGenerator generator;
+    generator.m_Form = 11.0f;
+    generator.m_RecentResults = "WWW";
+    generator.ScoreA = 3;
+    generator.ScoreB = 0;
+    EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(3) * 1.02f * 1.01f, 1e-5f);
+    generator.m_RecentResults = "LLL";
+    generator.m_Form = -40.0f;
+    generator.ScoreA = 0;
+    generator.ScoreB = 3;
+    EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(-3) * 0.997f, 1e-5f);
+}
+
 class TeamGeneratorMatchTest : public MatchFixture
 {
 };
@@ -144,14 +179,17 @@ TEST_F(TeamGeneratorMatchTest, OpponentStepsWithTheScoreAndStopsAtBothEnds)
     EXPECT_EQ(generator->DefineTeam(false), nullptr) << "an empty list keeps team B as it is";
 }
 
-TEST_F(TeamGeneratorMatchTest, FormComesFromTheSavedExperienceAndMatches)
+TEST_F(TeamGeneratorMatchTest, FormAndRecordComeFromTheSave)
 {
     Build();
     m_Ranking->SetXP(105);
     m_User->SetNbMatchPlayed(10);
+    m_User->RecordResult(true);
+    m_User->RecordResult(false);
     TeamGenerator* generator = GameObject::Create("Teams")->AddComponent<TeamGenerator>();
     Play();
     EXPECT_FLOAT_EQ(generator->m_Form, 30.0f);
+    EXPECT_EQ(generator->m_RecentResults, "WL");
 }
 
 TEST(RandomizeStringList, DrawsWithoutDuplicatesWhenThePoolAllows)
