@@ -20,7 +20,8 @@ void TeamGenerator::Awake()
         if (const UserInfo* user = UserInfo::Instance())
         {
             m_Form = Form(RankingManager::XP(), user->NbMatchPlayed());
-            m_RecentResults = user->RecentResults();
+            if (user->NbMatchPlayed() < c_RecordSeries)
+                m_RecentResults = user->RecentResults();
         }
     }
     if (Ball* ball = Ball::Optional())

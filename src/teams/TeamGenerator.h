@@ -81,14 +81,18 @@ public:
     // c_RecordStep faster, up to c_RecordPressMax, and each win short of it c_RecordStep slower, but
     // never beyond c_RecordEaseMax. The ease must stay far below the press: a player who loses because
     // he does not play sits on it for good, and the opponents' speed decides races so sharply that a
-    // percent is worth several matches in ten.
-    static constexpr int c_RecordLength = 3;
+    // percent is worth several matches in ten. It serves a newcomer's first c_RecordSeries series,
+    // where a few lucky or unlucky matches would set how the game feels; later the rank and the form
+    // keep the pace.
+    static constexpr int c_RecordLength = 2;
     static constexpr float c_RecordPar = 2.0f / 3.0f;
     static constexpr float c_RecordStep = 0.01f;
     static constexpr float c_RecordPressMax = 0.01f;
-    static constexpr float c_RecordEaseMax = 0.003f;
+    static constexpr float c_RecordEaseMax = 0.002f;
+    static constexpr int c_RecordSeries = 20;
     static float RecordFactor(std::string_view _Results);
-    // The recent record of this scene's user, read when the generator is created; none without a profile.
+    // The recent record of this scene's user, read when the generator is created; none without a
+    // profile or after his first c_RecordSeries series.
     std::string m_RecentResults;
 
     void OnTouchDown(Team _ScoringTeam, Player* _Player) { m_LastTouchdownScorer = _ScoringTeam; }

@@ -102,7 +102,7 @@ TEST(TeamGenerator, FormPressesOnlyAStreakBeyondTwoWinsInThree)
 
 TEST(TeamGenerator, RecentRecordPullsARunBackBothWaysWithinItsBounds)
 {
-    // The last three series count; two wins in three is par, and the ease stops far short of the press.
+    // The last two series count; two wins in three is par, and the ease stops far short of the press.
     struct Case
     {
         const char* m_Results;
@@ -111,10 +111,8 @@ TEST(TeamGenerator, RecentRecordPullsARunBackBothWaysWithinItsBounds)
     const Case cases[] = {
         {"", 1.0f}, // a new profile: nothing to pull back
         {"W", 1.0f + 0.01f / 3.0f},
-        {"WL", 0.997f},
-        {"WWL", 1.0f},   {"LWW", 1.0f}, // on par
-        {"WWW", 1.01f},  {"LLLLLWWW", 1.01f}, // only the last three count
-        {"WLL", 0.997f}, {"LLL", 0.997f}, {"L", 0.997f}, {"WWWWWLLL", 0.997f}, // never easier than the ease
+        {"WW", 1.0f + 0.02f / 3.0f}, {"LLLWW", 1.0f + 0.02f / 3.0f}, // only the last two count
+        {"WL", 0.998f}, {"LW", 0.998f}, {"LL", 0.998f}, {"L", 0.998f}, {"WWWWWLL", 0.998f}, // never easier than the ease
     };
     for (const Case& test : cases)
     {
@@ -124,15 +122,15 @@ TEST(TeamGenerator, RecentRecordPullsARunBackBothWaysWithinItsBounds)
     // The kick-off's drive carries the record with the score line and the form.
     TeamGenerator generator;
     generator.m_Form = 11.0f;
-    generator.m_RecentResults = "WWW";
+    generator.m_RecentResults = "WW";
     generator.ScoreA = 3;
     generator.ScoreB = 0;
-    EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(3) * 1.02f * 1.01f, 1e-5f);
-    generator.m_RecentResults = "LLL";
+    EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(3) * 1.02f * (1.0f + 0.02f / 3.0f), 1e-5f);
+    generator.m_RecentResults = "LL";
     generator.m_Form = -40.0f;
     generator.ScoreA = 0;
     generator.ScoreB = 3;
-    EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(-3) * 0.997f, 1e-5f);
+    EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(-3) * 0.998f, 1e-5f);
 }
 
 class TeamGeneratorMatchTest : public MatchFixture
@@ -183,13 +181,29 @@ TEST_F(TeamGeneratorMatchTest, FormAndRecordComeFromTheSave)
 {
     Build();
     m_Ranking->SetXP(105);
-    m_User->SetNbMatchPlayed(10);
     m_User->RecordResult(true);
     m_User->RecordResult(false);
-    TeamGenerator* generator = GameObject::Create("Teams")->AddComponent<TeamGenerator>();
-    Play();
-    EXPECT_FLOAT_EQ(generator->m_Form, 30.0f);
-    EXPECT_EQ(generator->m_RecentResults, "WL");
+    struct Case
+    {
+        int m_Played;
+        float m_Form;
+        const char* m_Record;
+    };
+    const Case cases[] = {
+        {10, 30.0f, "WL"},
+        {TeamGenerator::c_RecordSeries - 1, 105.0f - 7.5f * (TeamGenerator::c_RecordSeries - 1), "WL"},
+        {TeamGenerator::c_RecordSeries, 105.0f - 7.5f * TeamGenerator::c_RecordSeries, ""}, // the newcomer's series are over
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_Played);
+        m_User->SetNbMatchPlayed(test.m_Played);
+        TeamGenerator* generator = GameObject::Create("Teams")->AddComponent<TeamGenerator>();
+        Frames(1);
+        EXPECT_FLOAT_EQ(generator->m_Form, test.m_Form);
+        EXPECT_EQ(generator->m_RecentResults, test.m_Record);
+        GameObject::Destroy(&generator->GetGameObject());
+    }
 }
 
 TEST(RandomizeStringList, DrawsWithoutDuplicatesWhenThePoolAllows)
