@@ -75,20 +75,20 @@ public:
     // matches); 0 without ranks or a profile.
     float m_Form = 0.0f;
 
-    // The user's recent record (UserInfo::RecentResults), which pulls a run of luck back both ways
-    // within a few series, where the form, a sum over every match, answers slowly: over the last
+    // The user's recent record (UserInfo::RecentResults), which pulls a run of luck back within a
+    // few series, where the form, a sum over every match, answers slowly: over the last
     // c_RecordLength series, each win beyond c_RecordPar of them makes every kick-off's opponents
-    // c_RecordStep faster, up to c_RecordPressMax, and each win short of it c_RecordStep slower, but
-    // never beyond c_RecordEaseMax. The ease must stay far below the press: a player who loses because
-    // he does not play sits on it for good, and the opponents' speed decides races so sharply that a
-    // percent is worth several matches in ten. It serves a newcomer's first c_RecordSeries series,
-    // where a few lucky or unlucky matches would set how the game feels; later the rank and the form
-    // keep the pace.
+    // c_RecordStep faster, up to c_RecordPressMax; a loss lifts the press again. Each win short of par
+    // would ease them by as much, down to c_RecordEaseMax, which stays at zero: a player who loses
+    // because he does not play sits on the ease for good, and the opponents' speed decides races so
+    // sharply that every ease we measured, down to a fifth of a percent, moved such a player's series
+    // by several in twenty. It serves a newcomer's first c_RecordSeries series, where a few lucky
+    // matches would set how the game feels; later the rank and the form keep the pace.
     static constexpr int c_RecordLength = 2;
     static constexpr float c_RecordPar = 2.0f / 3.0f;
-    static constexpr float c_RecordStep = 0.01f;
+    static constexpr float c_RecordStep = 0.006f;
     static constexpr float c_RecordPressMax = 0.01f;
-    static constexpr float c_RecordEaseMax = 0.002f;
+    static constexpr float c_RecordEaseMax = 0.0f;
     static constexpr int c_RecordSeries = 20;
     static float RecordFactor(std::string_view _Results);
     // The recent record of this scene's user, read when the generator is created; none without a

@@ -102,7 +102,8 @@ TEST(TeamGenerator, FormPressesOnlyAStreakBeyondTwoWinsInThree)
 
 TEST(TeamGenerator, RecentRecordPullsARunBackBothWaysWithinItsBounds)
 {
-    // The last two series count; two wins in three is par, and the ease stops far short of the press.
+    // The last two series count and two wins in three is par: wins beyond it press, and no run of
+    // losses ever makes the opponents slower than the team's own.
     struct Case
     {
         const char* m_Results;
@@ -110,9 +111,9 @@ TEST(TeamGenerator, RecentRecordPullsARunBackBothWaysWithinItsBounds)
     };
     const Case cases[] = {
         {"", 1.0f}, // a new profile: nothing to pull back
-        {"W", 1.0f + 0.01f / 3.0f},
-        {"WW", 1.0f + 0.02f / 3.0f}, {"LLLWW", 1.0f + 0.02f / 3.0f}, // only the last two count
-        {"WL", 0.998f}, {"LW", 0.998f}, {"LL", 0.998f}, {"L", 0.998f}, {"WWWWWLL", 0.998f}, // never easier than the ease
+        {"W", 1.002f},
+        {"WW", 1.004f}, {"LLLWW", 1.004f}, // only the last two count
+        {"WL", 1.0f},   {"LW", 1.0f}, {"LL", 1.0f}, {"L", 1.0f}, {"WWWWWLL", 1.0f},
     };
     for (const Case& test : cases)
     {
@@ -125,12 +126,12 @@ TEST(TeamGenerator, RecentRecordPullsARunBackBothWaysWithinItsBounds)
     generator.m_RecentResults = "WW";
     generator.ScoreA = 3;
     generator.ScoreB = 0;
-    EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(3) * 1.02f * (1.0f + 0.02f / 3.0f), 1e-5f);
+    EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(3) * 1.02f * 1.004f, 1e-5f);
     generator.m_RecentResults = "LL";
     generator.m_Form = -40.0f;
     generator.ScoreA = 0;
     generator.ScoreB = 3;
-    EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(-3) * 0.998f, 1e-5f);
+    EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(-3), 1e-5f);
 }
 
 class TeamGeneratorMatchTest : public MatchFixture
