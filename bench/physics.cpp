@@ -1,6 +1,8 @@
 // One physics step of a match: the ball on the ground, the pitch walls and end zones as triggers, and
 // the runners' spheres moved by code before each step. Compare the step with runners to the step with
-// the ball alone, and both to the 20 ms fixed step they must fit in many times over. BM_StepWithRagDolls
+// the ball alone, and both to the 20 ms fixed step they must fit in many times over. The second
+// argument carries the ball (kinematic, placed on the first runner at each step), as it is for most
+// of a match. BM_StepWithRagDolls
 // adds knocked-down players' ragdolls (six jointed bodies each) thrown and tumbling, as many as a
 // rough stretch of play leaves in the air at once.
 
@@ -34,7 +36,9 @@ void AddPitch()
     GameObject* ground = GameObject::Create("Ground");
     ground->SetLayer(c_PitchLayer);
     ground->GetTransform().SetPosition({0.0f, -10.0f, 0.0f});
-    ground->AddComponent<BoxCollider>()->SetSize({2000.0f, 20.0f, 3000.0f});
+    auto* floor = ground->AddComponent<BoxCollider>();
+    floor->SetSize({2000.0f, 20.0f, 3000.0f});
+    floor->SetIsStatic(true); // scenery, as the game's pitch is
     GameObject* limits = GameObject::Create("PitchLimit");
     limits->SetLayer(c_PitchLayer);
     const glm::vec3 centres[] = {{311, 0, 0}, {-311, 0, 0}, {0, 0, 650}, {0, 0, -650}, {0, 50, 0}};
@@ -43,6 +47,7 @@ void AddPitch()
     {
         auto* wall = limits->AddComponent<BoxCollider>();
         wall->SetIsTrigger(true);
+        wall->SetIsStatic(true);
         wall->SetCenter(centres[i]);
         wall->SetSize(sizes[i]);
     }
@@ -53,6 +58,7 @@ void AddPitch()
         zone->GetTransform().SetPosition({0.0f, 0.0f, z});
         auto* box = zone->AddComponent<BoxCollider>();
         box->SetIsTrigger(true);
+        box->SetIsStatic(true);
         box->SetSize({622.0f, 100.0f, 108.0f});
     }
 }
@@ -68,6 +74,7 @@ void AddRagDollGround()
 void BM_Step(benchmark::State& _State)
 {
     const int runnerCount = static_cast<int>(_State.range(0));
+    const bool carried = _State.range(1) != 0 && runnerCount > 0;
     Engine engine;
     PhysicsWorld& world = PhysicsWorld::Current();
     AddPitch();
@@ -85,6 +92,7 @@ void BM_Step(benchmark::State& _State)
         runner->AddComponent<SphereCollider>()->SetRadius(5.0f);
         runners.push_back(&runner->GetTransform());
     }
+    body->SetIsKinematic(carried);
     world.FixedStep(0.02f);
     float time = 0.0f;
     int step = 0;
@@ -92,7 +100,7 @@ void BM_Step(benchmark::State& _State)
     {
         time += 0.02f;
         // Back to the centre spot now and then, so the ball stays on the pitch however long this runs.
-        if (++step % 200 == 0)
+        if (++step % 200 == 0 && !carried)
         {
             ball->GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
             body->SetVelocity({15.0f, 0.0f, 25.0f});
@@ -102,12 +110,14 @@ void BM_Step(benchmark::State& _State)
             const float phase = time + static_cast<float>(i);
             runners[i]->SetPosition({-150.0f + 25.0f * static_cast<float>(i) + 30.0f * std::sin(phase), 0.0f, 60.0f * std::cos(phase * 0.7f)});
         }
+        if (carried)
+            ball->GetTransform().SetPosition(runners.front()->Position() + glm::vec3(0.0f, 6.0f, 3.0f));
         world.FixedStep(0.02f);
     }
     benchmark::DoNotOptimize(body->Position());
     _State.counters["objects"] = static_cast<double>(world.ObjectCount());
 }
-BENCHMARK(BM_Step)->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step)->Args({0, 0})->Args({12, 0})->Args({12, 1})->Unit(benchmark::kMicrosecond);
 
 // Twelve runners plus _State.range(0) ragdolls, each thrown again from above its spot every 2.5 s
 // of simulated time (the moment the game would hide it), so they are always in flight or tumbling.

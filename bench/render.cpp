@@ -78,10 +78,14 @@ void Frame(benchmark::State& _State, bool _WithStadium, int _Players, RenderQual
         return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
     };
     const double start = processSeconds();
+    // Each frame is finished inside the timing: an offscreen window never presents, so nothing else
+    // makes the game wait for the rasteriser, and frames left queued in it were timed as drawn (a
+    // short run's low-quality figure read a third below the frame's true cost).
     for (auto _ : _State)
+    {
         scene.m_Engine->RunFrame();
-    // The rasteriser may still be drawing the last frame: finish it so that its work is counted.
-    scene.m_Window->Finish();
+        scene.m_Window->Finish();
+    }
     _State.counters["process_ms"] = (processSeconds() - start) * 1000.0 / double(std::max<benchmark::IterationCount>(_State.iterations(), 1));
     _State.counters["draw_calls"] = scene.m_Window->GetRenderer().DrawCalls();
     _State.counters["instances"] = scene.m_Window->GetRenderer().Instances();

@@ -75,6 +75,7 @@ void Ball::SetHolder(Player* _Holder)
     m_Holder = _Holder;
     m_Team = _Holder ? _Holder->GetTeam() : Team::None;
     ApplyLayer();
+    HoldStill(_Holder != nullptr);
     OnBallHolderChange.Invoke(_Holder, previous, BallYardPosition());
 }
 
@@ -87,6 +88,15 @@ void Ball::CheckDropBall(Player* _Player)
 }
 
 void Ball::ApplyLayer() { GetGameObject().SetLayer(m_Holder ? PitchLayers::c_CarriedBall : PitchLayers::c_Ball); }
+
+void Ball::HoldStill(bool _Held)
+{
+    Rigidbody* body = m_Rigidbody.Get();
+    if (!body || _Held == m_HeldStill)
+        return;
+    m_HeldStill = _Held;
+    body->SetIsKinematic(_Held);
+}
 
 void Ball::Reset()
 {
@@ -169,7 +179,9 @@ void Ball::FollowHolder()
     Player* holder = Holder();
     if (!holder)
     {
-        ApplyLayer(); // a holder destroyed while carrying leaves a free ball
+        // A holder destroyed while carrying leaves a free ball.
+        ApplyLayer();
+        HoldStill(false);
         return;
     }
     // Turned like the anchor too, so the ball points the way its carrier runs.
@@ -201,7 +213,7 @@ void Ball::OnGamePhaseChanged(GamePhase _Phase)
     GetGameObject().SetActive(_Phase != GamePhase::MAIN_MENU);
     Rigidbody* body = m_Rigidbody.Get();
     if (body)
-        body->SetIsKinematic(false);
+        body->SetIsKinematic(m_HeldStill);
     switch (_Phase)
     {
     case GamePhase::MAIN_MENU:

@@ -82,6 +82,9 @@ private:
     bool IsMatchInPlay() const;
     void FollowHolder();
     void ApplyLayer();
+    // A carried ball is placed on its carrier at every frame and has no motion of its own: it is held
+    // kinematic meanwhile, so the physics world spends nothing on it, and is simulated again when let go.
+    void HoldStill(bool _Held);
 
     Sidestep::Team m_Team = Sidestep::Team::None;
     Ref<Player> m_Holder;
@@ -90,6 +93,7 @@ private:
     float m_TouchDownPositionZ = PitchData{}.m_TouchDownPositionZ;
     float m_PitchLength = 2.0f * PitchData{}.m_PitchSizeZ;
     bool m_IsTouchDown = false;
+    bool m_HeldStill = false; // made kinematic by HoldStill (not by the shop's stand)
     Ref<Rigidbody> m_Rigidbody;
     Ref<SphereCollider> m_Collider;
     Ref<FSMManager> m_FsmManager;

@@ -22,10 +22,15 @@ public:
 
     static CollisionData CreateCollisionData(PhysicBody& _This, PhysicBody& _Collided, const glm::vec3& _CollisionPoint,
                                              const glm::vec3& _VelocityPostCollision);
+    // The same record from both sides' data, saved once for the two records of a contact.
+    static CollisionData CreateCollisionData(const PhysicBody& _This, const PhysicBody& _Collided, const PlayerDataBuffer& _ThisData,
+                                             const PlayerDataBuffer& _CollidedData, const glm::vec3& _CollisionPoint,
+                                             const glm::vec3& _VelocityPostCollision);
     static PlayerDataBuffer SavePlayerData(PhysicBody& _Body, const glm::vec3& _CollisionPoint);
     // The contact point lies within 120 degrees either side of the body's facing (a point at the
     // body's own position counts as in front).
     static bool IsFrontCollision(const glm::vec3& _CollisionPoint, PhysicBody& _Body);
+    static bool IsFrontCollision(const glm::vec3& _CollisionPoint, const glm::vec3& _Position, const glm::vec3& _Forward);
 
     // Unit vector, or zero when the length is not above 0.00001.
     static glm::vec3 SafeNormalize(const glm::vec3& _Vector);

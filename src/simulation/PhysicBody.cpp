@@ -157,7 +157,9 @@ void PhysicBody::CollisionDetection(float _Radius, float _VelMag, bool _AffectSe
     if (!m_MapManager)
         m_MapManager = MapManager::Optional();
     const MapManager* map = m_MapManager.Get();
-    if (!map || !m_Player)
+    // A switched-off body meets nothing (every contact below asks for both sides switched on), and
+    // nothing is resolved before the first contact: the grid need not be asked.
+    if (!map || !m_Player || !m_CollisionActive)
         return;
     const float radius = _CollisionType == ECollisionType::NORMAL ? _Radius + _VelMag : _Radius;
     const float sqrRadius = radius * radius;
@@ -180,8 +182,10 @@ void PhysicBody::CollisionDetection(float _Radius, float _VelMag, bool _AffectSe
         const glm::vec3 point = position + normal * _Radius;
         const glm::vec3 velocity = m_Velocity + other->m_Velocity;
         // Both records before any handler: each side must see the other as it was before the contact.
-        const CollisionData mine = Physic::CreateCollisionData(*this, *other, point, velocity);
-        const CollisionData theirs = Physic::CreateCollisionData(*other, *this, point, velocity);
+        const PlayerDataBuffer own = Physic::SavePlayerData(*this, point);
+        const PlayerDataBuffer its = Physic::SavePlayerData(*other, point);
+        const CollisionData mine = Physic::CreateCollisionData(*this, *other, own, its, point, velocity);
+        const CollisionData theirs = Physic::CreateCollisionData(*other, *this, its, own, point, velocity);
         if (_AffectSelf)
             Enter(*other, mine);
         other->Enter(*this, theirs);

@@ -72,11 +72,10 @@ void PhysicBody::OnBumpFromAnyDirection(const CollisionData& _Data)
 
 void PhysicBody::OnAllyContact(const CollisionData& _Data)
 {
-    if (!PublisherServices::IsCohort(Cohorts::c_AllyPass))
-        return;
     // Only a human-like runner takes the ball from a carrying team-mate; the former carrier stays
-    // BallHolder until its speed or a bump changes that.
-    if (_Data.m_CollidedPlayer.m_IsBallHolder && m_Player->GetPlayerType() != PlayerType::IA)
+    // BallHolder until its speed or a bump changes that. The cohort, a read of the stored settings, is
+    // asked last: team-mates touch at almost every step.
+    if (_Data.m_CollidedPlayer.m_IsBallHolder && m_Player->GetPlayerType() != PlayerType::IA && PublisherServices::IsCohort(Cohorts::c_AllyPass))
     {
         BallLink::SetHolder(*m_Player);
         SetState(MoveState::BallHolder);

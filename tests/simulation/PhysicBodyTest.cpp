@@ -138,6 +138,26 @@ TEST_F(PhysicBodyTest, TurningInterpolatesTheFacingVectorAndKeepsItWhenReleased)
     EXPECT_NEAR(glm::distance(body.Direction(), before), 0.0f, 1e-5f);
 }
 
+// A whole-step turn lands on the desired heading whichever way it lies, backwards included, with the
+// body still upright.
+TEST_F(PhysicBodyTest, AWholeStepTurnFacesTheDesiredHeadingAllRound)
+{
+    Player* player = Spawn(Team::A, PlayerType::IA, {0.0f, 0.0f, 0.0f});
+    PhysicBody& body = Body(player);
+    player->SetState(MoveState::Run);
+    body.SetMaxAngularSpeed(1000.0f);
+    body.SetMinAngularSpeed(1000.0f);
+    const glm::vec3 headings[] = {{1.0f, 0.0f, 0.0f},   {0.6f, 0.0f, -0.8f}, {0.0f, 0.0f, -1.0f}, {-0.6f, 0.0f, -0.8f},
+                                  {-1.0f, 0.0f, 0.0f},  {-0.8f, 0.0f, 0.6f}, {0.0f, 0.0f, 1.0f},  {0.28f, 0.0f, 0.96f}};
+    for (const glm::vec3& heading : headings)
+    {
+        body.SetDesiredDirection(heading);
+        Physic::Rotate(body);
+        EXPECT_NEAR(glm::distance(body.Direction(), heading), 0.0f, 1e-5f) << heading.x << ", " << heading.z;
+        EXPECT_NEAR(glm::distance(player->GetTransform().Up(), glm::vec3(0.0f, 1.0f, 0.0f)), 0.0f, 1e-5f);
+    }
+}
+
 TEST_F(PhysicBodyTest, BodyWithMovementOffStillTurnsAndDetects)
 {
     Player* self = Spawn(Team::A, PlayerType::IA, {0.0f, 0.0f, 0.0f});

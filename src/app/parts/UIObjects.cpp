@@ -1,6 +1,7 @@
 #include "app/parts/SceneParts.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UISystem.h"
@@ -24,10 +25,13 @@
 #include "ui/ScreenKeys.h"
 #include "ui/UIEvents.h"
 
+#include <filesystem>
+
 namespace Sidestep::SceneParts
 {
 namespace
 {
+constexpr const char* c_FontAtlasCacheName = "fonts.cache";
 // Above every other canvas of the game scene (the result screens' is 10).
 constexpr int c_NoticeCanvasOrder = 100;
 } // namespace
@@ -41,7 +45,14 @@ void AddUIObjects()
     canvas->AddComponent<UICanvas>();
     // Only a window draws text: headless runs neither read the tables for glyphs nor bake fonts.
     if (Engine::Current().GetSystem<Window>())
-        UISystem::Ensure().SetGlyphs(GameGlyphs::All());
+    {
+        UISystem& ui = UISystem::Ensure();
+        // Beside the save: the next launch uploads this bake instead of rasterising every glyph again.
+        const std::string save = PreferenceStore::FilePath();
+        if (!save.empty())
+            ui.SetAtlasCacheFile((std::filesystem::path(save).parent_path() / c_FontAtlasCacheName).string());
+        ui.SetGlyphs(GameGlyphs::All());
+    }
     Transform& root = canvas->GetTransform();
     // The ball's screen-edge sign lies under every screen.
     BallHUD::Build(root);

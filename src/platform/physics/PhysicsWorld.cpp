@@ -302,9 +302,16 @@ struct PhysicsWorld::Impl
         return box;
     }
 
-    btTransform PlacementOf(const Proxy& _Proxy, const glm::vec3& _Position, const glm::quat& _Rotation) const
+    // A turn leaves a zero offset (+0 on every axis) exactly +0, so a centred shape's offset is not
+    // turned; the sum is still taken, as it turns a -0 position into +0 like the turned offset would.
+    static glm::vec3 OriginOf(const Proxy& _Proxy, const glm::vec3& _Position, const glm::quat& _Rotation)
     {
-        return btTransform(ToBullet(_Rotation), ToBullet(_Position + _Rotation * _Proxy.m_Center));
+        return _Position + (_Proxy.m_Centered ? glm::vec3(0.0f) : _Rotation * _Proxy.m_Center);
+    }
+
+    static btTransform PlacementOf(const Proxy& _Proxy, const glm::vec3& _Position, const glm::quat& _Rotation)
+    {
+        return btTransform(ToBullet(_Rotation), ToBullet(OriginOf(_Proxy, _Position, _Rotation)));
     }
 
     Proxy& NewProxy(GameObject& _Object, ProxyKind _Kind, Collider* _Collider, Rigidbody* _Body)
@@ -323,6 +330,8 @@ struct PhysicsWorld::Impl
         {
             proxy->m_Shape = MakeShape(_Collider->Shape(), proxy->m_Scale);
             proxy->m_Center = _Collider->Center() * proxy->m_Scale;
+            const glm::vec3& centre = proxy->m_Center;
+            proxy->m_Centered = centre == glm::vec3(0.0f) && !std::signbit(centre.x) && !std::signbit(centre.y) && !std::signbit(centre.z);
         }
         else
         {
@@ -635,14 +644,15 @@ struct PhysicsWorld::Impl
 
     // [SECTION] Dormant spheres: placed shapes nothing can feel
 
-    // Players' spheres are placed by code and meet only triggers and dynamic bodies (a free ball).
-    // Most of a match the ball is carried and meets none of them; Bullet would still derive each
-    // sphere's velocity, refresh its bounds and walk its pairs at every step. A sphere with no body it
-    // may push nearby leaves the world instead, and its trigger touches are found here with the same
-    // test Bullet's pairs get in the dispatcher, so a trigger is touched exactly as before.
+    // Players' spheres (and a carried ball, kinematic while carried) are placed by code and meet only
+    // triggers and dynamic bodies (a free ball). Most of a match the ball is carried and meets none of
+    // them; Bullet would still derive each sphere's velocity, refresh its bounds and walk its pairs at
+    // every step. A sphere with no body it may push nearby leaves the world instead, and its trigger
+    // touches are found here with the same test Bullet's pairs get in the dispatcher, so a trigger is
+    // touched exactly as before.
     static bool MayDoze(const Proxy& _Proxy)
     {
-        return _Proxy.m_Kind == ProxyKind::Kinematic && !_Proxy.m_Rigidbody && !_Proxy.m_Static && _Proxy.m_Collider &&
+        return _Proxy.m_Kind == ProxyKind::Kinematic && !_Proxy.m_Static && _Proxy.m_Collider &&
                _Proxy.m_Shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
     }
 
@@ -738,7 +748,7 @@ struct PhysicsWorld::Impl
             Proxy& proxy = *sleeper;
             if (proxy.m_ForShow && !m_ShowSimulated)
                 continue;
-            const btVector3& centre = proxy.m_Object->getWorldTransform().getOrigin();
+            const btVector3 centre = CentreOf(proxy);
             const float radius = static_cast<const btSphereShape&>(*proxy.m_Shape).getRadius();
             const btVector3 min = centre - btVector3(radius, radius, radius);
             const btVector3 max = centre + btVector3(radius, radius, radius);
@@ -756,6 +766,7 @@ struct PhysicsWorld::Impl
             {
                 if (proxy.m_Dormant)
                 {
+                    Place(proxy);
                     proxy.m_Dormant = false;
                     WorldOf(proxy).addRigidBody(proxy.Body(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
                 }
@@ -781,6 +792,7 @@ struct PhysicsWorld::Impl
                 nearest = std::min(nearest, gap);
                 if (gap > c_ContactOffset || !Meets(proxy, trigger))
                     continue;
+                Place(proxy);
                 const std::optional<float> distance = SphereBoxDistance(*proxy.m_Object, *trigger.m_Object);
                 if (distance && *distance <= c_ContactOffset)
                     m_TriggerTouches.emplace_back(&proxy, &trigger);
@@ -791,13 +803,40 @@ struct PhysicsWorld::Impl
         }
     }
 
+    // Where a dormant sphere's centre stands: the origin its placement would have.
+    static btVector3 CentreOf(const Proxy& _Proxy)
+    {
+        if (!_Proxy.m_Unplaced)
+            return _Proxy.m_Object->getWorldTransform().getOrigin();
+        return ToBullet(OriginOf(_Proxy, _Proxy.m_SeenPosition, _Proxy.m_SeenRotation));
+    }
+
+    // Places a dormant sphere's Bullet object where the step would have put it had it been placed at
+    // every step: at its pose, coming from its pose as the step began when it moved in this step
+    // (from where it stands when it was put there, or when it moved before this step: the step's end
+    // keeps a sleeper's pose as the one it comes from).
+    static void Place(Proxy& _Proxy)
+    {
+        if (!_Proxy.m_Unplaced)
+            return;
+        _Proxy.m_Unplaced = false;
+        const btTransform placement = PlacementOf(_Proxy, _Proxy.m_SeenPosition, _Proxy.m_SeenRotation);
+        _Proxy.m_Object->setWorldTransform(placement);
+        _Proxy.m_Object->setInterpolationWorldTransform(
+            _Proxy.m_MovedInStep ? PlacementOf(_Proxy, _Proxy.m_FromPosition, _Proxy.m_FromRotation) : placement);
+    }
+
     // What Bullet's step does for a placed body it holds: the pose it ends the step in is the one the
     // next step derives the body's velocity from. Kept for the sleepers, so one that wakes moves off
     // at the speed it really has.
     void KeepDormantPlacements()
     {
         auto keep = [](Proxy& _Proxy) {
-            if (_Proxy.m_Dormant)
+            if (!_Proxy.m_Dormant)
+                return;
+            // Not placed: once placed, it is where it stood as this step ended.
+            _Proxy.m_MovedInStep = false;
+            if (!_Proxy.m_Unplaced)
                 _Proxy.m_Object->setInterpolationWorldTransform(_Proxy.m_Object->getWorldTransform());
         };
         // The sorted list may name proxies that went since it was sorted.
@@ -815,6 +854,7 @@ struct PhysicsWorld::Impl
         for (const auto& owned : m_Proxies)
             if (owned->m_Dormant)
             {
+                Place(*owned);
                 owned->m_Dormant = false;
                 WorldOf(*owned).addRigidBody(owned->Body(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
             }
@@ -841,7 +881,8 @@ struct PhysicsWorld::Impl
             const Transform& transform = proxy.m_GameObject->GetTransform();
             if (transform.Changes() == proxy.m_SeenChanges)
                 continue; // not moved, turned or scaled since it was last seen
-            if (proxy.m_Collider && glm::abs(transform.LossyScale()) != proxy.m_Scale)
+            // A root's scale is its own: the common case needs no walk up the parents.
+            if (proxy.m_Collider && glm::abs(transform.Parent() ? transform.LossyScale() : transform.LocalScale()) != proxy.m_Scale)
             {
                 MarkDirty(*proxy.m_GameObject);
                 rebuild = true;
@@ -853,6 +894,17 @@ struct PhysicsWorld::Impl
             if (position == proxy.m_SeenPosition && rotation == proxy.m_SeenRotation)
                 continue;
             const bool teleport = proxy.m_Kind == ProxyKind::Dynamic || glm::length(position - proxy.m_SeenPosition) > c_TeleportDistance;
+            if (proxy.m_Dormant)
+            {
+                // Placed when asked (see Place). Only a sphere sleeps: it is neither static nor a trigger.
+                proxy.m_Unplaced = true;
+                proxy.m_MovedInStep = !teleport;
+                proxy.m_FromPosition = proxy.m_SeenPosition;
+                proxy.m_FromRotation = proxy.m_SeenRotation;
+                proxy.m_SeenPosition = position;
+                proxy.m_SeenRotation = rotation;
+                continue;
+            }
             const btTransform placement = PlacementOf(proxy, position, rotation);
             proxy.m_Object->setWorldTransform(placement);
             if (teleport)
@@ -1021,6 +1073,27 @@ struct PhysicsWorld::Impl
         }
     }
 
+    // A world holding only scenery (every sphere asleep, the ball carried) has nothing to move,
+    // push or touch: Bullet's step would walk its lists and change nothing. A placed shape is not
+    // scenery (Bullet flags it static too, for its zero mass): it may touch a trigger, and the step
+    // derives its speed. The step must also run while any contact record is left: a body's swept-test
+    // records outlive the body until the next step releases them, and the contacts read after the
+    // step would read the body gone.
+    static void StepWorld(BulletWorld& _World, float _Step)
+    {
+        btDiscreteDynamicsWorld& world = _World.m_World;
+        if (world.getNumConstraints() == 0 && _World.m_Dispatcher.getNumManifolds() == 0)
+        {
+            const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+            bool scenery = true;
+            for (int i = 0; i < objects.size() && scenery; ++i)
+                scenery = objects[i]->isStaticObject() && !objects[i]->isKinematicObject();
+            if (scenery)
+                return;
+        }
+        world.stepSimulation(_Step, 0, _Step);
+    }
+
     void Step(float _Step)
     {
         FlushDirty();
@@ -1028,9 +1101,9 @@ struct PhysicsWorld::Impl
         BuildJoints();
         m_TriggerTouches.clear();
         SettleDormancy(_Step);
-        m_Play.m_World.stepSimulation(_Step, 0, _Step);
+        StepWorld(m_Play, _Step);
         if (m_ShowSimulated)
-            m_Show.m_World.stepSimulation(_Step, 0, _Step);
+            StepWorld(m_Show, _Step);
         KeepDormantPlacements();
         WriteBackBodies();
         CollectContacts();

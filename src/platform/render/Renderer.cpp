@@ -354,6 +354,28 @@ struct Renderer::State
         return true;
     }
 
+    // Whether a caster placed by _Model may darken a pixel of the view with its shadow flattened along
+    // _LightForward onto the ground: the bounding sphere of that shadow against the view's planes. A
+    // point of the caster's sphere (centre c, radius r) lands within r * (1 + 1 / |L.y|) of where c
+    // lands (above or below the ground), so a shadow sphere wholly outside holds no pixel of the
+    // shadow: leaving the caster out changes nothing, and spares the rasteriser the triangles of
+    // players out of sight.
+    bool FlatShadowInView(const Mesh& _Mesh, const glm::mat4& _Model, const glm::vec3& _LightForward, const std::array<glm::vec4, 6>& _Planes)
+    {
+        const MeshSphere& sphere = Sphere(_Mesh);
+        const float scale = std::max({glm::length(glm::vec3(_Model[0])), glm::length(glm::vec3(_Model[1])), glm::length(glm::vec3(_Model[2]))});
+        const glm::vec3 centre(_Model * glm::vec4(sphere.m_Center, 1.0f));
+        const float down = std::abs(_LightForward.y);
+        // As planar_shadow.vert lays a point down: along the light, or straight up from below the ground.
+        glm::vec3 landed = centre - _LightForward * (std::max(centre.y - c_ShadowGroundHeight, 0.0f) / _LightForward.y);
+        landed.y = c_ShadowGroundHeight;
+        const float radius = sphere.m_Radius * scale * (1.0f + 1.0f / down) * 1.01f + 1e-3f;
+        for (const glm::vec4& plane : _Planes)
+            if (glm::dot(glm::vec3(plane), landed) + plane.w < -radius * glm::length(glm::vec3(plane)))
+                return false;
+        return true;
+    }
+
     // Whether a mesh placed by _Model may cover a pixel of the view: its bounding sphere against the
     // planes of the view's frustum (_Planes, inward, from the view-projection matrix). A mesh wholly
     // outside draws no pixel, so leaving it out changes nothing but spares its vertices.
@@ -582,6 +604,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
     m_DrawCalls = 0;
     m_Instances = 0;
     m_OutOfView = 0;
+    m_ShadowCasters = 0;
     m_Particles = 0;
     // The caller's framebuffer; the shadow pass binds its own and we come back to this one.
     GLint targetFramebuffer = 0;
@@ -648,6 +671,9 @@ void Renderer::RenderFrame(int _Width, int _Height)
         lightViewProjection = projectionLight * lightView;
     }
 
+    // Where shadows are flattened onto the ground, a caster counts only if its shadow may show.
+    const bool flattenedShadows = shadowsWanted && UsesPlanarShadows() && lightForward.y < -0.1f;
+
     // [SECTION] Gathering ---------------------------------------------------------------------
     state.m_Entries.clear();
     state.m_KeepAlive.clear();
@@ -663,11 +689,14 @@ void Renderer::RenderFrame(int _Width, int _Height)
         entry.m_Blend = material->Blend();
         entry.m_Instance.m_Model = renderer->GetTransform().LocalToWorldMatrix();
         entry.m_Shadow = shadowsWanted && renderer->CastsShadows() && material->Blend() == BlendMode::Opaque &&
-                         state.InShadowBox(*mesh, entry.m_Instance.m_Model, lightViewProjection, shadowHalfSize);
+                         state.InShadowBox(*mesh, entry.m_Instance.m_Model, lightViewProjection, shadowHalfSize) &&
+                         (!flattenedShadows || state.FlatShadowInView(*mesh, entry.m_Instance.m_Model, lightForward, viewPlanes));
         entry.m_Visible = state.InView(*mesh, entry.m_Instance.m_Model, viewPlanes);
         ++m_Instances;
         if (!entry.m_Visible)
             ++m_OutOfView;
+        if (entry.m_Shadow)
+            ++m_ShadowCasters;
         if (!entry.m_Visible && !entry.m_Shadow)
             continue;
         entry.m_Instance.m_Color = material->Color();
@@ -760,7 +789,7 @@ void Renderer::RenderFrame(int _Width, int _Height)
     // (the frame took twice as long). The casters are flattened onto the ground in the main pass
     // instead (planar shadows): the ground, where every shadow of play falls, is shadowed as
     // before; players and stands receive none.
-    const bool planarShadows = shadows && UsesPlanarShadows() && lightForward.y < -0.1f;
+    const bool planarShadows = shadows && flattenedShadows;
     const bool shadowMap = shadows && !UsesPlanarShadows();
     if (shadowMap)
     {

@@ -43,10 +43,12 @@ public:
     void DrawLabels(float _PixelsPerPointX, float _PixelsPerPointY);
 
     // Figures of the last RenderFrame (the draw-call budget is well under 100): the mesh renderers
-    // gathered, and how many of them the main pass left out as wholly outside the view.
+    // gathered, how many of them the main pass left out as wholly outside the view, and how many cast
+    // a shadow (those whose shadow may fall on what is seen).
     int DrawCalls() const { return m_DrawCalls; }
     int Instances() const { return m_Instances; }
     int OutOfView() const { return m_OutOfView; }
+    int ShadowCasters() const { return m_ShadowCasters; }
     int Particles() const { return m_Particles; }
     // What the uploaded textures and the shadow map take on the GPU (estimated from their sizes).
     size_t TextureBytes() const;
@@ -67,6 +69,7 @@ private:
     int m_DrawCalls = 0;
     int m_Instances = 0;
     int m_OutOfView = 0;
+    int m_ShadowCasters = 0;
     int m_Particles = 0;
 };
 } // namespace Sidestep

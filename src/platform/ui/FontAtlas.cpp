@@ -1,5 +1,6 @@
 #include "platform/ui/FontAtlas.h"
 
+#include "platform/ui/FontAtlasCache.h"
 #include "platform/ui/FontFile.h"
 #include "platform/ui/Utf8.h"
 
@@ -9,11 +10,6 @@ namespace Sidestep
 {
 namespace
 {
-// Small text is drawn at and below its baked size, where horizontal and vertical oversampling keep
-// thin strokes even; large text is drawn at or below 96 pixels, where one sample per pixel is sharp
-// and costs a quarter of the texels.
-constexpr int c_SmallOversample = 2;
-constexpr int c_LargeOversample = 1;
 constexpr unsigned int c_LastAtlasCodePoint = 0xFFFF; // ImGui's characters are 16 bits wide
 
 bool InAtlasRange(unsigned int _CodePoint) { return _CodePoint >= 0x20 && _CodePoint <= c_LastAtlasCodePoint; }
@@ -100,6 +96,23 @@ bool FontAtlas::Bake(const FontSet& _Set, const std::vector<unsigned int>& _Glyp
         return false;
     }
     return true;
+}
+
+bool FontAtlas::Load(const std::string& _Path, const FontSet& _Set, const std::vector<unsigned int>& _Glyphs)
+{
+    m_Atlas->Clear();
+    m_Small = m_Large = nullptr;
+    return FontAtlasCache::Load(_Path, FontAtlasCache::Key(_Set, _Glyphs), *m_Atlas, m_Small, m_Large);
+}
+
+bool FontAtlas::Save(const std::string& _Path, const FontSet& _Set, const std::vector<unsigned int>& _Glyphs, std::string& _Error) const
+{
+    if (!m_Small || !m_Large)
+    {
+        _Error = "nothing baked";
+        return false;
+    }
+    return FontAtlasCache::Save(_Path, FontAtlasCache::Key(_Set, _Glyphs), *m_Atlas, *m_Small, *m_Large, _Error);
 }
 
 const unsigned char* FontAtlas::Pixels(int& _Width, int& _Height) const

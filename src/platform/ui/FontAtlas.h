@@ -20,6 +20,11 @@ class FontAtlas
 public:
     static constexpr float c_SmallPixels = 34.0f;
     static constexpr float c_LargePixels = 96.0f;
+    // Small text is drawn at and below its baked size, where horizontal and vertical oversampling keep
+    // thin strokes even; large text is drawn at or below 96 pixels, where one sample per pixel is sharp
+    // and costs a quarter of the texels.
+    static constexpr int c_SmallOversample = 2;
+    static constexpr int c_LargeOversample = 1;
 
     // Bakes into _Atlas (ImGui's own), or into an atlas of its own when null (tests, tools).
     explicit FontAtlas(ImFontAtlas* _Atlas = nullptr);
@@ -30,6 +35,11 @@ public:
     // _Glyphs sorted; characters no face draws are left out (the font's fallback stands in). False with
     // the reason when no face can be read; the atlas is then empty.
     bool Bake(const FontSet& _Set, const std::vector<unsigned int>& _Glyphs, std::string& _Error);
+    // Takes the bake a former Save left in _Path for the same faces and characters instead of baking
+    // (FontAtlasCache); false, with the atlas empty, when there is none or it does not match.
+    bool Load(const std::string& _Path, const FontSet& _Set, const std::vector<unsigned int>& _Glyphs);
+    // Keeps the last bake (before ReleasePixels) in _Path for a later Load; false with the reason.
+    bool Save(const std::string& _Path, const FontSet& _Set, const std::vector<unsigned int>& _Glyphs, std::string& _Error) const;
     // The 8-bit pixels of the last bake (null once released).
     const unsigned char* Pixels(int& _Width, int& _Height) const;
     void ReleasePixels();

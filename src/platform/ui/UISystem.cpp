@@ -19,6 +19,8 @@ namespace Sidestep
 {
 namespace
 {
+constexpr unsigned int c_FirstDrawn = 0x20;
+
 std::string CodePointName(unsigned int _CodePoint)
 {
     char name[16];
@@ -33,7 +35,7 @@ UISystem::UISystem()
 {
     // Printable ASCII is always there, whatever the game hands over: a tool or a test that draws a
     // label without doing so still gets its letters in the first frame.
-    for (unsigned int codePoint = 0x20; codePoint < 0x7F; ++codePoint)
+    for (unsigned int codePoint = c_FirstDrawn; codePoint < 0x7F; ++codePoint)
         m_Glyphs.push_back(codePoint);
 }
 
@@ -51,15 +53,20 @@ void UISystem::SetGlyphs(std::string_view _Utf8)
 {
     const size_t before = m_Glyphs.size();
     Utf8::AddTo(m_Glyphs, _Utf8);
+    // Control characters (a string table's line breaks) are laid out, never drawn: asking a font for
+    // them only reports a missing glyph on every run.
+    std::erase_if(m_Glyphs, [](unsigned int _CodePoint) { return _CodePoint < c_FirstDrawn; });
     if (m_Glyphs.size() != before)
         m_FontsDirty = true;
 }
+
+void UISystem::SetAtlasCacheFile(std::string _Path) { m_AtlasCacheFile = std::move(_Path); }
 
 void UISystem::RequestGlyphs(std::string_view _Utf8)
 {
     for (unsigned int codePoint : Utf8::CodePoints(_Utf8))
     {
-        if (codePoint < 0x20 || std::binary_search(m_Glyphs.begin(), m_Glyphs.end(), codePoint))
+        if (codePoint < c_FirstDrawn || std::binary_search(m_Glyphs.begin(), m_Glyphs.end(), codePoint))
             continue;
         m_Glyphs.insert(std::upper_bound(m_Glyphs.begin(), m_Glyphs.end(), codePoint), codePoint);
         m_FontsDirty = true;
@@ -127,7 +134,12 @@ void UISystem::RebuildFonts()
     if (!m_Atlas)
         m_Atlas = std::make_unique<FontAtlas>(io.Fonts);
     std::string error;
-    if (!m_Atlas->Bake(m_FontSet, m_Glyphs, error))
+    // Only the bake of the characters handed over before the first frame is kept: it is the one the
+    // next launch asks for again, and a later rebake (a typed name) would only take its place.
+    const bool first = !m_FirstBakeDone;
+    m_FirstBakeDone = true;
+    const bool cached = first && !m_AtlasCacheFile.empty() && m_Atlas->Load(m_AtlasCacheFile, m_FontSet, m_Glyphs);
+    if (!cached && !m_Atlas->Bake(m_FontSet, m_Glyphs, error))
     {
         Log::Error("Cannot read the font: " + error + "; the UI falls back to a Latin-only font");
         io.Fonts->Clear();
@@ -140,6 +152,8 @@ void UISystem::RebuildFonts()
     {
         m_Small = m_Atlas->Small();
         m_Large = m_Atlas->Large();
+        if (first && !cached && !m_AtlasCacheFile.empty() && !m_Atlas->Save(m_AtlasCacheFile, m_FontSet, m_Glyphs, error))
+            Log::Warning("Cannot keep the baked fonts for the next launch: " + error);
     }
     // Players' name labels use the default font: they get the same glyphs.
     io.FontDefault = m_Small;

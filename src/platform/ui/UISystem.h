@@ -37,6 +37,9 @@ public:
 
     // Every character of _Utf8 is baked from the first frame on; the font set is chosen for them.
     void SetGlyphs(std::string_view _Utf8);
+    // Where the first bake is kept for the next launch with the same faces and characters, which
+    // then uploads it instead of baking (FontAtlasCache). Empty (the default): every launch bakes.
+    void SetAtlasCacheFile(std::string _Path);
     // Asks for glyphs of _Utf8 that the atlas lacks; they appear from the next frame on.
     void RequestGlyphs(std::string_view _Utf8);
     ImFont* Font(float _DisplaySize) const;
@@ -57,6 +60,8 @@ private:
     std::vector<unsigned int> m_Glyphs; // sorted
     bool m_FontsDirty = true;
     bool m_FontLookupDone = false;
+    bool m_FirstBakeDone = false;
+    std::string m_AtlasCacheFile;
     ImFont* m_Small = nullptr;
     ImFont* m_Large = nullptr;
 };

@@ -18,6 +18,10 @@
 #include <filesystem>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Sidestep
 {
 struct Window::Handles
@@ -29,6 +33,8 @@ struct Window::Handles
     bool m_HapticInitialised = false;
     std::vector<SDL_GameController*> m_Controllers;
     SDL_Haptic* m_Haptic = nullptr; // the phone's vibrator, where SDL offers one
+    // The last frame's end, on a software rasteriser: the next frame waits for it (WaitForLastFrame).
+    GLsync m_LastFrame = nullptr;
 
     ~Handles()
     {
@@ -41,6 +47,8 @@ struct Window::Handles
             SDL_GameControllerClose(controller);
         if (m_ControllersInitialised)
             SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        if (m_LastFrame)
+            glDeleteSync(m_LastFrame);
         if (m_Context)
             SDL_GL_DeleteContext(m_Context);
         if (m_Window)
@@ -104,6 +112,23 @@ float StickAxis(Sint16 _Value)
 // largest 9:16 size that fits, centred between bars.
 constexpr int c_AspectWidth = 9;
 constexpr int c_AspectHeight = 16;
+
+// A software rasteriser allocates the bins of each frame's triangles (megabytes, in blocks below the
+// allocator's mmap threshold, on its own threads' arenas too) and frees them when the frame is drawn.
+// glibc handed the freed top of each heap back to the system at once, so every frame faulted the same
+// pages in again (hundreds a frame, nearly a tenth of a low-quality frame's time). Keeping the free
+// top costs no peak: those pages were resident at the moment they were freed. The threshold is above
+// a thread arena's 64 MB heap, so that those heaps are not given back either. Setting it stops glibc
+// from moving the mmap threshold, which stays at glibc's own default.
+constexpr int c_SoftwareTrimThreshold = 256 * 1024 * 1024;
+constexpr int c_MmapThreshold = 128 * 1024;
+void KeepFreedFrameMemory()
+{
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, c_SoftwareTrimThreshold);
+    mallopt(M_MMAP_THRESHOLD, c_MmapThreshold);
+#endif
+}
 } // namespace
 
 Window::Window(const WindowOptions& _Options) : m_Options(_Options), m_Handles(std::make_unique<Handles>()) {}
@@ -195,12 +220,15 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& _Options, std::strin
 
     const std::string rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     window->m_Options.m_Quality = RenderQualities::Resolve(_Options.m_Quality, rendererName);
+    if (RenderQualities::IsSoftwareRenderer(rendererName))
+        KeepFreedFrameMemory();
     if (window->m_Options.m_Quality == RenderQuality::Low)
         window->m_Options.m_Samples = 0; // multisampling costs a software rasteriser half its frame
 
     window->m_Target = std::make_unique<FrameTarget>();
     window->m_Renderer = std::make_unique<Renderer>();
-    window->m_Renderer->SetSoftwareRasteriser(RenderQualities::IsSoftwareRenderer(rendererName));
+    window->m_SoftwareRasteriser = RenderQualities::IsSoftwareRenderer(rendererName);
+    window->m_Renderer->SetSoftwareRasteriser(window->m_SoftwareRasteriser);
     window->m_Renderer->SetQuality(window->m_Options.m_Quality);
     window->m_Gui = std::make_unique<GuiLayer>(handles.m_Window, handles.m_Context);
     window->UpdateDrawableSize();
@@ -425,6 +453,7 @@ void Window::Render()
     if (!m_Drawing || (!m_Visible && !m_Options.m_Offscreen))
         return;
     SDL_GL_MakeCurrent(m_Handles->m_Window, m_Handles->m_Context);
+    WaitForLastFrame();
     m_Target->Resize(m_DrawableWidth, m_DrawableHeight, m_Options.m_Samples);
     m_Target->BindForDrawing();
     m_Renderer->RenderFrame(m_Target->Width(), m_Target->Height());
@@ -438,6 +467,8 @@ void Window::Render()
 
     m_Target->Resolve();
     ++m_FramesRendered;
+    if (m_SoftwareRasteriser)
+        m_Handles->m_LastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     if (m_Options.m_Offscreen)
     {
         // Nobody looks at an offscreen window's own buffer (screenshots read the frame target), so
@@ -454,6 +485,20 @@ void Window::Render()
     }
     m_Target->PresentTo(0, m_OffsetX, m_OffsetY, m_DrawableWidth, m_DrawableHeight);
     SDL_GL_SwapWindow(m_Handles->m_Window);
+}
+
+void Window::WaitForLastFrame()
+{
+    // A software rasteriser keeps the triangles of every frame it has not drawn yet (megabytes a
+    // frame, binned to its tiles), and nothing else stops the game from queuing frame after frame
+    // while it draws: an offscreen window never presents, and a window's buffer swap may not wait.
+    // One frame in flight keeps one frame's bins; the rasteriser works on the last frame while the
+    // game plays this one, so on a processor of its own it still never waits for the game.
+    if (!m_Handles->m_LastFrame)
+        return;
+    glClientWaitSync(m_Handles->m_LastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(m_Handles->m_LastFrame);
+    m_Handles->m_LastFrame = nullptr;
 }
 
 void Window::DrawPausedOverlay()

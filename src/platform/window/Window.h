@@ -91,6 +91,7 @@ private:
     explicit Window(const WindowOptions& _Options);
     void UpdateDrawableSize();
     void DrawPausedOverlay();
+    void WaitForLastFrame();
 
     WindowOptions m_Options;
     std::unique_ptr<Handles> m_Handles;
@@ -120,6 +121,7 @@ private:
     bool m_CoveringDesktop = false;
     bool m_Visible = true;
     bool m_Drawing = true;
+    bool m_SoftwareRasteriser = false;
     long long m_FramesRendered = 0;
 };
 } // namespace Sidestep

@@ -455,6 +455,24 @@ TEST_F(PhysicsWorldTest, DestroyingObjectsMidOverlapIsSafe)
     EXPECT_EQ(PhysicsWorld::Current().TouchingPairCount(), 0);
 }
 
+// A fast body leaves a swept-test record behind each step. Gone right after one, with only scenery
+// left, the next steps must neither read it nor report it.
+TEST_F(PhysicsWorldTest, FastBodyGoneLeavesOnlySceneryThatReportsNothing)
+{
+    BoxCollider* ground = MakeGround();
+    ground->SetIsStatic(true);
+    Rigidbody* ball = MakeBall({0.0f, 1.5f, 0.0f}, 0.5f);
+    ball->SetUseGravity(false);
+    ball->SetVelocity({0.0f, -100.0f, 0.0f}); // two units a step: far past its swept-test threshold
+    Frames(1);
+    const size_t contacts = Recorder(*ground).m_Collisions.size();
+    GameObject::Destroy(&ball->GetGameObject());
+    Frames(3);
+    EXPECT_EQ(PhysicsWorld::Current().ObjectCount(), 1);
+    EXPECT_EQ(PhysicsWorld::Current().TouchingPairCount(), 0);
+    EXPECT_EQ(Recorder(*ground).m_Collisions.size(), contacts);
+}
+
 TEST_F(PhysicsWorldTest, BodyKeepsWhatItWasToldWhileInactive)
 {
     Rigidbody* ball = MakeBall({0.0f, 20.0f, 0.0f});

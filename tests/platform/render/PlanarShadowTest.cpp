@@ -146,6 +146,28 @@ TEST_F(PlanarShadowTest, ACasterOutsideTheViewStillShadowsTheGroundInIt)
     EXPECT_LT(shadowed, bare * 0.9f) << "bare " << bare << ", shadowed " << shadowed;
 }
 
+TEST_F(PlanarShadowTest, ACasterWhoseShadowFallsOutOfTheViewIsNotDrawnAtAll)
+{
+    const glm::vec3 shadowCentre(0.0f, 0.04f, 30.0f / std::tan(glm::radians(60.0f)));
+    Caster({0.0f, 30.0f, 0.0f});
+    const int shadowed = RedAt(shadowCentre);
+    EXPECT_EQ(m_Window->GetRenderer().ShadowCasters(), 1);
+    // Behind the camera, inside the light's box: neither it nor its shadow, further behind, shows.
+    Caster({0.0f, 30.0f, 150.0f});
+    EXPECT_EQ(RedAt(shadowCentre), shadowed);
+    EXPECT_EQ(m_Window->GetRenderer().OutOfView(), 1);
+    EXPECT_EQ(m_Window->GetRenderer().ShadowCasters(), 1) << "its shadow is left out too";
+    // High above and ahead of the camera, out of the view too, but its shadow falls in it: it casts.
+    Caster({0.0f, 300.0f, shadowCentre.z - 300.0f / std::tan(glm::radians(60.0f))})->GetTransform().SetLocalScale({40.0f, 12.0f, 40.0f});
+    Frames(1);
+    EXPECT_EQ(m_Window->GetRenderer().OutOfView(), 2);
+    EXPECT_EQ(m_Window->GetRenderer().ShadowCasters(), 2);
+    // A wide one whose shadow's middle lies far to the side, out of the view, and its end in it: it casts.
+    Caster({650.0f, 300.0f, shadowCentre.z - 300.0f / std::tan(glm::radians(60.0f))})->GetTransform().SetLocalScale({1300.0f, 12.0f, 40.0f});
+    Frames(1);
+    EXPECT_EQ(m_Window->GetRenderer().ShadowCasters(), 3);
+}
+
 TEST_F(PlanarShadowTest, WhereTheFloorFillsTheViewTheSkyIsLeftOutAndThePictureStaysTheSame)
 {
     // The ground of the fixture, 600 x 600 at 0.04; the settings' floor says so (the sky is tested

@@ -24,9 +24,10 @@ TEST_F(GlyphsOnDemandTest, AHandedOverSetIsThereAtOnceAndACharacterMetInATextCom
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<UICanvas>();
     UISystem& ui = UISystem::Ensure();
-    ui.SetGlyphs("锁定");
+    ui.SetGlyphs("锁定\n");
     Frames(1);
     ASSERT_FALSE(ui.Fonts().m_Faces.empty()) << "needs a system font with Chinese (scripts/install-deps.sh)";
+    EXPECT_TRUE(ui.Fonts().m_Missing.empty()) << "a string table's line break is laid out, not drawn";
     EXPECT_TRUE(ui.MissingGlyphs("PLAY 0123 锁定").empty()) << "printable ASCII and the handed-over set";
     EXPECT_FALSE(ui.MissingGlyphs("Zoë").empty()) << "ë was neither handed over nor drawn yet";
 

@@ -36,6 +36,16 @@ struct Proxy
     // spends nothing on it, and its trigger touches are answered by the world's own test. Its Bullet
     // object is still placed at every step, so it goes back in exactly where it stands.
     bool m_Dormant = false;
+    // Dormant and moved since its Bullet object was last placed: m_SeenPosition and m_SeenRotation
+    // are where it stands, and the object is placed only when something asks (it wakes, a trigger
+    // may be touched, a ray). It is then placed exactly as if it had been placed at every step.
+    bool m_Unplaced = false;
+    // Dormant, moved in this step, and not so far that it counts as put there: when it is placed in
+    // this step, its pose as the step began (m_FromPosition, m_FromRotation) is the one Bullet derives
+    // its velocity from.
+    bool m_MovedInStep = false;
+    glm::vec3 m_FromPosition{0.0f};
+    glm::quat m_FromRotation{1.0f, 0.0f, 0.0f, 0.0f};
     // While it sleeps: the gap to the nearest box trigger of its world, less the touching distance,
     // and where it stood when that was measured. Until it has moved that far no trigger can be
     // touched, and none is tested. Negative: measure again.
@@ -47,6 +57,7 @@ struct Proxy
     std::unique_ptr<btCollisionShape> m_Shape;
     std::unique_ptr<btCollisionObject> m_Object; // a btRigidBody except for triggers
     glm::vec3 m_Center{0.0f};                    // scaled offset of the shape from the object's origin
+    bool m_Centered = true;                      // m_Center is +0 on every axis: turning it is a no-op
     glm::vec3 m_Scale{1.0f};                     // world scale the shape was built at
     // The Transform's pose as the world last saw it or wrote it: a difference is game code moving it.
     glm::vec3 m_SeenPosition{0.0f};
