@@ -15,10 +15,9 @@ BState BehaviourState::DefineBehaviourState(Team _PlayerTeam, Team _BallTeam, bo
     return _Data.m_SupportHolderBehaviour;
 }
 
-Ball* BehaviourState::GetBall()
+Ball* BehaviourState::FindBall()
 {
-    if (!m_Ball)
-        m_Ball = Ball::Optional();
+    m_Ball = Ball::Optional();
     return m_Ball.Get();
 }
 } // namespace Sidestep

@@ -34,9 +34,18 @@ public:
 
 protected:
     // The ball singleton, looked up again while there is none. Behaviours answer (0, 0) without it.
-    Ball* GetBall();
+    // Inline for the kept ball: every behaviour asks every frame.
+    Ball* GetBall()
+    {
+        if (Ball* ball = m_Ball.Get())
+            return ball;
+        return FindBall();
+    }
 
     BehaviourMethods::PlayerRefs m_AllyPlayers;
     Ref<Ball> m_Ball;
+
+private:
+    Ball* FindBall();
 };
 } // namespace Sidestep

@@ -62,7 +62,7 @@ void BehaviourStateFSM::Initialize(Player& _Player, const BehaviourCaracsData& _
         behaviour->SetAllyPlayers(allies);
 }
 
-void BehaviourStateFSM::SetState(BState _State)
+void BehaviourStateFSM::ChangeState(BState _State)
 {
     const std::shared_ptr<BehaviourState>& next = States[static_cast<size_t>(_State)];
     if (!next || next == m_CurrentState)

@@ -35,12 +35,19 @@ public:
     BehaviourState* State() const { return m_CurrentState.get(); }
     BehaviourState* StateFor(BState _State) const { return States[static_cast<size_t>(_State)].get(); }
     // Raises OnStateChanged when _State is a different object from the current one, then stores it.
-    void SetState(BState _State);
+    // The usual case, the same behaviour again, is answered inline: every AI player asks every frame.
+    void SetState(BState _State)
+    {
+        if (States[static_cast<size_t>(_State)] != m_CurrentState)
+            ChangeState(_State);
+    }
 
     // A team's players in creation order, from the roster (or the scene's, without one).
     static BehaviourMethods::PlayerRefs GetPlayersFrom(Team _Team, const IRoster* _Roster);
 
 private:
+    void ChangeState(BState _State);
+
     // A separate StandBy, so that the first behaviour chosen always counts as a change.
     std::shared_ptr<BehaviourState> m_CurrentState;
 };

@@ -12,10 +12,9 @@ void IAController::Awake()
     m_Ball = Ball::Optional();
 }
 
-Ball* IAController::GetBall()
+Ball* IAController::FindBall()
 {
-    if (!m_Ball)
-        m_Ball = Ball::Optional();
+    m_Ball = Ball::Optional();
     return m_Ball.Get();
 }
 

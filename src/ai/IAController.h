@@ -51,7 +51,14 @@ protected:
     void Awake() override;
 
 private:
-    Ball* GetBall();
+    // The kept ball inline (every AI player asks every frame); looked up again while there is none.
+    Ball* GetBall()
+    {
+        if (Ball* ball = m_Ball.Get())
+            return ball;
+        return FindBall();
+    }
+    Ball* FindBall();
 
     BehaviourData m_BehaviourData;
     BehaviourCaracsData m_CaracsData;

@@ -63,10 +63,6 @@ void Ball::OnDestroySpecific()
         fsm->onGamePhaseChanged.Remove(m_PhaseHandle);
 }
 
-Team Ball::GetTeam() const { return m_Holder ? m_Team : Team::None; }
-
-Player* Ball::Holder() const { return m_Holder.Get(); }
-
 void Ball::SetHolder(Player* _Holder)
 {
     Player* previous = Holder();
@@ -78,8 +74,6 @@ void Ball::SetHolder(Player* _Holder)
     HoldStill(_Holder != nullptr);
     OnBallHolderChange.Invoke(_Holder, previous, BallYardPosition());
 }
-
-bool Ball::IsBallHolder(const Player* _Player) const { return Holder() == _Player; }
 
 void Ball::CheckDropBall(Player* _Player)
 {

@@ -42,13 +42,14 @@ public:
     // Takes the pitch sizes and the ball's physical tuning; the scene calls it once it has read the data.
     void Configure(const PitchData& _Data);
 
-    Sidestep::Team GetTeam() const;
-    Player* Holder() const;
+    // Inline: the AI and the movement ask several times per player every frame.
+    Sidestep::Team GetTeam() const { return m_Holder ? m_Team : Team::None; }
+    Player* Holder() const { return m_Holder.Get(); }
     // Nothing happens when _Holder already holds the ball. Otherwise the new holder and its team are
     // stored, then OnBallHolderChange is raised with the yard position of the ball before it moves.
     void SetHolder(Player* _Holder);
     // An empty _Player matches a free ball.
-    bool IsBallHolder(const Player* _Player) const;
+    bool IsBallHolder(const Player* _Player) const { return Holder() == _Player; }
     void CheckDropBall(Player* _Player);
     // What the players ask through the ball link.
     bool IsBallHolder(const Player& _Player) const override { return IsBallHolder(&_Player); }

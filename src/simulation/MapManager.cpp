@@ -213,8 +213,9 @@ void MapManager::Scan(const GameObject* _Self, const glm::vec3& _Position, float
         const float gapZ = std::max(std::abs(_Position.z - s_TileSize * static_cast<float>(_CellZ)) - half, 0.0f);
         return gapX * gapX + gapZ * gapZ < sqrReach;
     };
-    // Returns false once the visitor has had enough.
-    auto visitCell = [&](const Cell& _Cell) {
+    // Returns false once the visitor has had enough. Forced inline into each walk: a cell holds a
+    // player or two, and as a call it cost more than their distance tests.
+    auto visitCell = [&](const Cell& _Cell) __attribute__((always_inline)) {
         for (int index : _Cell.m_Indices)
         {
             GameObject* entity = m_Entities[index].Get();

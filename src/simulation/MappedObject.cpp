@@ -10,11 +10,10 @@ void MappedObject::Awake()
     m_MapManager = MapManager::Optional();
 }
 
-MapManager* MappedObject::ResolveMap()
+MapManager* MappedObject::FindMap()
 {
     // A grid created after this entity (tests, tools) is found on first use.
-    if (!m_MapManager)
-        m_MapManager = MapManager::Optional();
+    m_MapManager = MapManager::Optional();
     return m_MapManager.Get();
 }
 

@@ -27,6 +27,13 @@ protected:
     int m_LastMapKey = -1;
 
 private:
-    MapManager* ResolveMap();
+    // The kept grid inline: players refresh their cell most frames.
+    MapManager* ResolveMap()
+    {
+        if (MapManager* map = m_MapManager.Get())
+            return map;
+        return FindMap();
+    }
+    MapManager* FindMap();
 };
 } // namespace Sidestep

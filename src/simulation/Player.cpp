@@ -79,10 +79,4 @@ void Player::Respawn()
 }
 
 float Player::SqrtDistanceFrom(const GameObject& _Target) const { return SqrtDistanceFrom(_Target.GetTransform().Position()); }
-
-float Player::SqrtDistanceFrom(const glm::vec3& _TargetPosition) const
-{
-    const glm::vec3 offset = Position() - _TargetPosition;
-    return offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
-}
 } // namespace Sidestep

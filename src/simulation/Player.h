@@ -57,7 +57,11 @@ public:
 
     // Squared 3D distances (squared despite the name).
     float SqrtDistanceFrom(const GameObject& _Target) const;
-    float SqrtDistanceFrom(const glm::vec3& _TargetPosition) const;
+    float SqrtDistanceFrom(const glm::vec3& _TargetPosition) const
+    {
+        const glm::vec3 offset = Position() - _TargetPosition;
+        return offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
+    }
 
 protected:
     void Awake() override;

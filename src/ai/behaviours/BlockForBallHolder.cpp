@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace Sidestep
@@ -58,23 +59,27 @@ glm::vec2 BlockForBallHolder::DefineDirection()
         m_Threats[place] = {other, position, distance};
     }
 
-    m_Helpers.clear();
+    // Written in place: the buffer only grows when the roster does (a push per helper was a call
+    // each, and this runs for several players every frame).
+    m_Helpers.resize(std::max(m_Helpers.size(), AllyPlayers().size() + 1));
+    size_t helperCount = 0;
     bool selfHelps = false;
     for (const Ref<Player>& ally : AllyPlayers())
     {
         const Player* mate = ally.Get();
         if (mate && mate != holder && mate->GetPlayerType() != PlayerType::Human && !IsDown(*mate))
         {
-            m_Helpers.push_back({mate, Flat(mate->Position()), false});
+            m_Helpers[helperCount++] = {mate, Flat(mate->Position()), false};
             selfHelps = selfHelps || mate == player;
         }
     }
     // A player down or new to the list still takes part, for himself.
     if (!selfHelps)
-        m_Helpers.push_back({player, self, false});
+        m_Helpers[helperCount++] = {player, self, false};
+    const std::span<Helper> helpers(m_Helpers.data(), helperCount);
 
     // A helper given a threat is marked taken rather than erased: the free ones keep their order.
-    size_t free = m_Helpers.size();
+    size_t free = helpers.size();
     for (const Threat& threat : m_Threats)
     {
         if (free == 0)
@@ -83,7 +88,7 @@ glm::vec2 BlockForBallHolder::DefineDirection()
         // The first of the nearest, each distance measured once.
         Helper* nearest = nullptr;
         float nearestDistance = 0.0f;
-        for (Helper& helper : m_Helpers)
+        for (Helper& helper : helpers)
         {
             if (helper.m_Taken)
                 continue;

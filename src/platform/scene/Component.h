@@ -44,7 +44,8 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *m_GameObject; }
-    Transform& GetTransform() const;
+    // Kept from the object when attached (inline: asked everywhere, every frame).
+    Transform& GetTransform() const { return *m_ObjectTransform; }
 
     template <typename T>
     T* GetComponent() const;
@@ -110,7 +111,11 @@ private:
         (requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; } ? c_NoUpdate : 0) |
         (requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; } ? c_NoLateUpdate : 0);
 
+    // Recomputes the entry's m_Runs; called wherever a flag it follows changes.
+    void RefreshRuns();
+
     GameObject* m_GameObject = nullptr;
+    Transform* m_ObjectTransform = nullptr; // m_GameObject's, which owns this component
     uint32_t m_TypeIndex = 0; // the concrete class, for ComponentCast; 0 when unknown
     bool m_Enabled = true;
     bool m_Destroying = false;

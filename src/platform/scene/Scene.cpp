@@ -52,6 +52,8 @@ void GameObject::RefreshActiveInHierarchy()
     if (active == m_ActiveInHierarchy)
         return; // the children's flags follow from this one, so they are right as they stand
     m_ActiveInHierarchy = active;
+    for (const auto& component : m_Components)
+        component->RefreshRuns();
     for (Transform* child : m_Transform.Children())
         child->GetGameObject().RefreshActiveInHierarchy();
 }
@@ -70,6 +72,7 @@ void GameObject::Attach(std::unique_ptr<Component> _Component, uint8_t _StagesLa
 {
     Component& component = *_Component;
     component.m_GameObject = this;
+    component.m_ObjectTransform = &m_Transform;
     component.m_Entry->m_NoFixedUpdate = (_StagesLacking & Component::c_NoFixedUpdate) != 0;
     component.m_Entry->m_NoUpdate = (_StagesLacking & Component::c_NoUpdate) != 0;
     component.m_Entry->m_NoLateUpdate = (_StagesLacking & Component::c_NoLateUpdate) != 0;
@@ -90,9 +93,9 @@ void Component::FixedUpdate() { m_Entry->m_NoFixedUpdate = true; }
 void Component::Update() { m_Entry->m_NoUpdate = true; }
 void Component::LateUpdate() { m_Entry->m_NoLateUpdate = true; }
 
-Transform& Component::GetTransform() const { return m_GameObject->GetTransform(); }
-
 bool Component::IsActiveAndEnabled() const { return m_Enabled && !m_Destroying && !m_GameObject->IsDestroying() && m_GameObject->ActiveInHierarchy(); }
+
+void Component::RefreshRuns() { m_Entry->m_Runs = m_Entry->m_Started && IsActiveAndEnabled(); }
 
 void Component::SetEnabled(bool _Enabled)
 {
@@ -104,12 +107,15 @@ void Component::SetEnabled(bool _Enabled)
     if (!_Enabled && active && entry.m_EnableCalled)
     {
         m_Enabled = false;
+        RefreshRuns();
         entry.m_EnableCalled = false;
         OnDisable();
         return;
     }
     m_Enabled = _Enabled;
-    if (_Enabled)
+    RefreshRuns();
+    // Only the component itself can become due: one started already makes no walk worth it.
+    if (_Enabled && !entry.m_Started)
         m_GameObject->GetScene().StartsMayBeDue();
     if (_Enabled && active && !entry.m_EnableCalled)
     {
@@ -229,7 +235,9 @@ void Scene::ActivationChanged(GameObject& _Object, bool _WasActive)
     // add or register could outlive the teardown.
     if (active && _Object.m_TearingDown)
         return;
-    m_StartsMayBeDue = true;
+    // Going inactive makes nothing due; what waits for activation is only looked at after one.
+    if (active)
+        m_StartsMayBeDue = true;
     // Components may be added by the callbacks, so take the list first.
     std::vector<Component*> components;
     for (const auto& component : _Object.m_Components)
@@ -299,6 +307,7 @@ void Scene::RunStarts()
             continue;
         }
         component->m_Entry->m_Started = true;
+        component->RefreshRuns();
         component->Start();
     }
     pending.clear();
@@ -325,7 +334,7 @@ void Scene::RunStage(List& _List)
             lacking = true;
             continue;
         }
-        if (entry.m_Started && component->IsActiveAndEnabled())
+        if (entry.m_Runs)
         {
             (component->*Call)();
             lacking = lacking || entry.*NoCall;
@@ -364,6 +373,8 @@ void Scene::Destroy(GameObject* _Object)
 void Scene::MarkDestroying(GameObject& _Object)
 {
     _Object.m_Destroying = true;
+    for (const auto& component : _Object.m_Components)
+        component->RefreshRuns();
     for (Transform* child : _Object.GetTransform().Children())
         MarkDestroying(child->GetGameObject());
 }
@@ -373,12 +384,14 @@ void Scene::Destroy(Component* _Component)
     if (!_Component || _Component->m_Destroying)
         return;
     _Component->m_Destroying = true;
+    _Component->RefreshRuns();
     m_PendingComponents.emplace_back(_Component);
 }
 
 void Scene::DestroyNow(Component& _Component)
 {
     _Component.m_Destroying = true;
+    _Component.RefreshRuns();
     CallDisable(_Component);
     if (_Component.m_Entry->m_Awoken)
         _Component.OnDestroy();
@@ -397,6 +410,8 @@ void Scene::DestroyNow(GameObject& _Object)
     // Transform::SetParent refuse them), so the two walks below see every one it will ever have.
     _Object.m_TearingDown = true;
     _Object.m_Destroying = true;
+    for (const auto& component : _Object.m_Components)
+        component->RefreshRuns();
     // Children first, as their OnDestroy may still look at their parent. Held by handle: a teardown
     // callback may move a later child under an earlier sibling, which then frees it.
     std::vector<Ref<GameObject>> children;

@@ -4,16 +4,11 @@
 
 namespace Sidestep
 {
-namespace
-{
-Time::State s_State;
-}
+Time::State Time::s_State;
 
 Time::State& Time::Mutable() { return s_State; }
 void Time::Reset() { s_State = State{}; }
 
-float Time::GameTime() { return static_cast<float>(s_State.m_InFixedStep ? s_State.m_FixedTime : s_State.m_GameTime); }
-float Time::DeltaTime() { return s_State.m_InFixedStep ? s_State.m_FixedDeltaTime : s_State.m_DeltaTime; }
 float Time::UnscaledTime() { return static_cast<float>(s_State.m_UnscaledTime); }
 float Time::UnscaledDeltaTime() { return s_State.m_UnscaledDeltaTime; }
 double Time::RealtimeSinceStartup() { return s_State.m_UnscaledTime; }
@@ -23,6 +18,4 @@ float Time::TimeScale() { return s_State.m_TimeScale; }
 void Time::SetTimeScale(float _Scale) { s_State.m_TimeScale = std::max(_Scale, 0.0f); }
 float Time::MaximumDeltaTime() { return s_State.m_MaximumDeltaTime; }
 void Time::SetMaximumDeltaTime(float _Seconds) { s_State.m_MaximumDeltaTime = std::max(_Seconds, 0.001f); }
-long long Time::FrameCount() { return s_State.m_FrameCount; }
-bool Time::InFixedStep() { return s_State.m_InFixedStep; }
 } // namespace Sidestep

@@ -11,8 +11,10 @@ namespace Sidestep
 class Time
 {
 public:
-    static float GameTime();          // scaled seconds since start
-    static float DeltaTime();         // scaled seconds of this frame (or the fixed step inside one)
+    // Scaled seconds since start. Inline, like the other readers the game asks many times a frame.
+    static float GameTime() { return static_cast<float>(s_State.m_InFixedStep ? s_State.m_FixedTime : s_State.m_GameTime); }
+    // Scaled seconds of this frame (or the fixed step inside one).
+    static float DeltaTime() { return s_State.m_InFixedStep ? s_State.m_FixedDeltaTime : s_State.m_DeltaTime; }
     static float UnscaledTime();      // real seconds since start
     static float UnscaledDeltaTime(); // real seconds of this frame
     static double RealtimeSinceStartup();
@@ -22,8 +24,8 @@ public:
     static void SetTimeScale(float _Scale);
     static float MaximumDeltaTime();
     static void SetMaximumDeltaTime(float _Seconds);
-    static long long FrameCount();
-    static bool InFixedStep();
+    static long long FrameCount() { return s_State.m_FrameCount; }
+    static bool InFixedStep() { return s_State.m_InFixedStep; }
 
     // Engine side: the frame loop drives these.
     struct State
@@ -41,5 +43,8 @@ public:
     };
     static State& Mutable();
     static void Reset();
+
+private:
+    static State s_State;
 };
 } // namespace Sidestep

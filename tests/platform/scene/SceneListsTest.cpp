@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Sidestep::Testing
@@ -67,6 +68,20 @@ class FixedOnly : public Component
 {
 protected:
     void FixedUpdate() override { s_Trace.push_back("fixed"); }
+};
+
+// Runs _Do during its Update, once: what an earlier component does to a later one in mid-frame.
+class Actor : public Component
+{
+public:
+    std::function<void()> m_Do;
+
+protected:
+    void Update() override
+    {
+        if (m_Do)
+            std::exchange(m_Do, nullptr)();
+    }
 };
 
 class SceneListsTest : public EngineFixture
@@ -161,6 +176,57 @@ TEST_F(SceneListsTest, ActivityFollowsTheParentChain)
         EXPECT_EQ(child->ActiveInHierarchy(), step.m_ChildActive);
         EXPECT_EQ(UpdatesOfOneFrame().size(), step.m_ChildActive ? 1u : 0u);
     }
+}
+
+TEST_F(SceneListsTest, AStageCallsWhatIsActiveAndEnabledAtItsTurn)
+{
+    // An earlier component's Update changes a later one; the later one's Update runs in that frame,
+    // and in the next, exactly when it is then active, enabled and not on its way out.
+    struct Case
+    {
+        const char* m_Name;
+        std::function<void(Recorder&, GameObject& _Parent)> m_Do;
+        bool m_UpdatedThisFrame;
+        bool m_UpdatedNextFrame;
+    };
+    const Case cases[] = {
+        {"disabled", [](Recorder& _Target, GameObject&) { _Target.SetEnabled(false); }, false, false},
+        {"disabled and enabled again", [](Recorder& _Target, GameObject&) {
+             _Target.SetEnabled(false);
+             _Target.SetEnabled(true);
+         },
+            true, true},
+        {"destroyed", [](Recorder& _Target, GameObject&) { GameObject::Destroy(&_Target); }, false, false},
+        {"its object destroyed", [](Recorder& _Target, GameObject&) { GameObject::Destroy(&_Target.GetGameObject()); }, false, false},
+        {"its parent destroyed", [](Recorder&, GameObject& _Parent) { GameObject::Destroy(&_Parent); }, false, false},
+        {"its parent deactivated", [](Recorder&, GameObject& _Parent) { _Parent.SetActive(false); }, false, false},
+        {"its parent deactivated and activated again", [](Recorder&, GameObject& _Parent) {
+             _Parent.SetActive(false);
+             _Parent.SetActive(true);
+         },
+            true, true},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_Name);
+        NewEngine();
+        Actor* actor = GameObject::Create("Actor")->AddComponent<Actor>();
+        GameObject* parent = GameObject::Create("Parent");
+        Recorder* target = GameObject::Create("Target", &parent->GetTransform())->AddComponent<Recorder>("T");
+        Frames(1);
+        actor->m_Do = [&] { test.m_Do(*target, *parent); };
+        EXPECT_EQ(UpdatesOfOneFrame().size(), test.m_UpdatedThisFrame ? 1u : 0u);
+        EXPECT_EQ(UpdatesOfOneFrame().size(), test.m_UpdatedNextFrame ? 1u : 0u);
+    }
+
+    // Enabled again in a later frame, a disabled component is called again.
+    NewEngine();
+    Recorder* late = GameObject::Create("Late")->AddComponent<Recorder>("L");
+    Frames(1);
+    late->SetEnabled(false);
+    EXPECT_TRUE(UpdatesOfOneFrame().empty());
+    late->SetEnabled(true);
+    EXPECT_EQ(UpdatesOfOneFrame().size(), 1u);
 }
 
 TEST_F(SceneListsTest, EveryWayOfDeclaringAStageIsCalled)

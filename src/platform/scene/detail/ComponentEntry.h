@@ -16,6 +16,9 @@ struct ComponentEntry
     bool m_Awoken = false;
     bool m_Started = false;
     bool m_EnableCalled = false;
+    // Started and active and enabled (Component::IsActiveAndEnabled), kept up to date by everything
+    // in Scene.cpp that changes one of those, so that a stage tests one flag per component.
+    bool m_Runs = false;
     // No callback of its own for that stage (known when added, or noted by the base version), so the
     // stage's list drops it.
     bool m_NoFixedUpdate = false;
