@@ -70,6 +70,25 @@ TEST(TeamGenerator, FirstOpponentComesFromTheRankAndIsClampedToTheList)
     }
 }
 
+TEST(TeamGenerator, DriveFollowsALeadOfTwoOrMoreMoreSharplyAheadThanBehind)
+{
+    struct Case
+    {
+        int m_Lead;
+        float m_Expected;
+    };
+    const Case cases[] = {
+        {0, 1.0f},  {1, 1.0f},   {-1, 1.0f}, // within a touchdown: the team's own speed
+        {2, 1.10f}, {3, 1.20f},  {4, 1.30f},  {9, 1.30f}, // ahead: a tenth per point, three steps at most
+        {-2, 0.94f}, {-3, 0.88f}, {-4, 0.82f}, {-9, 0.82f}, // behind: six hundredths
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_Lead);
+        EXPECT_NEAR(TeamGenerator::DriveFactor(test.m_Lead), test.m_Expected, 1e-5f);
+    }
+}
+
 TEST(TeamGenerator, FormPressesOnlyAStreakBeyondTwoWinsInThree)
 {
     // Form: experience beyond 7.5 a match.
