@@ -53,7 +53,7 @@ float TeamGenerator::DriveFactor(int _Lead)
     const int beyond = std::clamp(std::abs(_Lead) - 1, 0, c_DriveSteps);
     if (std::abs(_Lead) < 2)
         return 1.0f;
-    return 1.0f + (_Lead > 0 ? c_DriveStepAhead : -c_DriveStepBehind) * static_cast<float>(beyond);
+    return 1.0f + (_Lead > 0 ? 1.0f : -1.0f) * c_DriveStep * static_cast<float>(beyond);
 }
 
 float TeamGenerator::Form(int _XP, int _MatchesPlayed)

@@ -50,14 +50,11 @@ public:
     int StartIndex(int _ListLength) const;
 
     // The drive of the coming kick-off: a factor on the opponents' speeds from the score line as the
-    // match's progress reads now. A lead of two or more makes the opponents c_DriveStepAhead faster per
-    // point beyond the first, up to c_DriveSteps steps; a deficit of two or more makes them
-    // c_DriveStepBehind slower the same way; otherwise 1. The team swap steps a whole team at a time
-    // and not at all in some matches; the drive is felt at every kick-off. The step ahead is the
-    // larger: it keeps a good player's margins near one touchdown, while a larger step behind would
-    // carry a player who does not play.
-    static constexpr float c_DriveStepAhead = 0.10f;
-    static constexpr float c_DriveStepBehind = 0.06f;
+    // match's progress reads now. A lead of two or more makes the opponents c_DriveStep faster per
+    // point beyond the first, up to c_DriveSteps steps; a deficit of two or more makes them slower
+    // the same way; otherwise 1. The team swap steps a whole team at a time and not at all in some
+    // matches; the drive is felt at every kick-off.
+    static constexpr float c_DriveStep = 0.06f;
     static constexpr int c_DriveSteps = 3;
     float DriveFactor();
     static float DriveFactor(int _Lead);

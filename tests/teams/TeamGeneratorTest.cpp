@@ -70,7 +70,7 @@ TEST(TeamGenerator, FirstOpponentComesFromTheRankAndIsClampedToTheList)
     }
 }
 
-TEST(TeamGenerator, DriveFollowsALeadOfTwoOrMoreMoreSharplyAheadThanBehind)
+TEST(TeamGenerator, DriveFollowsALeadOrADeficitOfTwoOrMore)
 {
     struct Case
     {
@@ -79,8 +79,8 @@ TEST(TeamGenerator, DriveFollowsALeadOfTwoOrMoreMoreSharplyAheadThanBehind)
     };
     const Case cases[] = {
         {0, 1.0f},  {1, 1.0f},   {-1, 1.0f}, // within a touchdown: the team's own speed
-        {2, 1.10f}, {3, 1.20f},  {4, 1.30f},  {9, 1.30f}, // ahead: a tenth per point, three steps at most
-        {-2, 0.94f}, {-3, 0.88f}, {-4, 0.82f}, {-9, 0.82f}, // behind: six hundredths
+        {2, 1.06f}, {3, 1.12f},  {4, 1.18f},  {9, 1.18f}, // ahead: six hundredths per point, three steps at most
+        {-2, 0.94f}, {-3, 0.88f}, {-4, 0.82f}, {-9, 0.82f}, // behind: as much slower
     };
     for (const Case& test : cases)
     {
