@@ -4,7 +4,7 @@
     scripts/pilot-table.py [--binary build/sidestep] [--series 300] [--seeds 1-8]
                            [--pilots autopilot,straight,hold,idle] [--jobs 6] [--json FILE]
 
-Runs `sidestep sim --json` once per (seed, pilot), at most --jobs at once (the machine is shared),
+Runs `sidestep sim --json` once per (seed, pilot), at most --jobs at once, never more than 10 (the machine is shared),
 and prints per pilot, band and seed: series won, matches won, mean |score difference|, touchdowns per
 match, team B's share of them, the user's share of team A's possession and touchdowns, the lowest
 share of series won in a block of 50, and the user's dodges per match. The last columns check the
@@ -83,7 +83,7 @@ def main():
     arguments = parser.parse_args()
     seeds = parse_seeds(arguments.seeds)
     pilots = arguments.pilots.split(",")
-    jobs = max(1, min(arguments.jobs, 6))
+    jobs = max(1, min(arguments.jobs, 10))
 
     results = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:

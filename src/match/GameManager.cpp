@@ -91,7 +91,9 @@ void GameManager::OnGamePhaseChange(GamePhase _Gamephase)
     case GamePhase::SUCCESS:
     case GamePhase::FAILURE:
     {
-        UserInfo::Required().CountMatchPlayed();
+        UserInfo& user = UserInfo::Required();
+        user.CountMatchPlayed();
+        user.RecordResult(_Gamephase == GamePhase::SUCCESS);
         break;
     }
     case GamePhase::GAME:

@@ -27,6 +27,11 @@ PersistentVariable<int>& UserInfo::PersistentNbMatchPlayed()
     return Bound(s_PersistentNbMatchPlayed, c_NbMatchPlayedPrefKey, c_DefaultNbMatchPlayed);
 }
 
+PersistentVariable<std::string>& UserInfo::PersistentRecentResults()
+{
+    return Bound(s_PersistentRecentResults, c_RecentResultsPrefKey, "");
+}
+
 std::string UserInfo::Name() const
 {
     // A record from before the profile name followed the nickname holds the nickname alone.
@@ -62,6 +67,25 @@ void UserInfo::CountMatchPlayed()
 
 void UserInfo::ResetNbMatch() { SetNbMatchPlayed(0); }
 
+std::string UserInfo::RecentResults() const
+{
+    std::string results;
+    for (const char result : PersistentRecentResults().Value())
+        if (result == 'W' || result == 'L')
+            results += result;
+    if (results.size() > c_RecentResultsKept)
+        results.erase(0, results.size() - c_RecentResultsKept);
+    return results;
+}
+
+void UserInfo::RecordResult(bool _Won)
+{
+    std::string results = RecentResults() + (_Won ? 'W' : 'L');
+    if (results.size() > c_RecentResultsKept)
+        results.erase(0, results.size() - c_RecentResultsKept);
+    PersistentRecentResults().SetValue(results);
+}
+
 void UserInfo::ReleasePersistentValues()
 {
     s_PersistentName.reset();
@@ -69,5 +93,6 @@ void UserInfo::ReleasePersistentValues()
     s_PersistentVibration.reset();
     s_PersistentCurrency.reset();
     s_PersistentNbMatchPlayed.reset();
+    s_PersistentRecentResults.reset();
 }
 } // namespace Sidestep

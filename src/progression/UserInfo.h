@@ -1,5 +1,6 @@
 #pragma once
-// The user's profile: display name, vibration preference, soft-currency balance and matches played.
+// The user's profile: display name, vibration preference, soft-currency balance, matches played and the
+// last results.
 // The name shown in play is the nickname typed in the main menu (key "nickname"); a record that has no
 // nickname yet shows its profile name (key "userName"). Both keep their stored default "你", so an old
 // record loads the same; only what is shown follows the language (ShownName).
@@ -27,6 +28,8 @@ public:
     static constexpr int c_DefaultCurrency = 0;
     static constexpr const char* c_NbMatchPlayedPrefKey = "nbMatchPlayed";
     static constexpr int c_DefaultNbMatchPlayed = 0;
+    static constexpr const char* c_RecentResultsPrefKey = "recentResults";
+    static constexpr size_t c_RecentResultsKept = 8;
 
     // The nickname when the record holds one, else the profile name, else the default.
     std::string Name() const;
@@ -48,6 +51,11 @@ public:
     void CountMatchPlayed();
     // A development command.
     void ResetNbMatch();
+    // The results of the last series played, oldest first: 'W' for a series won, 'L' for one lost, at
+    // most c_RecentResultsKept of them. Anything else in the stored text (a hand-edited save) is
+    // skipped; a record from before the results were kept reads as none.
+    std::string RecentResults() const;
+    void RecordResult(bool _Won);
 
     // The new balance, after it is stored.
     Event<int> OnCurrencyChange;
@@ -61,11 +69,13 @@ private:
     static PersistentVariable<bool>& PersistentVibration();
     static PersistentVariable<int>& PersistentCurrency();
     static PersistentVariable<int>& PersistentNbMatchPlayed();
+    static PersistentVariable<std::string>& PersistentRecentResults();
 
     static inline std::optional<PersistentVariable<std::string>> s_PersistentName;
     static inline std::optional<PersistentVariable<std::string>> s_PersistentNickname;
     static inline std::optional<PersistentVariable<bool>> s_PersistentVibration;
     static inline std::optional<PersistentVariable<int>> s_PersistentCurrency;
     static inline std::optional<PersistentVariable<int>> s_PersistentNbMatchPlayed;
+    static inline std::optional<PersistentVariable<std::string>> s_PersistentRecentResults;
 };
 } // namespace Sidestep

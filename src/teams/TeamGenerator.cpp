@@ -18,7 +18,11 @@ void TeamGenerator::Awake()
         m_PlayerRank = ranking->Rank(RankingManager::XP()).Rank;
         m_ChampionRank = ranking->RankCount() - 1;
         if (const UserInfo* user = UserInfo::Instance())
+        {
             m_Form = Form(RankingManager::XP(), user->NbMatchPlayed());
+            if (user->NbMatchPlayed() < c_RecordSeries)
+                m_RecentResults = user->RecentResults();
+        }
     }
     if (Ball* ball = Ball::Optional())
         ball->OnTouchDown.Add([this](Team _Team, Player* _Scorer) { OnTouchDown(_Team, _Scorer); });
@@ -64,11 +68,21 @@ float TeamGenerator::FormFactor(float _Form)
     return 1.0f + std::min(c_FormStep * (_Form - c_FormSlack), c_FormPressMax);
 }
 
+float TeamGenerator::RecordFactor(std::string_view _Results)
+{
+    const std::string_view recent = _Results.substr(_Results.size() - std::min(_Results.size(), static_cast<size_t>(c_RecordLength)));
+    if (recent.empty())
+        return 1.0f;
+    const float wins = static_cast<float>(std::count(recent.begin(), recent.end(), 'W'));
+    const float balance = wins - c_RecordPar * static_cast<float>(recent.size());
+    return 1.0f + std::clamp(c_RecordStep * balance, -c_RecordEaseMax, c_RecordPressMax);
+}
+
 float TeamGenerator::DriveFactor()
 {
     if (m_Progress)
         m_Progress->GetGameProgress(ScoreA, ScoreB);
-    return DriveFactor(ScoreA - ScoreB) * FormFactor(m_Form);
+    return DriveFactor(ScoreA - ScoreB) * FormFactor(m_Form) * RecordFactor(m_RecentResults);
 }
 
 const TeamData* TeamGenerator::DefineTeam(bool _IsEasy)

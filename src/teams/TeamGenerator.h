@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Sidestep
@@ -73,6 +74,26 @@ public:
     // The form of this scene's user, read when the generator is created (it changes only between
     // matches); 0 without ranks or a profile.
     float m_Form = 0.0f;
+
+    // The user's recent record (UserInfo::RecentResults), which pulls a run of luck back within a
+    // few series, where the form, a sum over every match, answers slowly: over the last
+    // c_RecordLength series, each win beyond c_RecordPar of them makes every kick-off's opponents
+    // c_RecordStep faster, up to c_RecordPressMax; a loss lifts the press again. Each win short of par
+    // would ease them by as much, down to c_RecordEaseMax, which stays at zero: a player who loses
+    // because he does not play sits on the ease for good, and the opponents' speed decides races so
+    // sharply that every ease we measured, down to a fifth of a percent, moved such a player's series
+    // by several in twenty. It serves a newcomer's first c_RecordSeries series, where a few lucky
+    // matches would set how the game feels; later the rank and the form keep the pace.
+    static constexpr int c_RecordLength = 2;
+    static constexpr float c_RecordPar = 2.0f / 3.0f;
+    static constexpr float c_RecordStep = 0.006f;
+    static constexpr float c_RecordPressMax = 0.01f;
+    static constexpr float c_RecordEaseMax = 0.0f;
+    static constexpr int c_RecordSeries = 20;
+    static float RecordFactor(std::string_view _Results);
+    // The recent record of this scene's user, read when the generator is created; none without a
+    // profile or after his first c_RecordSeries series.
+    std::string m_RecentResults;
 
     void OnTouchDown(Team _ScoringTeam, Player* _Player) { m_LastTouchdownScorer = _ScoringTeam; }
 

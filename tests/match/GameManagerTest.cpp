@@ -137,6 +137,7 @@ TEST_F(GameManagerTest, WinAtTheEndOfTheClockPausesThenSucceedsAndAwardsExperien
     EXPECT_EQ(CountLogs("LOAD GAME OVER | Overtime : False"), 1);
     EXPECT_GE(m_Ranking->XP(), 9);
     EXPECT_LE(m_Ranking->XP(), 12);
+    EXPECT_EQ(m_User->RecentResults(), "W");
 }
 
 TEST_F(GameManagerTest, LoadGameOverWithEqualScoresIsAFailure)
@@ -147,6 +148,7 @@ TEST_F(GameManagerTest, LoadGameOverWithEqualScoresIsAFailure)
     EXPECT_EQ(Phase(), GamePhase::FAILURE);
     EXPECT_GE(m_Ranking->XP(), 1);
     EXPECT_LE(m_Ranking->XP(), 3);
+    EXPECT_EQ(m_User->RecentResults(), "L");
 }
 
 TEST_F(GameManagerTest, DrawWithOvertimeSwitchedOffPlaysOnUntilATouchdownDecides)

@@ -70,4 +70,21 @@ TEST_F(UserInfoTest, ProfileSurvivesARestartAndIsReadBeforeAnyListener)
     Restart();
     EXPECT_EQ(Profile().NbMatchPlayed(), 0);
 }
+TEST_F(UserInfoTest, RecentResultsKeepTheLastSeriesInOrderAcrossARestart)
+{
+    UserInfo& profile = Profile();
+    EXPECT_EQ(profile.RecentResults(), "");
+    const std::string played = "WWLWLLWWWL"; // ten series, two more than are kept
+    for (const char result : played)
+        profile.RecordResult(result == 'W');
+    EXPECT_EQ(profile.RecentResults(), played.substr(played.size() - UserInfo::c_RecentResultsKept));
+    Restart();
+    EXPECT_EQ(Profile().RecentResults(), "LWLLWWWL");
+
+    // A hand-edited record: what is not a result is skipped, and a long one keeps its end.
+    StoreRecordAndRestart(R"({"m_Keys":["recentResults"],"m_Values":["W?L wwWLLLLWWWW"]})");
+    EXPECT_EQ(Profile().RecentResults(), "LLLLWWWW");
+    Profile().RecordResult(false);
+    EXPECT_EQ(Profile().RecentResults(), "LLLWWWWL");
+}
 } // namespace Sidestep::Testing

@@ -70,6 +70,25 @@ TEST(TeamGenerator, FirstOpponentComesFromTheRankAndIsClampedToTheList)
     }
 }
 
+TEST(TeamGenerator, DriveFollowsALeadOrADeficitOfTwoOrMore)
+{
+    struct Case
+    {
+        int m_Lead;
+        float m_Expected;
+    };
+    const Case cases[] = {
+        {0, 1.0f},  {1, 1.0f},   {-1, 1.0f}, // within a touchdown: the team's own speed
+        {2, 1.06f}, {3, 1.12f},  {4, 1.18f},  {9, 1.18f}, // ahead: six hundredths per point, three steps at most
+        {-2, 0.94f}, {-3, 0.88f}, {-4, 0.82f}, {-9, 0.82f}, // behind: as much slower
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_Lead);
+        EXPECT_NEAR(TeamGenerator::DriveFactor(test.m_Lead), test.m_Expected, 1e-5f);
+    }
+}
+
 TEST(TeamGenerator, FormPressesOnlyAStreakBeyondTwoWinsInThree)
 {
     // Form: experience beyond 7.5 a match.
@@ -98,6 +117,40 @@ TEST(TeamGenerator, FormPressesOnlyAStreakBeyondTwoWinsInThree)
     generator.ScoreA = 3;
     generator.ScoreB = 0;
     EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(3) * 1.02f, 1e-5f);
+}
+
+TEST(TeamGenerator, RecentRecordPullsARunBackBothWaysWithinItsBounds)
+{
+    // The last two series count and two wins in three is par: wins beyond it press, and no run of
+    // losses ever makes the opponents slower than the team's own.
+    struct Case
+    {
+        const char* m_Results;
+        float m_Expected;
+    };
+    const Case cases[] = {
+        {"", 1.0f}, // a new profile: nothing to pull back
+        {"W", 1.002f},
+        {"WW", 1.004f}, {"LLLWW", 1.004f}, // only the last two count
+        {"WL", 1.0f},   {"LW", 1.0f}, {"LL", 1.0f}, {"L", 1.0f}, {"WWWWWLL", 1.0f},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_Results);
+        EXPECT_NEAR(TeamGenerator::RecordFactor(test.m_Results), test.m_Expected, 1e-5f);
+    }
+    // The kick-off's drive carries the record with the score line and the form.
+    TeamGenerator generator;
+    generator.m_Form = 11.0f;
+    generator.m_RecentResults = "WW";
+    generator.ScoreA = 3;
+    generator.ScoreB = 0;
+    EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(3) * 1.02f * 1.004f, 1e-5f);
+    generator.m_RecentResults = "LL";
+    generator.m_Form = -40.0f;
+    generator.ScoreA = 0;
+    generator.ScoreB = 3;
+    EXPECT_NEAR(generator.DriveFactor(), TeamGenerator::DriveFactor(-3), 1e-5f);
 }
 
 class TeamGeneratorMatchTest : public MatchFixture
@@ -144,14 +197,33 @@ TEST_F(TeamGeneratorMatchTest, OpponentStepsWithTheScoreAndStopsAtBothEnds)
     EXPECT_EQ(generator->DefineTeam(false), nullptr) << "an empty list keeps team B as it is";
 }
 
-TEST_F(TeamGeneratorMatchTest, FormComesFromTheSavedExperienceAndMatches)
+TEST_F(TeamGeneratorMatchTest, FormAndRecordComeFromTheSave)
 {
     Build();
     m_Ranking->SetXP(105);
-    m_User->SetNbMatchPlayed(10);
-    TeamGenerator* generator = GameObject::Create("Teams")->AddComponent<TeamGenerator>();
-    Play();
-    EXPECT_FLOAT_EQ(generator->m_Form, 30.0f);
+    m_User->RecordResult(true);
+    m_User->RecordResult(false);
+    struct Case
+    {
+        int m_Played;
+        float m_Form;
+        const char* m_Record;
+    };
+    const Case cases[] = {
+        {10, 30.0f, "WL"},
+        {TeamGenerator::c_RecordSeries - 1, 105.0f - 7.5f * (TeamGenerator::c_RecordSeries - 1), "WL"},
+        {TeamGenerator::c_RecordSeries, 105.0f - 7.5f * TeamGenerator::c_RecordSeries, ""}, // the newcomer's series are over
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_Played);
+        m_User->SetNbMatchPlayed(test.m_Played);
+        TeamGenerator* generator = GameObject::Create("Teams")->AddComponent<TeamGenerator>();
+        Frames(1);
+        EXPECT_FLOAT_EQ(generator->m_Form, test.m_Form);
+        EXPECT_EQ(generator->m_RecentResults, test.m_Record);
+        GameObject::Destroy(&generator->GetGameObject());
+    }
 }
 
 TEST(RandomizeStringList, DrawsWithoutDuplicatesWhenThePoolAllows)
