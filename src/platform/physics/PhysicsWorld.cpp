@@ -688,6 +688,7 @@ struct PhysicsWorld::Impl
         m_WatchDirty = false;
         m_TriggersMoved = true;
         m_Dozers.clear();
+        m_Bodies.clear();
         for (std::vector<Watched>& wakers : m_Wakers)
             wakers.clear();
         m_BoxTriggers.clear();
@@ -697,7 +698,10 @@ struct PhysicsWorld::Impl
             if (MayDoze(proxy))
                 m_Dozers.push_back(&proxy);
             else if (proxy.m_Kind == ProxyKind::Dynamic)
+            {
                 m_Wakers[proxy.m_ForShow].push_back({&proxy, {}, {}, 0.0f});
+                m_Bodies.push_back(&proxy);
+            }
             else if (proxy.m_Kind == ProxyKind::Trigger && proxy.m_Shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
                 m_BoxTriggers.push_back({&proxy, {}, {}, 0.0f});
             else if (proxy.m_Kind == ProxyKind::Trigger)
@@ -921,11 +925,12 @@ struct PhysicsWorld::Impl
             FlushDirty();
     }
 
+    // Runs after SettleDormancy in the same step: no proxy came or went since m_Bodies was sorted.
     void WriteBackBodies()
     {
-        for (const auto& owned : m_Proxies)
+        for (Proxy* body : m_Bodies)
         {
-            Proxy& proxy = *owned;
+            Proxy& proxy = *body;
             if (proxy.m_Kind != ProxyKind::Dynamic || !proxy.m_Object->isActive() || (proxy.m_ForShow && !m_ShowSimulated))
                 continue;
             const btTransform& placement = proxy.m_Object->getWorldTransform();
@@ -1042,18 +1047,19 @@ struct PhysicsWorld::Impl
 
     void DispatchBegins()
     {
-        std::vector<PairKey> touching;
-        touching.reserve(m_Contacts.size());
-        std::vector<Contact> begun;
+        std::vector<PairKey>& touching = m_TouchingScratch;
+        touching.clear();
+        m_Begun.clear();
         for (Contact& contact : m_Contacts)
         {
             touching.push_back(contact.m_Key);
             if (!std::binary_search(m_Touching.begin(), m_Touching.end(), contact.m_Key))
-                begun.push_back(std::move(contact));
+                m_Begun.push_back(std::move(contact));
         }
         // Stored before any callback: a callback that disables a collider removes its pairs from here.
-        m_Touching = std::move(touching);
-        for (const Contact& contact : begun)
+        m_Touching.swap(touching);
+        // No callback steps the world, so nothing refills the list during the walk.
+        for (const Contact& contact : m_Begun)
         {
             // An earlier callback may have switched off or destroyed one side.
             if (!StillThere(contact.m_First) || !StillThere(contact.m_Second))
@@ -1071,6 +1077,7 @@ struct PhysicsWorld::Impl
             Notify(first.GetGameObject(), [&](Component& _Receiver) { _Receiver.OnCollisionEnter(byFirst); });
             Notify(second.GetGameObject(), [&](Component& _Receiver) { _Receiver.OnCollisionEnter(bySecond); });
         }
+        m_Begun.clear(); // lets go of the colliders it names
     }
 
     // A world holding only scenery (every sphere asleep, the ball carried) has nothing to move,
@@ -1123,9 +1130,12 @@ struct PhysicsWorld::Impl
     std::vector<PairKey> m_IgnoredPairs; // sorted
     std::vector<PairKey> m_Touching;     // sorted
     std::vector<Contact> m_Contacts;     // this step's, reused
+    std::vector<Contact> m_Begun;        // this step's contacts that began, reused
+    std::vector<PairKey> m_TouchingScratch; // last step's touching pairs once swapped out, reused
     std::vector<std::pair<const Proxy*, const Proxy*>> m_TriggerTouches; // this step's, found by NearCallback
     std::vector<JointEntry> m_Joints;    // in registration order
     std::vector<Proxy*> m_Dozers;        // the proxies that may sleep, in creation order
+    std::vector<Proxy*> m_Bodies;        // the dynamic bodies of both worlds, in creation order
     // Dynamic bodies and triggers of other shapes, of play [0] and of show [1], bounds refreshed at each
     // step. A sleeper watches only those of its own world.
     std::array<std::vector<Watched>, 2> m_Wakers;
