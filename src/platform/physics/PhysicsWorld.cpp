@@ -753,11 +753,20 @@ struct PhysicsWorld::Impl
             if (proxy.m_ForShow && !m_ShowSimulated)
                 continue;
             const btVector3 centre = CentreOf(proxy);
-            const float radius = static_cast<const btSphereShape&>(*proxy.m_Shape).getRadius();
-            const btVector3 min = centre - btVector3(radius, radius, radius);
-            const btVector3 max = centre + btVector3(radius, radius, radius);
+            // Most steps nothing may wake a sleeper (the ball carried) and it is far from every trigger:
+            // its bounds are made only when a test reads them.
+            const auto bounds = [&](btVector3& _Min, btVector3& _Max) {
+                const float radius = static_cast<const btSphereShape&>(*proxy.m_Shape).getRadius();
+                _Min = centre - btVector3(radius, radius, radius);
+                _Max = centre + btVector3(radius, radius, radius);
+            };
+            btVector3 min;
+            btVector3 max;
             bool wake = false;
-            for (const Watched& watched : m_Wakers[proxy.m_ForShow])
+            const std::vector<Watched>& wakers = m_Wakers[proxy.m_ForShow];
+            if (!wakers.empty())
+                bounds(min, max);
+            for (const Watched& watched : wakers)
             {
                 const Proxy& other = *watched.m_Proxy;
                 if (BoundsGap(min, max, watched.m_Min, watched.m_Max) <= watched.m_Reach && Meets(proxy, other))
@@ -785,6 +794,8 @@ struct PhysicsWorld::Impl
             const btVector3 travel = (centre - proxy.m_ClearedAt).absolute();
             if (proxy.m_TriggerClearance > std::max({travel.x(), travel.y(), travel.z()}))
                 continue;
+            if (wakers.empty())
+                bounds(min, max);
             // The dispatcher's test, for the pairs Bullet no longer sees.
             float nearest = BT_LARGE_FLOAT;
             for (const Watched& watched : m_BoxTriggers)
