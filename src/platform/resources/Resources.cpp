@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -241,7 +243,54 @@ std::vector<std::pair<std::string, std::string>> Resources::ReadJsonTexts(std::s
     return texts;
 }
 
+namespace
+{
+// What KeepFolders keeps: a folder's parsed records and the errors its reading met. Copied out at
+// every read, as LoadAll takes its records apart.
+template <typename Raw>
+struct KeptFolders
+{
+    struct Folder
+    {
+        std::vector<Raw> m_Assets;
+        std::vector<std::string> m_Errors;
+    };
+    bool m_Keep = false;
+    std::map<std::string, Folder> m_Folders;
+    std::mutex m_Lock;
+};
+
+template <typename Raw>
+KeptFolders<Raw>& Kept()
+{
+    static KeptFolders<Raw> s_Kept;
+    return s_Kept;
+}
+} // namespace
+
 std::vector<Resources::RawAsset> Resources::ReadFolder(std::string_view _Path, std::vector<std::string>& _Errors)
+{
+    auto& kept = Kept<RawAsset>();
+    std::lock_guard<std::mutex> lock(kept.m_Lock);
+    if (!kept.m_Keep)
+        return ParseFolder(_Path, _Errors);
+    auto [it, added] = kept.m_Folders.try_emplace(DataPath(_Path));
+    if (added)
+        it->second.m_Assets = ParseFolder(_Path, it->second.m_Errors);
+    _Errors.insert(_Errors.end(), it->second.m_Errors.begin(), it->second.m_Errors.end());
+    return it->second.m_Assets;
+}
+
+void Resources::KeepFolders(bool _Keep)
+{
+    auto& kept = Kept<RawAsset>();
+    std::lock_guard<std::mutex> lock(kept.m_Lock);
+    kept.m_Keep = _Keep;
+    if (!_Keep)
+        kept.m_Folders.clear();
+}
+
+std::vector<Resources::RawAsset> Resources::ParseFolder(std::string_view _Path, std::vector<std::string>& _Errors)
 {
     std::vector<RawAsset> assets;
     std::vector<std::string> names;

@@ -125,6 +125,12 @@ public:
     // is an error line naming _Path; nothing is logged or kept (the caller decides).
     static bool ReadJsonFile(std::string_view _Path, nlohmann::json& _Json, std::vector<std::string>& _Errors);
 
+    // While on, a folder LoadAll has read once is answered again from the records parsed then, with
+    // the same errors: for a run that rebuilds its scene at every match from data that cannot change
+    // under it (the headless series). Switching it off forgets them. The folder's full path is the
+    // key, so another root reads afresh.
+    static void KeepFolders(bool _Keep);
+
     // Every error reported by LoadAll / Load since start (or the last clear), in order.
     static const std::vector<std::string>& ReportedErrors();
     static void ClearReportedErrors();
@@ -154,6 +160,7 @@ private:
     }
 
     static std::vector<RawAsset> ReadFolder(std::string_view _Path, std::vector<std::string>& _Errors);
+    static std::vector<RawAsset> ParseFolder(std::string_view _Path, std::vector<std::string>& _Errors);
     static bool ReadOne(std::string_view _Path, RawAsset& _Raw, bool& _Found, std::vector<std::string>& _Errors);
     static bool ParseJson(std::string_view _Text, RawAsset& _Raw, std::vector<std::string>& _Errors);
     // Reads and parses a file known to exist; errors name _Raw.m_File.
