@@ -306,7 +306,10 @@ struct PhysicsWorld::Impl
     // turned; the sum is still taken, as it turns a -0 position into +0 like the turned offset would.
     static glm::vec3 OriginOf(const Proxy& _Proxy, const glm::vec3& _Position, const glm::quat& _Rotation)
     {
-        return _Position + (_Proxy.m_Centered ? glm::vec3(0.0f) : _Rotation * _Proxy.m_Center);
+        // Two returns rather than a choice of operands: the turn is worked out only when it is used.
+        if (_Proxy.m_Centered)
+            return _Position + glm::vec3(0.0f);
+        return _Position + _Rotation * _Proxy.m_Center;
     }
 
     static btTransform PlacementOf(const Proxy& _Proxy, const glm::vec3& _Position, const glm::quat& _Rotation)
