@@ -559,6 +559,7 @@ struct PhysicsWorld::Impl
 
     void DropConstraint(JointEntry& _Entry)
     {
+        m_JointsPending = true;
         if (_Entry.m_Constraint)
             WorldOf(*_Entry.m_A).removeConstraint(_Entry.m_Constraint.get());
         _Entry.m_Constraint.reset();
@@ -588,6 +589,8 @@ struct PhysicsWorld::Impl
     // Makes the constraints that are missing once both their bodies are in the world.
     void BuildJoints()
     {
+        if (!m_JointsPending)
+            return;
         for (JointEntry& entry : m_Joints)
         {
             if (entry.m_Constraint)
@@ -641,6 +644,8 @@ struct PhysicsWorld::Impl
             entry.m_A = own->m_Proxy;
             entry.m_B = other;
         }
+        // One still missing (its bodies may come later) is looked at again at every step.
+        m_JointsPending = std::any_of(m_Joints.begin(), m_Joints.end(), [](const JointEntry& _Entry) { return !_Entry.m_Constraint; });
     }
 
     int WorldIterations() { return m_Play.m_World.getSolverInfo().m_numIterations; }
@@ -1148,6 +1153,7 @@ struct PhysicsWorld::Impl
     std::vector<PairKey> m_TouchingScratch; // last step's touching pairs once swapped out, reused
     std::vector<std::pair<const Proxy*, const Proxy*>> m_TriggerTouches; // this step's, found by NearCallback
     std::vector<JointEntry> m_Joints;    // in registration order
+    bool m_JointsPending = false;        // a joint may be without its constraint: BuildJoints walks them
     std::vector<Proxy*> m_Dozers;        // the proxies that may sleep, in creation order
     std::vector<Proxy*> m_Bodies;        // the dynamic bodies of both worlds, in creation order
     // Dynamic bodies and triggers of other shapes, of play [0] and of show [1], bounds refreshed at each
@@ -1219,6 +1225,7 @@ void PhysicsWorld::Register(CharacterJoint& _Joint)
 {
     _Joint.m_Registered = true;
     m_Impl->m_Joints.push_back({&_Joint, nullptr, nullptr, nullptr});
+    m_Impl->m_JointsPending = true;
 }
 
 void PhysicsWorld::Unregister(CharacterJoint& _Joint)
