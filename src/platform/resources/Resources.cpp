@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <mutex>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -245,52 +243,30 @@ std::vector<std::pair<std::string, std::string>> Resources::ReadJsonTexts(std::s
 
 namespace
 {
-// What KeepFolders keeps: a folder's parsed records and the errors its reading met. Copied out at
-// every read, as LoadAll takes its records apart.
-template <typename Raw>
-struct KeptFolders
+struct KeptState
 {
-    struct Folder
-    {
-        std::vector<Raw> m_Assets;
-        std::vector<std::string> m_Errors;
-    };
     bool m_Keep = false;
-    std::map<std::string, Folder> m_Folders;
-    std::mutex m_Lock;
+    uint64_t m_Generation = 0;
 };
 
-template <typename Raw>
-KeptFolders<Raw>& Kept()
+KeptState& KeptFolders()
 {
-    static KeptFolders<Raw> s_Kept;
+    static KeptState s_Kept;
     return s_Kept;
 }
 } // namespace
 
-std::vector<Resources::RawAsset> Resources::ReadFolder(std::string_view _Path, std::vector<std::string>& _Errors)
-{
-    auto& kept = Kept<RawAsset>();
-    std::lock_guard<std::mutex> lock(kept.m_Lock);
-    if (!kept.m_Keep)
-        return ParseFolder(_Path, _Errors);
-    auto [it, added] = kept.m_Folders.try_emplace(DataPath(_Path));
-    if (added)
-        it->second.m_Assets = ParseFolder(_Path, it->second.m_Errors);
-    _Errors.insert(_Errors.end(), it->second.m_Errors.begin(), it->second.m_Errors.end());
-    return it->second.m_Assets;
-}
-
 void Resources::KeepFolders(bool _Keep)
 {
-    auto& kept = Kept<RawAsset>();
-    std::lock_guard<std::mutex> lock(kept.m_Lock);
-    kept.m_Keep = _Keep;
-    if (!_Keep)
-        kept.m_Folders.clear();
+    KeptFolders().m_Keep = _Keep;
+    ++KeptFolders().m_Generation; // whatever was kept before is let go
 }
 
-std::vector<Resources::RawAsset> Resources::ParseFolder(std::string_view _Path, std::vector<std::string>& _Errors)
+bool Resources::KeepsFolders() { return KeptFolders().m_Keep; }
+
+uint64_t Resources::KeptGeneration() { return KeptFolders().m_Generation; }
+
+std::vector<Resources::RawAsset> Resources::ReadFolder(std::string_view _Path, std::vector<std::string>& _Errors)
 {
     std::vector<RawAsset> assets;
     std::vector<std::string> names;
