@@ -16,6 +16,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
@@ -607,6 +608,13 @@ int RunSimulation(const SimulationOptions& _Options, std::ostream& _Out, std::os
     // Nothing is ever drawn here: a ragdoll's tumble, solved apart from play, would change nothing
     // that is printed.
     PhysicsWorld::Current().SetShowSimulated(_Options.m_SimulateShow);
+    // Every match builds its scene again from the same data: it is read and parsed once per run.
+    struct KeptData
+    {
+        KeptData() { Resources::KeepFolders(true); }
+        ~KeptData() { Resources::KeepFolders(false); }
+    };
+    const KeptData keptData;
     Input::Reset();
     Input::SetScreenSize(_Options.m_ScreenWidth, _Options.m_ScreenHeight);
     DataCheck::Reset();

@@ -306,7 +306,10 @@ struct PhysicsWorld::Impl
     // turned; the sum is still taken, as it turns a -0 position into +0 like the turned offset would.
     static glm::vec3 OriginOf(const Proxy& _Proxy, const glm::vec3& _Position, const glm::quat& _Rotation)
     {
-        return _Position + (_Proxy.m_Centered ? glm::vec3(0.0f) : _Rotation * _Proxy.m_Center);
+        // Two returns rather than a choice of operands: the turn is worked out only when it is used.
+        if (_Proxy.m_Centered)
+            return _Position + glm::vec3(0.0f);
+        return _Position + _Rotation * _Proxy.m_Center;
     }
 
     static btTransform PlacementOf(const Proxy& _Proxy, const glm::vec3& _Position, const glm::quat& _Rotation)
@@ -556,6 +559,7 @@ struct PhysicsWorld::Impl
 
     void DropConstraint(JointEntry& _Entry)
     {
+        m_JointsPending = true;
         if (_Entry.m_Constraint)
             WorldOf(*_Entry.m_A).removeConstraint(_Entry.m_Constraint.get());
         _Entry.m_Constraint.reset();
@@ -585,6 +589,8 @@ struct PhysicsWorld::Impl
     // Makes the constraints that are missing once both their bodies are in the world.
     void BuildJoints()
     {
+        if (!m_JointsPending)
+            return;
         for (JointEntry& entry : m_Joints)
         {
             if (entry.m_Constraint)
@@ -638,6 +644,8 @@ struct PhysicsWorld::Impl
             entry.m_A = own->m_Proxy;
             entry.m_B = other;
         }
+        // One still missing (its bodies may come later) is looked at again at every step.
+        m_JointsPending = std::any_of(m_Joints.begin(), m_Joints.end(), [](const JointEntry& _Entry) { return !_Entry.m_Constraint; });
     }
 
     int WorldIterations() { return m_Play.m_World.getSolverInfo().m_numIterations; }
@@ -688,6 +696,7 @@ struct PhysicsWorld::Impl
         m_WatchDirty = false;
         m_TriggersMoved = true;
         m_Dozers.clear();
+        m_Bodies.clear();
         for (std::vector<Watched>& wakers : m_Wakers)
             wakers.clear();
         m_BoxTriggers.clear();
@@ -697,7 +706,10 @@ struct PhysicsWorld::Impl
             if (MayDoze(proxy))
                 m_Dozers.push_back(&proxy);
             else if (proxy.m_Kind == ProxyKind::Dynamic)
+            {
                 m_Wakers[proxy.m_ForShow].push_back({&proxy, {}, {}, 0.0f});
+                m_Bodies.push_back(&proxy);
+            }
             else if (proxy.m_Kind == ProxyKind::Trigger && proxy.m_Shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
                 m_BoxTriggers.push_back({&proxy, {}, {}, 0.0f});
             else if (proxy.m_Kind == ProxyKind::Trigger)
@@ -749,11 +761,20 @@ struct PhysicsWorld::Impl
             if (proxy.m_ForShow && !m_ShowSimulated)
                 continue;
             const btVector3 centre = CentreOf(proxy);
-            const float radius = static_cast<const btSphereShape&>(*proxy.m_Shape).getRadius();
-            const btVector3 min = centre - btVector3(radius, radius, radius);
-            const btVector3 max = centre + btVector3(radius, radius, radius);
+            // Most steps nothing may wake a sleeper (the ball carried) and it is far from every trigger:
+            // its bounds are made only when a test reads them.
+            const auto bounds = [&](btVector3& _Min, btVector3& _Max) {
+                const float radius = static_cast<const btSphereShape&>(*proxy.m_Shape).getRadius();
+                _Min = centre - btVector3(radius, radius, radius);
+                _Max = centre + btVector3(radius, radius, radius);
+            };
+            btVector3 min;
+            btVector3 max;
             bool wake = false;
-            for (const Watched& watched : m_Wakers[proxy.m_ForShow])
+            const std::vector<Watched>& wakers = m_Wakers[proxy.m_ForShow];
+            if (!wakers.empty())
+                bounds(min, max);
+            for (const Watched& watched : wakers)
             {
                 const Proxy& other = *watched.m_Proxy;
                 if (BoundsGap(min, max, watched.m_Min, watched.m_Max) <= watched.m_Reach && Meets(proxy, other))
@@ -781,6 +802,8 @@ struct PhysicsWorld::Impl
             const btVector3 travel = (centre - proxy.m_ClearedAt).absolute();
             if (proxy.m_TriggerClearance > std::max({travel.x(), travel.y(), travel.z()}))
                 continue;
+            if (wakers.empty())
+                bounds(min, max);
             // The dispatcher's test, for the pairs Bullet no longer sees.
             float nearest = BT_LARGE_FLOAT;
             for (const Watched& watched : m_BoxTriggers)
@@ -921,11 +944,12 @@ struct PhysicsWorld::Impl
             FlushDirty();
     }
 
+    // Runs after SettleDormancy in the same step: no proxy came or went since m_Bodies was sorted.
     void WriteBackBodies()
     {
-        for (const auto& owned : m_Proxies)
+        for (Proxy* body : m_Bodies)
         {
-            Proxy& proxy = *owned;
+            Proxy& proxy = *body;
             if (proxy.m_Kind != ProxyKind::Dynamic || !proxy.m_Object->isActive() || (proxy.m_ForShow && !m_ShowSimulated))
                 continue;
             const btTransform& placement = proxy.m_Object->getWorldTransform();
@@ -1042,18 +1066,19 @@ struct PhysicsWorld::Impl
 
     void DispatchBegins()
     {
-        std::vector<PairKey> touching;
-        touching.reserve(m_Contacts.size());
-        std::vector<Contact> begun;
+        std::vector<PairKey>& touching = m_TouchingScratch;
+        touching.clear();
+        m_Begun.clear();
         for (Contact& contact : m_Contacts)
         {
             touching.push_back(contact.m_Key);
             if (!std::binary_search(m_Touching.begin(), m_Touching.end(), contact.m_Key))
-                begun.push_back(std::move(contact));
+                m_Begun.push_back(std::move(contact));
         }
         // Stored before any callback: a callback that disables a collider removes its pairs from here.
-        m_Touching = std::move(touching);
-        for (const Contact& contact : begun)
+        m_Touching.swap(touching);
+        // No callback steps the world, so nothing refills the list during the walk.
+        for (const Contact& contact : m_Begun)
         {
             // An earlier callback may have switched off or destroyed one side.
             if (!StillThere(contact.m_First) || !StillThere(contact.m_Second))
@@ -1071,6 +1096,7 @@ struct PhysicsWorld::Impl
             Notify(first.GetGameObject(), [&](Component& _Receiver) { _Receiver.OnCollisionEnter(byFirst); });
             Notify(second.GetGameObject(), [&](Component& _Receiver) { _Receiver.OnCollisionEnter(bySecond); });
         }
+        m_Begun.clear(); // lets go of the colliders it names
     }
 
     // A world holding only scenery (every sphere asleep, the ball carried) has nothing to move,
@@ -1123,9 +1149,13 @@ struct PhysicsWorld::Impl
     std::vector<PairKey> m_IgnoredPairs; // sorted
     std::vector<PairKey> m_Touching;     // sorted
     std::vector<Contact> m_Contacts;     // this step's, reused
+    std::vector<Contact> m_Begun;        // this step's contacts that began, reused
+    std::vector<PairKey> m_TouchingScratch; // last step's touching pairs once swapped out, reused
     std::vector<std::pair<const Proxy*, const Proxy*>> m_TriggerTouches; // this step's, found by NearCallback
     std::vector<JointEntry> m_Joints;    // in registration order
+    bool m_JointsPending = false;        // a joint may be without its constraint: BuildJoints walks them
     std::vector<Proxy*> m_Dozers;        // the proxies that may sleep, in creation order
+    std::vector<Proxy*> m_Bodies;        // the dynamic bodies of both worlds, in creation order
     // Dynamic bodies and triggers of other shapes, of play [0] and of show [1], bounds refreshed at each
     // step. A sleeper watches only those of its own world.
     std::array<std::vector<Watched>, 2> m_Wakers;
@@ -1195,6 +1225,7 @@ void PhysicsWorld::Register(CharacterJoint& _Joint)
 {
     _Joint.m_Registered = true;
     m_Impl->m_Joints.push_back({&_Joint, nullptr, nullptr, nullptr});
+    m_Impl->m_JointsPending = true;
 }
 
 void PhysicsWorld::Unregister(CharacterJoint& _Joint)

@@ -241,6 +241,31 @@ std::vector<std::pair<std::string, std::string>> Resources::ReadJsonTexts(std::s
     return texts;
 }
 
+namespace
+{
+struct KeptState
+{
+    bool m_Keep = false;
+    uint64_t m_Generation = 0;
+};
+
+KeptState& KeptFolders()
+{
+    static KeptState s_Kept;
+    return s_Kept;
+}
+} // namespace
+
+void Resources::KeepFolders(bool _Keep)
+{
+    KeptFolders().m_Keep = _Keep;
+    ++KeptFolders().m_Generation; // whatever was kept before is let go
+}
+
+bool Resources::KeepsFolders() { return KeptFolders().m_Keep; }
+
+uint64_t Resources::KeptGeneration() { return KeptFolders().m_Generation; }
+
 std::vector<Resources::RawAsset> Resources::ReadFolder(std::string_view _Path, std::vector<std::string>& _Errors)
 {
     std::vector<RawAsset> assets;

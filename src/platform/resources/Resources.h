@@ -19,8 +19,11 @@
 
 #include "platform/resources/FieldReader.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -75,6 +78,28 @@ public:
     template <ReadableRecord T>
     static AssetList<T> LoadAll(std::string_view _Path)
     {
+        // A record that cannot be copied (it holds what it owns alone) is read afresh every time.
+        constexpr bool keepable = std::is_copy_constructible_v<T>;
+        KeptList<T>* keep = nullptr;
+        if constexpr (keepable)
+        {
+            KeptLists<T>& kept = Kept<T>();
+            if (kept.m_Generation != KeptGeneration())
+            {
+                kept.m_Lists.clear();
+                kept.m_Generation = KeptGeneration();
+            }
+            if (KeepsFolders())
+            {
+                auto [it, added] = kept.m_Lists.try_emplace(DataPath(_Path));
+                if (!added)
+                {
+                    Report(it->second.m_List.m_Errors, it->second.m_Warnings);
+                    return it->second.m_List;
+                }
+                keep = &it->second;
+            }
+        }
         AssetList<T> list;
         std::vector<std::string> warnings;
         for (RawAsset& raw : ReadFolder(_Path, list.m_Errors))
@@ -84,6 +109,12 @@ public:
                 list.m_Assets.push_back(std::move(asset));
         }
         Report(list.m_Errors, warnings);
+        if constexpr (keepable)
+            if (keep)
+            {
+                keep->m_List = list;
+                keep->m_Warnings = std::move(warnings);
+            }
         return list;
     }
 
@@ -125,6 +156,12 @@ public:
     // is an error line naming _Path; nothing is logged or kept (the caller decides).
     static bool ReadJsonFile(std::string_view _Path, nlohmann::json& _Json, std::vector<std::string>& _Errors);
 
+    // While on, a folder LoadAll<T> has read once is answered again with the records read then, its
+    // errors and warnings reported again as a read would: for a run that rebuilds its scene at every
+    // match from data that cannot change under it (the headless series). Switching it on or off lets
+    // go of what was kept. The folder's full path is the key, so another root reads afresh.
+    static void KeepFolders(bool _Keep);
+
     // Every error reported by LoadAll / Load since start (or the last clear), in order.
     static const std::vector<std::string>& ReportedErrors();
     static void ClearReportedErrors();
@@ -152,6 +189,29 @@ private:
         Report(result.m_Errors, warnings);
         return result;
     }
+
+    // A folder's records as LoadAll<T> read them while folders were kept, and the warnings it logged.
+    template <class T>
+    struct KeptList
+    {
+        AssetList<T> m_List;
+        std::vector<std::string> m_Warnings;
+    };
+    template <class T>
+    struct KeptLists
+    {
+        uint64_t m_Generation = 0; // KeptGeneration() when these were kept
+        std::map<std::string, KeptList<T>> m_Lists; // by the folder's full path
+    };
+    template <class T>
+    static KeptLists<T>& Kept()
+    {
+        static KeptLists<T> s_Kept;
+        return s_Kept;
+    }
+    static bool KeepsFolders();
+    // Moves at every KeepFolders: a list kept under another number is let go.
+    static uint64_t KeptGeneration();
 
     static std::vector<RawAsset> ReadFolder(std::string_view _Path, std::vector<std::string>& _Errors);
     static bool ReadOne(std::string_view _Path, RawAsset& _Raw, bool& _Found, std::vector<std::string>& _Errors);

@@ -169,6 +169,29 @@ TEST_F(ResourcesTest, BadFileIsLeftOutReportedAndLogged)
     EXPECT_EQ(CountLogs(R"(Things/a.json: field "m_Sped" is not used)"), 1);
 }
 
+TEST_F(ResourcesTest, KeptFoldersAnswerFromWhatWasFirstReadUntilLetGo)
+{
+    Write("Things/a.json", R"({"m_Key": "first", "m_Speed": 4})");
+    Write("Things/b.json", R"({"m_Key": )");
+    Resources::KeepFolders(true);
+    const AssetList<Record> first = Resources::LoadAll<Record>("Things");
+    Write("Things/a.json", R"({"m_Key": "changed"})");
+    const AssetList<Record> again = Resources::LoadAll<Record>("Things");
+    Resources::KeepFolders(false);
+    const AssetList<Record> fresh = Resources::LoadAll<Record>("Things");
+
+    ASSERT_EQ(first.m_Assets.size(), 1u);
+    ASSERT_EQ(first.m_Errors.size(), 1u);
+    ASSERT_EQ(again.m_Assets.size(), 1u);
+    EXPECT_EQ(again.m_Assets[0].m_Name, "a");
+    EXPECT_EQ(again.m_Assets[0].m_Data.m_Key, "first");
+    EXPECT_EQ(again.m_Assets[0].m_Data.m_Speed, 4.0f);
+    // The bad file is reported at every read, as without keeping.
+    EXPECT_EQ(again.m_Errors, first.m_Errors);
+    ASSERT_EQ(fresh.m_Assets.size(), 1u);
+    EXPECT_EQ(fresh.m_Assets[0].m_Data.m_Key, "changed");
+}
+
 TEST_F(ResourcesTest, MissingDataIsNotAnErrorAndKeepsDefaults)
 {
     EXPECT_TRUE(Resources::LoadAll<Record>("Nowhere").m_Assets.empty());
