@@ -342,4 +342,10 @@ void GameManager::GetGameProgress(int& _ScoreA, int& _ScoreB) const
     _ScoreA = m_ScoreTeamA;
     _ScoreB = m_ScoreTeamB;
 }
+
+bool GameManager::ProgressIsAMargin() const
+{
+    const GameMode* mode = CurrentMode();
+    return !mode || mode->ProgressIsAMargin();
+}
 } // namespace Sidestep

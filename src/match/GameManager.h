@@ -97,6 +97,7 @@ public:
     void ChangeGameTime(int _RealTime, int _GameTime);
     void AddCurrency(int _Value);
     void GetGameProgress(int& _ScoreA, int& _ScoreB) const override;
+    bool ProgressIsAMargin() const override;
 
 protected:
     void Awake() override;

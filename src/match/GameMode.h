@@ -23,6 +23,7 @@ public:
     virtual MatchResult GetMatchResult() const { return IsWinner(Team::A) ? MatchResult::Success : MatchResult::Defeat; }
     virtual void Init();
     virtual void GetGameProgress(int& _ScoreA, int& _ScoreB) const;
+    virtual bool ProgressIsAMargin() const { return true; }
     virtual void OnGameInit() {}
     virtual void OnTouchDown(Team _Team) {}
     virtual void OnGameOver() {}

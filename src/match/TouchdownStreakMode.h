@@ -11,6 +11,7 @@ class TouchdownStreakMode final : public GameMode
 {
 public:
     void GetGameProgress(int& _ScoreA, int& _ScoreB) const override;
+    bool ProgressIsAMargin() const override { return false; }
     void OnGameInit() override;
     void OnTouchDown(Team _Team) override;
     void OnGameStopBreak() override;

@@ -48,12 +48,13 @@ int TeamGenerator::StartIndex(int _ListLength) const
     return std::clamp(static_cast<int>(floored), 0, std::max(0, _ListLength - 1));
 }
 
-float TeamGenerator::DriveFactor(int _Lead)
+float TeamGenerator::DriveFactor(int _Lead, bool _ProgressIsAMargin)
 {
     const int beyond = std::clamp(std::abs(_Lead) - 1, 0, c_DriveSteps);
     if (std::abs(_Lead) < 2)
         return 1.0f;
-    return 1.0f + (_Lead > 0 ? 1.0f : -1.0f) * c_DriveStep * static_cast<float>(beyond);
+    const float step = _Lead > 0 ? (_ProgressIsAMargin ? c_DriveStepAhead : c_DriveStep) : -c_DriveStep;
+    return 1.0f + step * static_cast<float>(beyond);
 }
 
 float TeamGenerator::Form(int _XP, int _MatchesPlayed)
@@ -80,9 +81,13 @@ float TeamGenerator::RecordFactor(std::string_view _Results)
 
 float TeamGenerator::DriveFactor()
 {
+    bool margin = true;
     if (m_Progress)
+    {
         m_Progress->GetGameProgress(ScoreA, ScoreB);
-    return DriveFactor(ScoreA - ScoreB) * FormFactor(m_Form) * RecordFactor(m_RecentResults);
+        margin = m_Progress->ProgressIsAMargin();
+    }
+    return DriveFactor(ScoreA - ScoreB, margin) * FormFactor(m_Form) * RecordFactor(m_RecentResults);
 }
 
 const TeamData* TeamGenerator::DefineTeam(bool _IsEasy)

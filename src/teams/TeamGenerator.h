@@ -50,14 +50,19 @@ public:
     int StartIndex(int _ListLength) const;
 
     // The drive of the coming kick-off: a factor on the opponents' speeds from the score line as the
-    // match's progress reads now. A lead of two or more makes the opponents c_DriveStep faster per
-    // point beyond the first, up to c_DriveSteps steps; a deficit of two or more makes them slower
+    // match's progress reads now. A lead of two or more makes the opponents c_DriveStepAhead faster per
+    // point beyond the first (c_DriveStep where the progress is a streak, not a margin), up to
+    // c_DriveSteps steps; a deficit of two or more makes them c_DriveStep slower
     // the same way; otherwise 1. The team swap steps a whole team at a time and not at all in some
     // matches; the drive is felt at every kick-off.
+    // The step ahead is the larger: it keeps a good player's margins near one touchdown, while a larger
+    // step behind would carry a player who does not play. A streak's lead is steps towards the goal: a
+    // tenth a step would keep its last steps out of reach, so it takes the even step.
+    static constexpr float c_DriveStepAhead = 0.10f;
     static constexpr float c_DriveStep = 0.06f;
     static constexpr int c_DriveSteps = 3;
     float DriveFactor();
-    static float DriveFactor(int _Lead);
+    static float DriveFactor(int _Lead, bool _ProgressIsAMargin = true);
 
     // The user's form, carried across matches by the save: the experience gathered beyond what a
     // player who wins about two matches in three gathers (a win pays about 10.5, a defeat 2). A win

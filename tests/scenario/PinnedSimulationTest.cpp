@@ -39,7 +39,7 @@ std::string Hex(uint64_t _Value)
 // `sidestep sim --series 2 --seed 5 --json`: the default cohort, the video offer accepted.
 constexpr int c_Series = 2;
 constexpr uint64_t c_Seed = 5;
-constexpr uint64_t c_PinnedHash = 0xFEF91B41ED8E7F73ull;
+constexpr uint64_t c_PinnedHash = 0x8177E2FCBEC50875ull;
 
 std::string Play(bool _SimulateShow, int _Series = c_Series, uint64_t _Seed = c_Seed)
 {

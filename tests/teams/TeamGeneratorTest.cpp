@@ -70,22 +70,25 @@ TEST(TeamGenerator, FirstOpponentComesFromTheRankAndIsClampedToTheList)
     }
 }
 
-TEST(TeamGenerator, DriveFollowsALeadOrADeficitOfTwoOrMore)
+TEST(TeamGenerator, DriveFollowsALeadOrADeficitOfTwoOrMoreMoreSharplyAheadUnlessItIsAStreak)
 {
     struct Case
     {
         int m_Lead;
+        bool m_Margin;
         float m_Expected;
     };
     const Case cases[] = {
-        {0, 1.0f},  {1, 1.0f},   {-1, 1.0f}, // within a touchdown: the team's own speed
-        {2, 1.06f}, {3, 1.12f},  {4, 1.18f},  {9, 1.18f}, // ahead: six hundredths per point, three steps at most
-        {-2, 0.94f}, {-3, 0.88f}, {-4, 0.82f}, {-9, 0.82f}, // behind: as much slower
+        {0, true, 1.0f},  {1, true, 1.0f},   {-1, true, 1.0f}, // within a touchdown: the team's own speed
+        {2, true, 1.10f}, {3, true, 1.20f},  {4, true, 1.30f},  {9, true, 1.30f}, // ahead: a tenth per point, three steps at most
+        {-2, true, 0.94f}, {-3, true, 0.88f}, {-4, true, 0.82f}, {-9, true, 0.82f}, // behind: six hundredths
+        {1, false, 1.0f}, {2, false, 1.06f}, {4, false, 1.18f}, // a streak's lead: the even step
+        {-2, false, 0.94f},
     };
     for (const Case& test : cases)
     {
-        SCOPED_TRACE(test.m_Lead);
-        EXPECT_NEAR(TeamGenerator::DriveFactor(test.m_Lead), test.m_Expected, 1e-5f);
+        SCOPED_TRACE(::testing::Message() << test.m_Lead << (test.m_Margin ? " margin" : " streak"));
+        EXPECT_NEAR(TeamGenerator::DriveFactor(test.m_Lead, test.m_Margin), test.m_Expected, 1e-5f);
     }
 }
 
