@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace Sidestep
 {
@@ -67,23 +68,29 @@ void UserInfo::CountMatchPlayed()
 
 void UserInfo::ResetNbMatch() { SetNbMatchPlayed(0); }
 
+namespace
+{
+// The last _Kept results of _Results: the oldest go first.
+std::string LastResults(std::string _Results, size_t _Kept)
+{
+    if (_Results.size() > _Kept)
+        _Results.erase(0, _Results.size() - _Kept);
+    return _Results;
+}
+} // namespace
+
 std::string UserInfo::RecentResults() const
 {
     std::string results;
     for (const char result : PersistentRecentResults().Value())
         if (result == 'W' || result == 'L')
             results += result;
-    if (results.size() > c_RecentResultsKept)
-        results.erase(0, results.size() - c_RecentResultsKept);
-    return results;
+    return LastResults(std::move(results), c_RecentResultsKept);
 }
 
 void UserInfo::RecordResult(bool _Won)
 {
-    std::string results = RecentResults() + (_Won ? 'W' : 'L');
-    if (results.size() > c_RecentResultsKept)
-        results.erase(0, results.size() - c_RecentResultsKept);
-    PersistentRecentResults().SetValue(results);
+    PersistentRecentResults().SetValue(LastResults(RecentResults() + (_Won ? 'W' : 'L'), c_RecentResultsKept));
 }
 
 void UserInfo::ReleasePersistentValues()

@@ -104,14 +104,6 @@ PlayerDataBuffer Physic::SavePlayerData(PhysicBody& _Body, const glm::vec3& _Col
     return data;
 }
 
-CollisionData Physic::CreateCollisionData(PhysicBody& _This, PhysicBody& _Collided, const glm::vec3& _CollisionPoint,
-                                          const glm::vec3& _VelocityPostCollision)
-{
-    const PlayerDataBuffer self = SavePlayerData(_This, _CollisionPoint);
-    const PlayerDataBuffer other = SavePlayerData(_Collided, _CollisionPoint);
-    return CreateCollisionData(_This, _Collided, self, other, _CollisionPoint, _VelocityPostCollision);
-}
-
 CollisionData Physic::CreateCollisionData(const PhysicBody& _This, const PhysicBody& _Collided, const PlayerDataBuffer& _ThisData,
                                           const PlayerDataBuffer& _CollidedData, const glm::vec3& _CollisionPoint,
                                           const glm::vec3& _VelocityPostCollision)

@@ -20,9 +20,7 @@ public:
     // Linear interpolation of the facing vector towards the desired direction (not along an arc).
     static void Rotate(PhysicBody& _Body);
 
-    static CollisionData CreateCollisionData(PhysicBody& _This, PhysicBody& _Collided, const glm::vec3& _CollisionPoint,
-                                             const glm::vec3& _VelocityPostCollision);
-    // The same record from both sides' data, saved once for the two records of a contact.
+    // The record of a contact from both sides' data (SavePlayerData), saved once for its two records.
     static CollisionData CreateCollisionData(const PhysicBody& _This, const PhysicBody& _Collided, const PlayerDataBuffer& _ThisData,
                                              const PlayerDataBuffer& _CollidedData, const glm::vec3& _CollisionPoint,
                                              const glm::vec3& _VelocityPostCollision);

@@ -220,14 +220,14 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& _Options, std::strin
 
     const std::string rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     window->m_Options.m_Quality = RenderQualities::Resolve(_Options.m_Quality, rendererName);
-    if (RenderQualities::IsSoftwareRenderer(rendererName))
+    window->m_SoftwareRasteriser = RenderQualities::IsSoftwareRenderer(rendererName);
+    if (window->m_SoftwareRasteriser)
         KeepFreedFrameMemory();
     if (window->m_Options.m_Quality == RenderQuality::Low)
         window->m_Options.m_Samples = 0; // multisampling costs a software rasteriser half its frame
 
     window->m_Target = std::make_unique<FrameTarget>();
     window->m_Renderer = std::make_unique<Renderer>();
-    window->m_SoftwareRasteriser = RenderQualities::IsSoftwareRenderer(rendererName);
     window->m_Renderer->SetSoftwareRasteriser(window->m_SoftwareRasteriser);
     window->m_Renderer->SetQuality(window->m_Options.m_Quality);
     window->m_Gui = std::make_unique<GuiLayer>(handles.m_Window, handles.m_Context);
